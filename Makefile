@@ -1,0 +1,38 @@
+# Thin front over CMake. `make test` builds twice (plain and with the sanitizers)
+# and runs every test on both; `make demo` sets up demo/ and starts the cash book.
+JOBS ?= $(shell nproc)
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+
+.PHONY: all build build-san test test-plain test-san demo bench bootstrap clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@[ -f build/CMakeCache.txt ] || cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+build-san: bootstrap
+	@[ -f build-san/CMakeCache.txt ] || cmake -S . -B build-san $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_WERROR=OFF
+	cmake --build build-san -j $(JOBS)
+
+test-plain: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+test-san: build-san
+	cd build-san && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-san
+
+bench: build
+	@for b in build/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+demo: build
+	@[ -d demo ] || build/bin/qdsetup --demo demo
+	cd demo && PATH="$(CURDIR)/build/bin:$$PATH" QVPATH="$(CURDIR)/demo" "$(CURDIR)/build/bin/QDMODKB"
+
+clean:
+	rm -rf build build-san
