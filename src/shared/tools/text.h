@@ -1,0 +1,33 @@
+// Text routines on the suite's strings: CP437 bytes, at most 255 of them.
+// A blank is the byte 20h only; tabs and control bytes count as non-blank.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tools {
+
+inline constexpr int kMaxTextLength = 255;
+
+// The first n bytes of src as a text; for n below 0 the first -n bytes,
+// trimmed. n = 0 gives the empty text, and so does an n beyond 255 or beyond
+// the bytes src holds.
+std::string CopyToText(std::span<const char> src, int n);
+std::string CopyToText(std::span<const std::uint8_t> src, int n);
+
+// n copies of ch; n outside 0..255 gives the empty text.
+std::string FillText(char ch, int n);
+
+// True when the first n bytes of src are all blanks (n = 0: true). n outside
+// 0..255 or beyond the bytes src holds gives false.
+bool IsBlankArea(std::span<const char> src, int n);
+bool IsBlankArea(std::span<const std::uint8_t> src, int n);
+
+// Removes leading and trailing blanks.
+void TrimText(std::string& s);
+
+// Removes every ch from s; the text gets shorter by their number.
+void RemoveChar(std::string& s, char ch);
+
+}  // namespace tools
