@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,7 +66,20 @@ void SetIdleHandler(IdleHandler handler, int periodMs);
 // 80x25. RestoreTerminal undoes it; it also runs on exit and on signals.
 bool UseTerminal();
 void RestoreTerminal();
+// Selects the headless back end and resets the whole console: blank screen
+// in attribute 07h, cursor 0,0 with the normal shape, no idle handler, empty
+// key script, no tones, presentation count 0. Headless is also the back end
+// before any of these calls.
 void UseHeadless();
+
+// Before starting another program of the suite: presents, then hands the
+// screen and cursor to the started program (a file named in the environment
+// variable QD_SCREEN_FILE, which UseTerminal of the started program reads and
+// takes as what the terminal shows). The started program draws over the
+// terminal, so the next presentation here redraws everything. False when the
+// file cannot be written (the started program then starts on a blank screen).
+bool HandScreenToChild();
+inline constexpr char kScreenFileVariable[] = "QD_SCREEN_FILE";
 
 // Thrown from a key read of the headless back end when its script has no key
 // left, so that a scenario test fails instead of blocking.
@@ -82,8 +96,11 @@ namespace platform::console::headless {
 // "Space"; a double-quoted token is literal text, one key per character
 // (UTF-8, turned into CP437). Keys are delivered only while the program
 // waits for one, so FlushKeyboard never drops scripted keys; a token written
-// as "ahead:NAME" is waiting in the type-ahead buffer already (KeyAvailable
-// sees it and FlushKeyboard drops it).
+// as "ahead:NAME" (or ahead:"text") is waiting in the type-ahead buffer
+// already (KeyAvailable sees it and FlushKeyboard drops it). A single
+// character stands for itself ("J"); "Idle" is no key: the waiting read calls
+// the idle handler once there and presents. The key names are those of
+// keynames.h. An unknown name throws std::invalid_argument.
 void SetScript(std::string_view script);
 void AppendScript(std::string_view script);
 // Keys of the script not yet read.
@@ -106,5 +123,6 @@ void ClearTones();
 // have been sent for the last presentation (for tests of the differential
 // output).
 std::size_t PresentCount();
+const std::string& LastPresentation();
 
 }  // namespace platform::console::headless
