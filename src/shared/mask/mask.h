@@ -1,0 +1,11 @@
+// The mask run time as a whole.
+#pragma once
+
+#include "shared/mask/field_table.h"
+#include "shared/mask/io_stop.h"
+#include "shared/mask/keys.h"
+#include "shared/mask/mask_file.h"
+#include "shared/mask/mask_format.h"
+#include "shared/mask/message_line.h"
+#include "shared/mask/screen.h"
+#include "shared/mask/settings.h"

@@ -1,0 +1,127 @@
+#include "shared/mask/message_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/console/console.h"
+#include "shared/mask/keys.h"
+#include "shared/mask/mask_state.h"
+#include "shared/mask/screen.h"
+
+namespace mask {
+namespace console = platform::console;
+
+namespace {
+
+constexpr std::uint8_t kAttributeEscape = 0xFF;
+constexpr int kLastColumn = console::kColumns - 1;
+constexpr std::int16_t kErrorRow = 24;
+constexpr std::uint8_t kErrorAttribute = 0x8F;
+
+struct Mark {
+  char kind = 0;  // '#', '$', '@' or 0 for none
+  std::int16_t column = 0;
+};
+
+// Calls f(byte, column) for every byte of the text that takes a cell.
+template <typename F>
+void ForEachShownByte(std::string_view text, int column, F f) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<std::uint8_t>(text[i]) == kAttributeEscape) {
+      ++i;
+      continue;
+    }
+    f(text[i], column++);
+  }
+}
+
+// The text without the characters that would fall past column 79.
+std::string CutAtRowEnd(std::string_view text, int column) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<std::uint8_t>(text[i]) == kAttributeEscape) {
+      out += text.substr(i, 2);
+      ++i;
+      continue;
+    }
+    if (column > kLastColumn) break;
+    out += text[i];
+    ++column;
+  }
+  return out;
+}
+
+Mark FindMark(std::string_view text, int column) {
+  Mark mark;
+  ForEachShownByte(text, column, [&](char ch, int col) {
+    if (ch == '#' || ch == '$' || ch == '@') mark = {ch, static_cast<std::int16_t>(col)};
+  });
+  if (mark.column == 0) mark.kind = 0;
+  return mark;
+}
+
+// The "#" and "$" marks: the answer shown in the mark's cell, changed by the
+// keys of the set, until Enter confirms it ("$": a key of the set at once).
+std::uint8_t AskAtMark(std::int16_t row, const Mark& mark, std::uint8_t answer, const CharSet& keys) {
+  std::int16_t savedRow = 0, savedColumn = 0;
+  GetRowCol(savedRow, savedColumn);
+  GotoRowCol(row, mark.column);
+  SetNormalCursor();
+  auto cells = internal::Cells();
+  const auto at = static_cast<std::size_t>(row * console::kColumns + mark.column) * 2;
+  for (;;) {
+    cells[at] = answer;
+    const std::uint8_t key = UpCaseChar(ReadRawKey());
+    const bool inSet = keys.test(key);
+    if (inSet) answer = key;
+    FlushKeyboard();
+    if ((mark.kind == '$' && inSet) || (key == key::kEnter && keys.test(answer))) break;
+  }
+  GotoRowCol(savedRow, savedColumn);
+  return answer;
+}
+
+}  // namespace
+
+std::uint8_t ShowMessageLine(std::int16_t row, std::int16_t column, std::uint8_t attribute,
+                             std::uint8_t defaultAnswer, const CharSet& answerKeys,
+                             std::string_view text) {
+  GotoRowCol(0, 0);
+  if (text.empty() || row < 0 || row >= console::kRows || column < 0) return defaultAnswer;
+  std::string shown(text);
+  if (column + static_cast<int>(text.size()) - 1 > kLastColumn) {
+    ShowMaskError(1);
+    shown = CutAtRowEnd(text, column);
+  }
+  auto cells = internal::Cells();
+  const auto rowStart = static_cast<std::size_t>(row) * console::kColumns * 2;
+  std::array<std::uint8_t, console::kColumns * 2> savedRow{};
+  std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(rowStart), savedRow.size(), savedRow.begin());
+
+  WriteText(row, column, attribute, shown);
+  const Mark mark = FindMark(shown, column);
+  FlushKeyboard();
+  std::uint8_t answer = defaultAnswer;
+  switch (mark.kind) {
+    case '@':
+      return defaultAnswer;
+    case '#':
+    case '$':
+      answer = AskAtMark(row, mark, answer, answerKeys);
+      break;
+    default:
+      internal::WaitForKeyUnread();
+      break;
+  }
+  std::copy(savedRow.begin(), savedRow.end(), cells.begin() + static_cast<std::ptrdiff_t>(rowStart));
+  return answer;
+}
+
+void ShowMaskError(std::int16_t code) {
+  const std::string text = "TM000" + std::to_string(code) + "@";
+  ShowMessageLine(kErrorRow, 0, kErrorAttribute, ' ', CharSet{}, text);
+  internal::State().settings.lastMaskError = code;
+}
+
+}  // namespace mask
