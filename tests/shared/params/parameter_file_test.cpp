@@ -256,9 +256,12 @@ TEST_F(ParameterFileTest, WritesGoToTheRecordThatWasRead) {
   Make({
       {3, {kTypeString, "drei"}},
       {7, {kTypeString, "sieben", 3}},
-      {33, {kTypeReal, "&35"}},
-      {35, {kTypeReal, "19,0"}},
+      {33, {kTypeString, "&35   "}},
+      {35, {kTypeReal, "19,5"}},
   });
+  std::string text;
+  EXPECT_TRUE(ReadParameter("QD.PRM", 33, text));
+  EXPECT_EQ(text, "19.5000") << "converted by the type of the referenced record";
   EXPECT_TRUE(WriteParameter("QD.PRM", 33, 16.0));
   EXPECT_TRUE(WriteParameter("QD.PRM", 7, "neu"));
   std::string bytes = Bytes();
