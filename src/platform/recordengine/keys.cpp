@@ -1,0 +1,201 @@
+#include "platform/recordengine/keys.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace platform::recordengine {
+
+namespace {
+
+struct FoldPair {
+  std::uint8_t lower;
+  std::uint8_t upper;
+};
+
+// The CP437 letters outside a-z that have a case partner in the key tables.
+constexpr FoldPair kFoldPairs[] = {
+    {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x86, 0x8F}, {0x87, 0x80}, {0xA4, 0xA5},
+};
+
+std::optional<int> ParseNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      parts.push_back(text.substr(start));
+      return parts;
+    }
+    parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// "i32@0", "c8@4", "ci30@4".
+std::optional<Segment> ParseSegment(std::string_view text) {
+  std::size_t at = text.find('@');
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view type = text.substr(0, at);
+  std::optional<int> offset = ParseNumber(text.substr(at + 1));
+  if (!offset || *offset < 0) return std::nullopt;
+  Segment segment;
+  segment.offset = *offset;
+  std::optional<int> length;
+  if (type == "i32") {
+    segment.type = SegmentType::kInt32;
+    length = 4;
+  } else if (type.starts_with("ci")) {
+    segment.type = SegmentType::kCharsFolded;
+    length = ParseNumber(type.substr(2));
+  } else if (type.starts_with("c")) {
+    segment.type = SegmentType::kChars;
+    length = ParseNumber(type.substr(1));
+  }
+  if (!length || *length < 1 || *length > 255) return std::nullopt;
+  segment.length = *length;
+  return segment;
+}
+
+std::optional<KeyDefinition> ParseKey(std::string_view text) {
+  std::size_t blank = text.rfind(' ');
+  if (blank == std::string_view::npos) return std::nullopt;
+  std::string_view flag = text.substr(blank + 1);
+  if (flag != "U" && flag != "D") return std::nullopt;
+  KeyDefinition key;
+  key.unique = flag == "U";
+  for (std::string_view part : Split(Trim(text.substr(0, blank)), '+')) {
+    std::optional<Segment> segment = ParseSegment(Trim(part));
+    if (!segment) return std::nullopt;
+    key.segments.push_back(*segment);
+  }
+  if (key.Length() > 255) return std::nullopt;
+  return key;
+}
+
+void AppendSegment(std::string& out, const Segment& segment, const std::uint8_t* bytes) {
+  switch (segment.type) {
+    case SegmentType::kInt32:
+      // Little-endian signed -> big-endian with the sign bit flipped.
+      out.push_back(static_cast<char>(bytes[3] ^ 0x80));
+      out.push_back(static_cast<char>(bytes[2]));
+      out.push_back(static_cast<char>(bytes[1]));
+      out.push_back(static_cast<char>(bytes[0]));
+      break;
+    case SegmentType::kChars:
+      out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(segment.length));
+      break;
+    case SegmentType::kCharsFolded:
+      for (int i = 0; i < segment.length; ++i) out.push_back(static_cast<char>(FoldCase(bytes[i])));
+      break;
+  }
+}
+
+std::string SegmentText(const Segment& segment) {
+  std::string text;
+  switch (segment.type) {
+    case SegmentType::kInt32: text = "i32"; break;
+    case SegmentType::kChars: text = "c" + std::to_string(segment.length); break;
+    case SegmentType::kCharsFolded: text = "ci" + std::to_string(segment.length); break;
+  }
+  return text + "@" + std::to_string(segment.offset);
+}
+
+}  // namespace
+
+std::uint8_t FoldCase(std::uint8_t c) {
+  if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
+  for (const FoldPair& pair : kFoldPairs)
+    if (c == pair.lower) return pair.upper;
+  return c;
+}
+
+int KeyDefinition::Length() const {
+  int length = 0;
+  for (const Segment& segment : segments) length += segment.length;
+  return length;
+}
+
+int FileDefinition::MinimumLength() const {
+  int minimum = 0;
+  for (const KeyDefinition& key : keys)
+    for (const Segment& segment : key.segments)
+      minimum = std::max(minimum, segment.offset + segment.length);
+  return IsVariable() ? std::max(minimum, kMinVariableLength) : minimum;
+}
+
+std::optional<FileDefinition> ParseDefinition(std::string_view text) {
+  std::vector<std::string_view> parts = Split(text, ';');
+  if (parts.size() < 2 || parts.size() > kMaxKeys + 1) return std::nullopt;
+  FileDefinition definition;
+  std::string_view length = Trim(parts[0]);
+  if (length != "var") {
+    std::optional<int> value = ParseNumber(length);
+    if (!value || *value < 1 || *value > kMaxRecordLength) return std::nullopt;
+    definition.recordLength = *value;
+  }
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    std::optional<KeyDefinition> key = ParseKey(Trim(parts[i]));
+    if (!key) return std::nullopt;
+    definition.keys.push_back(*key);
+  }
+  int limit = definition.IsVariable() ? kMaxRecordLength : definition.recordLength;
+  if (definition.MinimumLength() > limit) return std::nullopt;
+  return definition;
+}
+
+std::string DefinitionText(const FileDefinition& definition) {
+  std::string text =
+      definition.IsVariable() ? std::string("var") : std::to_string(definition.recordLength);
+  for (const KeyDefinition& key : definition.keys) {
+    text += ";";
+    for (std::size_t i = 0; i < key.segments.size(); ++i) {
+      if (i > 0) text += "+";
+      text += SegmentText(key.segments[i]);
+    }
+    text += key.unique ? " U" : " D";
+  }
+  return text;
+}
+
+std::string EncodeFromRecord(const KeyDefinition& key, std::span<const std::uint8_t> record) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(key.Length()));
+  for (const Segment& segment : key.segments)
+    AppendSegment(out, segment, record.data() + segment.offset);
+  return out;
+}
+
+std::string EncodeFromKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> value) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(key.Length()));
+  std::size_t at = 0;
+  for (const Segment& segment : key.segments) {
+    AppendSegment(out, segment, value.data() + at);
+    at += static_cast<std::size_t>(segment.length);
+  }
+  return out;
+}
+
+void ExtractKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> record,
+                     std::span<std::uint8_t> out) {
+  std::size_t at = 0;
+  for (const Segment& segment : key.segments) {
+    std::copy_n(record.data() + segment.offset, segment.length, out.data() + at);
+    at += static_cast<std::size_t>(segment.length);
+  }
+}
+
+}  // namespace platform::recordengine
