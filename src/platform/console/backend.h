@@ -31,11 +31,17 @@ class Backend {
   virtual void Tone(int frequencyHz, int durationMs) = 0;
   // Leaves the back end (the terminal goes back to its own state).
   virtual void Leave() {}
+  // Another program draws on the output now; what it shows is unknown.
+  virtual void ScreenTakenOver() {}
 };
 
 Backend& HeadlessBackend();
 Backend& TerminalBackend();
 void ResetHeadless();
+
+// Makes backend the active one (leaving the one before) and drops the keys
+// taken from the one before.
+void SelectBackend(Backend& backend);
 
 // The core's frame, for the back ends.
 const Frame& CurrentFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/console/backend.h"
+#include "platform/console/handover.h"
 
 namespace platform::console {
 namespace {
@@ -117,6 +118,20 @@ void FlushKeyboard() {
 void SetIdleHandler(IdleHandler handler, int periodMs) {
   State().idle = handler;
   State().idlePeriodMs = handler == nullptr ? 0 : std::max(periodMs, 1);
+}
+
+bool HandScreenToChild() {
+  ConsoleState& state = State();
+  state.backend->Present(state.frame);
+  const bool handed = detail::WriteHandover(state.frame);
+  state.backend->ScreenTakenOver();
+  return handed;
+}
+
+void RestoreTerminal() {
+  if (State().backend == &detail::TerminalBackend()) {
+    detail::SelectBackend(detail::HeadlessBackend());
+  }
 }
 
 void UseHeadless() {

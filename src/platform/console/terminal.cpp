@@ -1,31 +1,321 @@
-// The terminal back end (being written).
+// The terminal back end: raw mode, keys through libtermkey, differential
+// output, and the terminal put back on every way out.
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/console/backend.h"
+#include "platform/console/handover.h"
+#include "platform/console/keydecode.h"
 
 namespace platform::console {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kInput = STDIN_FILENO;
+constexpr int kOutput = STDOUT_FILENO;
+constexpr auto kBellInterval = std::chrono::milliseconds(150);
+constexpr std::array<int, 8> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,
+                                              SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+struct TerminalState {
+  bool active = false;
+  termios saved{};
+  TermKey* decoder = nullptr;
+  Clock::time_point lastInput{};  // when bytes last reached the decoder
+  bool sequenceOpen = false;      // the decoder waits for the rest of a sequence
+  Clock::time_point nextIdle{};
+  Cells shown{};
+  CursorView shownCursor;
+  bool shownKnown = false;  // whether shown is what the terminal shows
+  bool clearFirst = true;   // the first full drawing clears the terminal
+  std::string output;
+  Clock::time_point lastBell{};
+  bool exitHookSet = false;
+  std::array<struct sigaction, kFatalSignals.size()> previous{};
+};
+
+TerminalState& State() {
+  static TerminalState state;
+  return state;
+}
+
+// What a signal handler needs, kept where it can read it safely.
+volatile std::sig_atomic_t signalRestoreArmed = 0;
+volatile std::sig_atomic_t sizeChanged = 0;
+termios signalSaved{};
+
+void WriteAll(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(kOutput, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+void OnFatalSignal(int signal) {
+  if (signalRestoreArmed) {
+    signalRestoreArmed = 0;
+    WriteAll(kResetSequence, sizeof kResetSequence - 1);
+    ::tcsetattr(kInput, TCSANOW, &signalSaved);
+  }
+  TerminalState& state = State();
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    if (kFatalSignals[i] == signal) ::sigaction(signal, &state.previous[i], nullptr);
+  }
+  std::raise(signal);
+}
+
+void OnSizeChange(int) { sizeChanged = 1; }
+
+void InstallSignalHandlers() {
+  TerminalState& state = State();
+  struct sigaction action {};
+  action.sa_handler = OnFatalSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_NODEFER;
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    ::sigaction(kFatalSignals[i], &action, &state.previous[i]);
+  }
+  struct sigaction resize {};
+  resize.sa_handler = OnSizeChange;
+  sigemptyset(&resize.sa_mask);
+  ::sigaction(SIGWINCH, &resize, nullptr);
+}
+
+void RemoveSignalHandlers() {
+  TerminalState& state = State();
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    ::sigaction(kFatalSignals[i], &state.previous[i], nullptr);
+  }
+  signal(SIGWINCH, SIG_DFL);
+}
+
+void OnExit() { RestoreTerminal(); }
+
+bool EnterRawMode() {
+  TerminalState& state = State();
+  if (::tcgetattr(kInput, &state.saved) != 0) return false;
+  termios raw = state.saved;
+  raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag = (raw.c_cflag & ~(CSIZE | PARENB)) | CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  signalSaved = state.saved;
+  return ::tcsetattr(kInput, TCSANOW, &raw) == 0;
+}
+
+// The terminal is gone (hung up, input closed): nothing more can be read.
+[[noreturn]] void InputEnded() {
+  RestoreTerminal();
+  std::fputs("Die Eingabe des Terminals ist beendet.\n", stderr);
+  std::exit(1);
+}
+
+// Reads what the terminal sent into the decoder; waits at most timeoutMs
+// (-1: without limit). False on a timeout or an interrupted wait.
+bool ReadInput(int timeoutMs) {
+  TerminalState& state = State();
+  pollfd input{kInput, POLLIN, 0};
+  const int ready = ::poll(&input, 1, timeoutMs);
+  if (ready < 0 && errno == EINTR) return false;
+  if (ready < 0) InputEnded();
+  if (ready == 0) return false;
+  std::array<char, 256> buffer{};
+  const std::size_t room = std::min(buffer.size(), termkey_get_buffer_remaining(state.decoder));
+  const ssize_t got = ::read(kInput, buffer.data(), room);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+  if (got <= 0) InputEnded();
+  termkey_push_bytes(state.decoder, buffer.data(), static_cast<std::size_t>(got));
+  state.lastInput = Clock::now();
+  return true;
+}
+
+int MsUntil(Clock::time_point when) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+  return static_cast<int>(std::max<long long>(0, left.count()));
+}
+
+Clock::time_point SequenceDeadline() {
+  return State().lastInput + std::chrono::milliseconds(termkey_get_waittime(State().decoder));
+}
+
+// Moves the keys the decoder holds into keys; an open sequence whose wait
+// time has passed is taken as it stands (a lone Esc).
+void TakeKeys(std::string& keys) {
+  TerminalState& state = State();
+  const bool force = state.sequenceOpen && Clock::now() >= SequenceDeadline();
+  state.sequenceOpen = TakeDecodedKeys(state.decoder, force, keys);
+}
+
+// How long a key wait may sleep: until an open sequence times out or the
+// idle handler is due; -1 for no limit.
+int WaitLimitMs() {
+  int limit = -1;
+  if (State().sequenceOpen) limit = MsUntil(SequenceDeadline());
+  if (detail::IdlePeriodMs() > 0) {
+    const int idle = MsUntil(State().nextIdle);
+    limit = limit < 0 ? idle : std::min(limit, idle);
+  }
+  return limit;
+}
+
+void RunIdleWhenDue() {
+  TerminalState& state = State();
+  const int period = detail::IdlePeriodMs();
+  if (period <= 0 || Clock::now() < state.nextIdle) return;
+  state.nextIdle = Clock::now() + std::chrono::milliseconds(period);
+  detail::RunIdle();
+}
+
 class Terminal final : public detail::Backend {
  public:
-  void Present(const detail::Frame&) override {}
-  void WaitForKeys(std::string&) override { throw ScriptExhausted(); }
-  void PollKeys(std::string&) override {}
-  void Tone(int, int) override {}
+  void Present(const detail::Frame& frame) override {
+    TerminalState& state = State();
+    if (sizeChanged) {
+      sizeChanged = 0;
+      state.shownKnown = false;
+    }
+    const CursorView cursor = CursorFromShape(frame.row, frame.column, frame.shapeStart);
+    state.output.clear();
+    if (state.shownKnown) {
+      EncodeChanges(state.shown, state.shownCursor, frame.cells, cursor, state.output);
+    } else {
+      EncodeFull(frame.cells, cursor, state.clearFirst, state.output);
+      state.clearFirst = false;
+    }
+    WriteAll(state.output.data(), state.output.size());
+    state.shown = frame.cells;
+    state.shownCursor = cursor;
+    state.shownKnown = true;
+  }
+
+  void WaitForKeys(std::string& keys) override {
+    const std::size_t before = keys.size();
+    while (true) {
+      TakeKeys(keys);
+      if (keys.size() > before) return;
+      const bool gotInput = ReadInput(WaitLimitMs());
+      if (!gotInput) {
+        RunIdleWhenDue();
+        Present(detail::CurrentFrame());
+      }
+    }
+  }
+
+  void PollKeys(std::string& keys) override {
+    while (ReadInput(0)) {
+    }
+    TakeKeys(keys);
+  }
+
+  void Tone(int, int) override {
+    const auto now = Clock::now();
+    if (now - State().lastBell < kBellInterval) return;
+    State().lastBell = now;
+    WriteAll("\a", 1);
+  }
+
+  void Leave() override {
+    TerminalState& state = State();
+    if (!state.active) return;
+    Present(detail::CurrentFrame());
+    signalRestoreArmed = 0;
+    WriteAll(kResetSequence, sizeof kResetSequence - 1);
+    ::tcsetattr(kInput, TCSADRAIN, &state.saved);
+    RemoveSignalHandlers();
+    termkey_destroy(state.decoder);
+    state.decoder = nullptr;
+    state.active = false;
+  }
+
+  void ScreenTakenOver() override {
+    State().shownKnown = false;
+    State().clearFirst = false;
+  }
 };
+
+bool CheckTerminal() {
+  if (!::isatty(kInput) || !::isatty(kOutput)) {
+    std::fputs("Die Ein- und Ausgabe muss ein Terminal sein.\n", stderr);
+    return false;
+  }
+  winsize size{};
+  if (::ioctl(kOutput, TIOCGWINSZ, &size) == 0 && size.ws_col >= kColumns && size.ws_row >= kRows) {
+    return true;
+  }
+  std::fprintf(stderr,
+               "Das Terminal ist zu klein (%d x %d Zeichen); gebraucht werden mindestens "
+               "%d x %d Zeichen.\n",
+               size.ws_col, size.ws_row, kColumns, kRows);
+  return false;
+}
+
+// Takes over the screen handed over by the calling program as what the
+// terminal shows already.
+void TakeHandedScreen() {
+  TerminalState& state = State();
+  detail::Frame& frame = detail::MutableFrame();
+  if (!detail::ReadHandover(frame)) return;
+  state.shown = frame.cells;
+  state.shownCursor = CursorFromShape(frame.row, frame.column, frame.shapeStart);
+  state.shownKnown = true;
+  state.clearFirst = false;
+}
+
 }  // namespace
 
 namespace detail {
+
 Backend& TerminalBackend() {
   static Terminal backend;
   return backend;
 }
+
 }  // namespace detail
 
 bool UseTerminal() {
-  std::fputs("terminal output is not available yet\n", stderr);
-  return false;
+  TerminalState& state = State();
+  if (state.active) return true;
+  if (!CheckTerminal()) return false;
+  const char* term = std::getenv("TERM");
+  state.decoder = NewKeyDecoder(term != nullptr && *term != '\0' ? term : "xterm");
+  if (state.decoder == nullptr) {
+    std::fputs("Die Tastatur des Terminals kann nicht gelesen werden.\n", stderr);
+    return false;
+  }
+  if (!EnterRawMode()) {
+    termkey_destroy(state.decoder);
+    state.decoder = nullptr;
+    std::fputs("Das Terminal kann nicht eingestellt werden.\n", stderr);
+    return false;
+  }
+  state.shownKnown = false;
+  state.clearFirst = true;
+  state.sequenceOpen = false;
+  state.nextIdle = Clock::now();
+  detail::SelectBackend(detail::TerminalBackend());
+  TakeHandedScreen();
+  state.active = true;
+  InstallSignalHandlers();
+  signalRestoreArmed = 1;
+  if (!state.exitHookSet) {
+    state.exitHookSet = true;
+    std::atexit(OnExit);
+  }
+  return true;
 }
-void RestoreTerminal() {}
-bool HandScreenToChild() { return false; }
 
 }  // namespace platform::console

@@ -102,6 +102,17 @@ TEST(Encoder, CursorFromPcShape) {
   EXPECT_EQ(CursorFromShape(1, 2, 12), (CursorView{1, 2, true, false}));
 }
 
+TEST(Encoder, OneFieldChangeOnAColouredScreenIsSmall) {
+  const Cells shown = Blank(0x1F);
+  Cells wanted = shown;
+  Put(wanted, 6, 30, std::string(30, 'x'), 0x4F);
+  const CursorView from{4, 30, true, false};
+  const CursorView to{6, 59, true, false};
+  const std::string out = Changes(shown, wanted, from, to);
+  EXPECT_EQ(out, "\x1b[?25l\x1b[7;31H\x1b[0;97;41m" + std::string(30, 'x') + "\x1b[7;60H\x1b[?25h");
+  EXPECT_LT(out.size(), 100u);
+}
+
 TEST(Encoder, FullRedrawDrawsEveryCell) {
   Cells wanted = Blank(0x17);
   Put(wanted, 24, 0, "\xC9\xCD", 0x17);

@@ -1,0 +1,91 @@
+#include "platform/console/handover.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace platform::console::detail {
+namespace {
+
+constexpr std::size_t kFileBytes = kScreenBytes + 4;
+
+struct HandoverState {
+  std::string path;  // our own hand-over file, empty until made
+};
+
+HandoverState& State() {
+  static HandoverState state;
+  return state;
+}
+
+void RemoveHandoverFile() {
+  if (!State().path.empty()) ::unlink(State().path.c_str());
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+int OpenHandoverFile() {
+  HandoverState& state = State();
+  if (!state.path.empty()) return ::open(state.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/qdscreen-XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return fd;
+  state.path = pattern;
+  std::atexit(RemoveHandoverFile);
+  return fd;
+}
+
+}  // namespace
+
+bool WriteHandover(const Frame& frame) {
+  std::array<std::uint8_t, kFileBytes> bytes{};
+  std::copy(frame.cells.begin(), frame.cells.end(), bytes.begin());
+  bytes[kScreenBytes] = static_cast<std::uint8_t>(frame.row);
+  bytes[kScreenBytes + 1] = static_cast<std::uint8_t>(frame.column);
+  bytes[kScreenBytes + 2] = frame.shapeStart;
+  bytes[kScreenBytes + 3] = frame.shapeEnd;
+  const int fd = OpenHandoverFile();
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  return written && ::setenv(kScreenFileVariable, State().path.c_str(), 1) == 0;
+}
+
+bool ReadHandover(Frame& frame) {
+  const char* path = std::getenv(kScreenFileVariable);
+  if (path == nullptr) return false;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  ::unsetenv(kScreenFileVariable);
+  if (fd < 0) return false;
+  std::array<std::uint8_t, kFileBytes> bytes{};
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got != bytes.size() || bytes[kScreenBytes] >= kRows || bytes[kScreenBytes + 1] >= kColumns) {
+    return false;
+  }
+  std::copy(bytes.begin(), bytes.begin() + kScreenBytes, frame.cells.begin());
+  frame.row = bytes[kScreenBytes];
+  frame.column = bytes[kScreenBytes + 1];
+  frame.shapeStart = bytes[kScreenBytes + 2];
+  frame.shapeEnd = bytes[kScreenBytes + 3];
+  return true;
+}
+
+}  // namespace platform::console::detail
