@@ -64,11 +64,17 @@ const char* MessageText(Message m) {
   return "";
 }
 
-std::string PositionText(const Session& s) {
-  return " Zeile " + std::to_string(CursorLine(s) + 1) + "  Spalte " + std::to_string(CursorColumn(s) + 1);
-}
-
 const char* ModeText(const Session& s) { return s.insertMode ? "Einfg " : "\x9A" "berschr "; }
+
+// " Zeile 3  Spalte 12", or " 3:12" where that does not fit beside the mode.
+std::string PositionText(const Session& s) {
+  std::string line = std::to_string(CursorLine(s) + 1);
+  std::string column = std::to_string(CursorColumn(s) + 1);
+  std::string full = " Zeile " + line + "  Spalte " + column;
+  std::size_t room = static_cast<std::size_t>(state.area.Width());
+  if (full.size() + std::string_view(ModeText(s)).size() < room) return full;
+  return " " + line + ":" + column;
+}
 
 void ShowCursorShape() {
   if (state.session.insertMode) console::SetCursorShape(4, 7);
