@@ -223,7 +223,7 @@ class Compiler {
     if (word == "text") return ParseText(d, s);
     if (word == "field") {
       fmt::FieldDef def;
-      return ParseField(d, s, def) && AddField(d, def, s.where, "");
+      return ParseField(d, s, def, true) && AddField(d, def, s.where, "");
     }
     if (word == "repeat") return ParseRepeat(d, s);
     return Fail(s.where, "unknown statement '" + word + "'");
@@ -401,19 +401,69 @@ class Compiler {
     return true;
   }
 
-  bool ParseField(MaskDraft& d, const Statement& s, fmt::FieldDef& def) {
+  // A placeholder: a run of '#' in one row of the screen drawing, with the
+  // '.' and ':' between them ("##.##.##" is one placeholder).
+  struct Placeholder {
+    int row, column, length;
+  };
+
+  static std::vector<Placeholder> Placeholders(const MaskDraft& d) {
+    std::vector<Placeholder> found;
+    const auto at = [&d](int row, int x) { return d.chars[static_cast<std::size_t>(row * d.Width() + x)]; };
+    for (int row = 0; row < d.Height(); ++row) {
+      for (int x = 0; x < d.Width();) {
+        if (at(row, x) != '#') {
+          ++x;
+          continue;
+        }
+        int end = x + 1;
+        while (end < d.Width() && (at(row, end) == '#' ||
+                                   ((at(row, end) == '.' || at(row, end) == ':') && end + 1 < d.Width() &&
+                                    at(row, end + 1) == '#'))) {
+          ++end;
+        }
+        found.push_back({d.model.top + row, d.model.left + x, end - x});
+        x = end;
+      }
+    }
+    return found;
+  }
+
+  // "on K": the field takes the place and length of the K-th placeholder.
+  bool PlaceOn(const MaskDraft& d, const Statement& s, int k, bool hasLen, fmt::FieldDef& def) {
+    if (!d.hasScreen) return Fail(s.where, "'on' needs the screen drawing first");
+    const std::vector<Placeholder> found = Placeholders(d);
+    if (k < 1 || k > static_cast<int>(found.size())) {
+      return Fail(s.where, "there is no placeholder " + std::to_string(k) + " (the drawing has " +
+                               std::to_string(found.size()) + ")");
+    }
+    const Placeholder& p = found[static_cast<std::size_t>(k - 1)];
+    if (hasLen && def.length != p.length) {
+      return Fail(s.where, "placeholder " + std::to_string(k) + " is " + std::to_string(p.length) +
+                               " cells long, not " + std::to_string(def.length));
+    }
+    def.row = static_cast<std::int16_t>(p.row);
+    def.column = static_cast<std::int16_t>(p.column);
+    def.length = static_cast<std::int16_t>(p.length);
+    return true;
+  }
+
+  bool ParseField(MaskDraft& d, const Statement& s, fmt::FieldDef& def, bool allowOn) {
     if (s.tokens.size() < 2 || !ParseInt16(s.tokens[1])) return Fail(s.where, "expected 'field NUMBER ...'");
     def = fmt::FieldDef{};
     def.number = *ParseInt16(s.tokens[1]);
     bool hasRow = false, hasCol = false, hasLen = false, hasType = false, hasAttr = false;
+    std::optional<int> on;
     const Tokens& t = s.tokens;
     for (std::size_t i = 2; i < t.size(); i += 2) {
       const std::string& key = t[i];
       if (i + 1 >= t.size()) return Fail(s.where, "'" + key + "' needs a value");
       const std::string& value = t[i + 1];
-      if (key == "row" || key == "col" || key == "len" || key == "dec") {
+      if (key == "row" || key == "col" || key == "len" || key == "dec" || key == "on") {
         auto n = ParseInt16(value);
         if (!n) return Fail(s.where, "'" + value + "' is not a number");
+        if (key == "on" && !allowOn) return Fail(s.where, "a field in a repeat cannot be placed with 'on'");
+        if (key == "on") on = *n;
         if (key == "row") def.row = *n, hasRow = true;
         if (key == "col") def.column = *n, hasCol = true;
         if (key == "len") def.length = *n, hasLen = true;
@@ -437,6 +487,11 @@ class Compiler {
       } else {
         return Fail(s.where, "unknown field word '" + key + "'");
       }
+    }
+    if (on) {
+      if (hasRow || hasCol) return Fail(s.where, "a field placed with 'on' takes no row and col");
+      if (!PlaceOn(d, s, *on, hasLen, def)) return false;
+      hasRow = hasCol = hasLen = true;
     }
     if (!hasRow || !hasCol || !hasLen || !hasType) return Fail(s.where, "a field needs row, col, len and type");
     if (!hasAttr) {
@@ -500,7 +555,7 @@ class Compiler {
       }
       if (s.tokens[0] != "field") return Fail(s.where, "a repeat holds only field lines");
       fmt::FieldDef def;
-      if (!ParseField(d, s, def)) return false;
+      if (!ParseField(d, s, def, false)) return false;
       body.emplace_back(def, s.where);
     }
     return Fail(head.where, "the repeat is not closed with 'end'");

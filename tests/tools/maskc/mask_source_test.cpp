@@ -109,6 +109,34 @@ TEST(MaskSource, RepeatNumbersRoundsOnAndStepsRows) {
   EXPECT_TRUE(model.masks[0].cells.empty());  // no screen drawing: no screen chain
 }
 
+TEST(MaskSource, FieldsTakeThePlaceOfTheirPlaceholders) {
+  const MaskFileModel model = Compile(
+      "mask 2 entry\n"
+      "  window 3 5 4 24\n"
+      "  screen\n"
+      "  |a##.##.## #######.##|\n"
+      "  |.#:  ##:##:##.     #|\n"
+      "  end\n"
+      "  fieldattr 1F 70\n"
+      "  field 1 on 1 type TTMMJJ\n"
+      "  field 2 on 2 len 10 type real dec 2\n"
+      "  field 3 on 3 type text\n"
+      "  field 4 on 4 type HHMMSS\n"
+      "  field 5 on 5 type text\n"
+      "end\n");
+  struct Place {
+    int row, column, length;
+  };
+  const Place expected[] = {{3, 6, 8}, {3, 15, 10}, {4, 6, 1}, {4, 10, 8}, {4, 24, 1}};
+  const std::vector<fmt::FieldDef>& f = model.masks[0].fields;
+  ASSERT_EQ(f.size(), 5u);
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    EXPECT_EQ(f[i].row, expected[i].row) << i;
+    EXPECT_EQ(f[i].column, expected[i].column) << i;
+    EXPECT_EQ(f[i].length, expected[i].length) << i;
+  }
+}
+
 TEST(MaskSource, IncludesAreReadRelativeToTheIncludingFile) {
   const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "maskc_include";
   std::filesystem::create_directories(dir / "common");
@@ -149,6 +177,7 @@ TEST(MaskSource, RefusesWithFileAndLine) {
   const std::string head = "mask 1 plain\n  window 0 0 2 3\n";  // lines 1-2
   const std::string screen = "  screen\n  |abcd|\n  |efgh|\n  |ijkl|\n  end\n";
   const std::string page = "mask 2 page\n  window 0 0 0 0\n";
+  const std::string screenWithRun = "  screen\n  |abcd|\n  |e##h|\n  |ijkl|\n  end\n";
   const ErrorCase cases[] = {
       {"129 fields", head + Fields(129) + "end\n", 131, "more than 128 fields"},
       {"window below the screen", "mask 1 plain\n  window 20 0 25 79\nend\n", 2, "not on the 80x25 screen"},
@@ -180,7 +209,7 @@ TEST(MaskSource, RefusesWithFileAndLine) {
       {"link to a missing mask", page + "  next 9\nend\n", 3, "mask 9, which is not in the file"},
       {"link to a plain mask", page + "  prev 1\nend\n" + head + "end\n", 3, "mask 1, which is not a page mask"},
       {"link on a plain mask", head + "  next 2\nend\n" + page + "end\n", 3, "page masks only"},
-      {"# in a plain mask's field", head + "  screen\n  |abcd|\n  |e##h|\n  |ijkl|\n  end\n" + "  field 1 row 1 col 1 len 2 type text attr 07 07\nend\n", 8,
+      {"# in a plain mask's field", head + screenWithRun + "  field 1 row 1 col 1 len 2 type text attr 07 07\nend\n", 8,
        "'#' left in the cells of field 1"},
       {"drawing too narrow", head + "  screen\n  |abcd|\n  |efg|\n", 5, "3 characters wide, the window 4"},
       {"drawing too short", head + "  screen\n  |abcd|\n  |efgh|\n  end\nend\n", 3, "has 2 rows, the window 3"},
@@ -198,6 +227,17 @@ TEST(MaskSource, RefusesWithFileAndLine) {
       {"unknown flag", head + "  field 1 row 0 col 0 len 3 type text attr 07 07 flags input,fast\nend\n", 3,
        "unknown flags"},
       {"no masks", "; nothing\n", 1, "defines no mask"},
+      {"placeholder missing", head + screenWithRun + "  field 1 on 2 type text attr 07 07\nend\n", 8,
+       "no placeholder 2 (the drawing has 1)"},
+      {"placeholder of another length", head + screenWithRun + "  field 1 on 1 len 3 type text attr 07 07\nend\n",
+       8, "placeholder 1 is 2 cells long, not 3"},
+      {"placeholder before the screen", head + "  field 1 on 1 type text attr 07 07\nend\n", 3,
+       "needs the screen drawing first"},
+      {"placeholder and row", head + screenWithRun + "  field 1 on 1 row 1 type text attr 07 07\nend\n", 8,
+       "takes no row and col"},
+      {"placeholder in a repeat",
+       head + screenWithRun + "  repeat 2\n    field 1 on 1 type text attr 07 07\n  end\nend\n", 9,
+       "cannot be placed with 'on'"},
   };
   for (const ErrorCase& c : cases) {
     const std::string error = CompileError(c.source);
