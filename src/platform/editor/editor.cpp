@@ -146,8 +146,15 @@ Outcome HandleKey(Key key) {
   return {};
 }
 
-// Writes bytes to path through a temporary file in its directory.
-bool WriteFileReplacing(const fs::path& path, std::span<const std::uint8_t> bytes) {
+// Writes bytes to path through a temporary file in its directory, which
+// then replaces the file (the file a symbolic link names, not the link).
+bool WriteFileReplacing(const fs::path& named, std::span<const std::uint8_t> bytes) {
+  std::error_code ec;
+  fs::path path = named;
+  if (fs::is_symlink(named, ec)) {
+    path = fs::weakly_canonical(named, ec);
+    if (ec) return false;
+  }
   fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());

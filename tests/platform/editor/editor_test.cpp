@@ -170,7 +170,17 @@ TEST_F(EditorTest, FilesLoadWithAnyLineEndAndSaveWithCrLf) {
   EXPECT_FALSE(editor::Modified());
   EXPECT_EQ(dir.Read("QDHB.TXT"), "erste\r\nzweite\r\ndritte");
   EXPECT_FALSE(std::filesystem::exists(dir / "qdhb.txt"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+
+  std::filesystem::create_directory(dir / "ORDNER");
+  headless::SetScript("\"x\" Esc");
+  editor::Run();
+  EXPECT_EQ(editor::SaveFile("ORDNER"), editor::kWriteError);
+  EXPECT_TRUE(editor::Modified()) << "a failed save keeps the changes marked";
+  std::filesystem::create_symlink("QDHB.TXT", dir / "LINK.TXT");
+  EXPECT_EQ(editor::SaveFile("LINK.TXT"), editor::kOk);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINK.TXT"));
+  EXPECT_EQ(dir.Read("QDHB.TXT"), "erste\r\nzweite\r\ndrittex");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3)
       << "no temporary file left";
 
   EXPECT_EQ(editor::LoadFile("NEU.TXT"), editor::kNoFile);
