@@ -7,17 +7,38 @@ namespace {
 
 constexpr KeyStroke Ext(std::uint8_t scan) { return {0, scan, true}; }
 constexpr KeyStroke Plain(std::uint8_t byte) { return {0, byte, false}; }
-constexpr KeyStroke Ctrl(char letter) { return {0, static_cast<std::uint8_t>(letter - '@'), false}; }
-constexpr KeyStroke BlockKey(char letter) { return {kPrefixBlock, static_cast<std::uint8_t>(letter), false}; }
-constexpr KeyStroke QuickKey(char letter) { return {kPrefixQuick, static_cast<std::uint8_t>(letter), false}; }
+constexpr KeyStroke Ctrl(char letter) {
+  return {0, static_cast<std::uint8_t>(letter - '@'), false};
+}
+constexpr KeyStroke BlockKey(char letter) {
+  return {kPrefixBlock, static_cast<std::uint8_t>(letter), false};
+}
+constexpr KeyStroke QuickKey(char letter) {
+  return {kPrefixQuick, static_cast<std::uint8_t>(letter), false};
+}
 
 // PC scan codes of the extended keys used below.
 enum Scan : std::uint8_t {
-  kF1 = 0x3B, kF2 = 0x3C, kF5 = 0x3F, kF10 = 0x44,
-  kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D,
-  kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
-  kCtrlLeft = 0x73, kCtrlRight = 0x74, kCtrlEnd = 0x75, kCtrlPgDn = 0x76,
-  kCtrlHome = 0x77, kCtrlPgUp = 0x84,
+  kF1 = 0x3B,
+  kF2 = 0x3C,
+  kF5 = 0x3F,
+  kF10 = 0x44,
+  kHome = 0x47,
+  kUp = 0x48,
+  kPgUp = 0x49,
+  kLeft = 0x4B,
+  kRight = 0x4D,
+  kEnd = 0x4F,
+  kDown = 0x50,
+  kPgDn = 0x51,
+  kIns = 0x52,
+  kDel = 0x53,
+  kCtrlLeft = 0x73,
+  kCtrlRight = 0x74,
+  kCtrlEnd = 0x75,
+  kCtrlPgDn = 0x76,
+  kCtrlHome = 0x77,
+  kCtrlPgUp = 0x84,
 };
 
 constexpr std::uint8_t kBackspace = 8;
@@ -38,7 +59,11 @@ constexpr CommandEntry kTable[] = {
     {C::kGoBlockBegin, kTopicBlocks, {QuickKey('B')}, "Cursor an den Blockanfang"},
     {C::kGoBlockEnd, kTopicBlocks, {QuickKey('K')}, "Cursor an das Blockende"},
 
-    {C::kPageUp, kTopicPaging, {Ext(kPgUp), Ctrl('R')}, "Eine Seite zur\x81" "ck"},
+    {C::kPageUp,
+     kTopicPaging,
+     {Ext(kPgUp), Ctrl('R')},
+     "Eine Seite zur\x81"
+     "ck"},
     {C::kPageDown, kTopicPaging, {Ext(kPgDn), Ctrl('C')}, "Eine Seite weiter"},
     {C::kScrollUp, kTopicPaging, {Ctrl('W')}, "Text eine Zeile nach unten rollen"},
     {C::kScrollDown, kTopicPaging, {Ctrl('Z')}, "Text eine Zeile nach oben rollen"},
@@ -53,8 +78,14 @@ constexpr CommandEntry kTable[] = {
     {C::kWordRight, kTopicCursor, {Ext(kCtrlRight), Ctrl('F')}, "Ein Wort nach rechts"},
     {C::kLineStart, kTopicCursor, {Ext(kHome), QuickKey('S')}, "An den Zeilenanfang"},
     {C::kLineEnd, kTopicCursor, {Ext(kEnd), QuickKey('D')}, "An das Zeilenende"},
-    {C::kWindowTop, kTopicCursor, {Ext(kCtrlHome), QuickKey('E')}, "In die oberste Zeile des Fensters"},
-    {C::kWindowBottom, kTopicCursor, {Ext(kCtrlEnd), QuickKey('X')}, "In die unterste Zeile des Fensters"},
+    {C::kWindowTop,
+     kTopicCursor,
+     {Ext(kCtrlHome), QuickKey('E')},
+     "In die oberste Zeile des Fensters"},
+    {C::kWindowBottom,
+     kTopicCursor,
+     {Ext(kCtrlEnd), QuickKey('X')},
+     "In die unterste Zeile des Fensters"},
 
     {C::kPrint, kTopicPrinting, {Ext(kF5), BlockKey('P')}, "Text drucken"},
 
@@ -66,8 +97,16 @@ constexpr CommandEntry kTable[] = {
     {C::kDeleteLine, kTopicLines, {Ctrl('Y')}, "Zeile l\x94schen"},
     {C::kInsertLine, kTopicLines, {Ctrl('N')}, "Zeile einf\x81gen (Cursor bleibt stehen)"},
     {C::kNewLine, kTopicLines, {Plain(kEnter)}, "Zeile am Cursor teilen / neue Zeile"},
-    {C::kTab, kTopicLines, {Plain(kTabKey)}, "Leerzeichen bis zur n\x84" "chsten Tabulatorspalte"},
-    {C::kInsertToggle, kTopicLines, {Ext(kIns), Ctrl('V')}, "Einf\x81gen / \x9A" "berschreiben umschalten"},
+    {C::kTab,
+     kTopicLines,
+     {Plain(kTabKey)},
+     "Leerzeichen bis zur n\x84"
+     "chsten Tabulatorspalte"},
+    {C::kInsertToggle,
+     kTopicLines,
+     {Ext(kIns), Ctrl('V')},
+     "Einf\x81gen / \x9A"
+     "berschreiben umschalten"},
 
     {C::kSave, kTopicSaving, {Ext(kF2), BlockKey('S')}, "Text speichern und weiter bearbeiten"},
     {C::kSaveAndLeave, kTopicSaving, {Ext(kF10), BlockKey('X')}, "Text speichern und beenden"},
@@ -75,7 +114,11 @@ constexpr CommandEntry kTable[] = {
     {C::kFind, kTopicSearching, {QuickKey('F')}, "Text suchen"},
     {C::kFindNext, kTopicSearching, {Ctrl('L')}, "Weitersuchen (am Ende weiter am Anfang)"},
 
-    {C::kLeave, kTopicLeaving, {Plain(kEsc)}, "Beenden (bei \x8E" "nderungen Frage: speichern?)"},
+    {C::kLeave,
+     kTopicLeaving,
+     {Plain(kEsc)},
+     "Beenden (bei \x8E"
+     "nderungen Frage: speichern?)"},
     {C::kLeaveNoSave, kTopicLeaving, {BlockKey('Q')}, "Beenden ohne Speichern"},
     {C::kLeaveSaved, kTopicLeaving, {BlockKey('D')}, "Beenden nur nach dem Speichern"},
 
@@ -88,12 +131,26 @@ struct ExtendedName {
 };
 
 constexpr ExtendedName kExtendedNames[] = {
-    {kF1, "F1"}, {kF2, "F2"}, {kF5, "F5"}, {kF10, "F10"},
-    {kHome, "Pos1"}, {kUp, "Pfeil hoch"}, {kPgUp, "Bild hoch"}, {kLeft, "Pfeil links"},
-    {kRight, "Pfeil rechts"}, {kEnd, "Ende"}, {kDown, "Pfeil runter"}, {kPgDn, "Bild runter"},
-    {kIns, "Einfg"}, {kDel, "Entf"}, {kCtrlLeft, "Strg-Pfeil links"},
-    {kCtrlRight, "Strg-Pfeil rechts"}, {kCtrlEnd, "Strg-Ende"}, {kCtrlPgDn, "Strg-Bild runter"},
-    {kCtrlHome, "Strg-Pos1"}, {kCtrlPgUp, "Strg-Bild hoch"},
+    {kF1, "F1"},
+    {kF2, "F2"},
+    {kF5, "F5"},
+    {kF10, "F10"},
+    {kHome, "Pos1"},
+    {kUp, "Pfeil hoch"},
+    {kPgUp, "Bild hoch"},
+    {kLeft, "Pfeil links"},
+    {kRight, "Pfeil rechts"},
+    {kEnd, "Ende"},
+    {kDown, "Pfeil runter"},
+    {kPgDn, "Bild runter"},
+    {kIns, "Einfg"},
+    {kDel, "Entf"},
+    {kCtrlLeft, "Strg-Pfeil links"},
+    {kCtrlRight, "Strg-Pfeil rechts"},
+    {kCtrlEnd, "Strg-Ende"},
+    {kCtrlPgDn, "Strg-Bild runter"},
+    {kCtrlHome, "Strg-Pos1"},
+    {kCtrlPgUp, "Strg-Bild hoch"},
 };
 
 std::string CtrlName(std::uint8_t code) {
@@ -102,11 +159,17 @@ std::string CtrlName(std::uint8_t code) {
 
 std::string PlainName(std::uint8_t code) {
   switch (code) {
-    case kBackspace: return "R\x81" "cktaste";
-    case kTabKey: return "Tab";
-    case kEnter: return "Eingabe";
-    case kEsc: return "Esc";
-    default: break;
+    case kBackspace:
+      return "R\x81"
+             "cktaste";
+    case kTabKey:
+      return "Tab";
+    case kEnter:
+      return "Eingabe";
+    case kEsc:
+      return "Esc";
+    default:
+      break;
   }
   if (code >= 1 && code <= 26) return CtrlName(code);
   return std::string(1, static_cast<char>(code));

@@ -12,21 +12,54 @@ namespace platform::editor {
 enum class Command : std::uint8_t {
   kNone,
   // cursor
-  kCharLeft, kCharRight, kLineUp, kLineDown, kWordLeft, kWordRight,
-  kLineStart, kLineEnd, kWindowTop, kWindowBottom,
+  kCharLeft,
+  kCharRight,
+  kLineUp,
+  kLineDown,
+  kWordLeft,
+  kWordRight,
+  kLineStart,
+  kLineEnd,
+  kWindowTop,
+  kWindowBottom,
   // paging
-  kPageUp, kPageDown, kScrollUp, kScrollDown, kTextStart, kTextEnd,
+  kPageUp,
+  kPageDown,
+  kScrollUp,
+  kScrollDown,
+  kTextStart,
+  kTextEnd,
   // deleting
-  kDeleteChar, kDeleteLeft, kDeleteWord, kDeleteToLineEnd,
+  kDeleteChar,
+  kDeleteLeft,
+  kDeleteWord,
+  kDeleteToLineEnd,
   // lines and typing
-  kDeleteLine, kInsertLine, kNewLine, kTab, kInsertToggle,
+  kDeleteLine,
+  kInsertLine,
+  kNewLine,
+  kTab,
+  kInsertToggle,
   // blocks
-  kBlockBegin, kBlockEnd, kBlockCopy, kBlockMove, kBlockDelete, kBlockHide,
-  kGoBlockBegin, kGoBlockEnd,
+  kBlockBegin,
+  kBlockEnd,
+  kBlockCopy,
+  kBlockMove,
+  kBlockDelete,
+  kBlockHide,
+  kGoBlockBegin,
+  kGoBlockEnd,
   // search
-  kFind, kFindNext,
+  kFind,
+  kFindNext,
   // commands that end the edit loop
-  kPrint, kSave, kSaveAndLeave, kLeave, kLeaveNoSave, kLeaveSaved, kHelp,
+  kPrint,
+  kSave,
+  kSaveAndLeave,
+  kLeave,
+  kLeaveNoSave,
+  kLeaveSaved,
+  kHelp,
 };
 
 // One key: a plain byte (CP437 character or control code) or an extended
@@ -88,13 +121,13 @@ std::vector<HelpLine> CommandHelp();
 namespace platform::editor {
 
 // What the edit loop returns: the command that ended it.
-inline constexpr int kRunLeave = 0;          // Esc: leave, asking to save when modified
-inline constexpr int kRunLeaveNoSave = 1;    // leave without saving, asking when modified
-inline constexpr int kRunLeaveSaved = 2;     // leave only once saved
-inline constexpr int kRunHelp = 4;           // show the command help
-inline constexpr int kRunSave = 5;           // save and go on
-inline constexpr int kRunSaveAndLeave = 6;   // save and leave
-inline constexpr int kRunPrint = 7;          // print the text
-inline constexpr int kRunInsertToggle = 8;   // insert mode was toggled
+inline constexpr int kRunLeave = 0;         // Esc: leave, asking to save when modified
+inline constexpr int kRunLeaveNoSave = 1;   // leave without saving, asking when modified
+inline constexpr int kRunLeaveSaved = 2;    // leave only once saved
+inline constexpr int kRunHelp = 4;          // show the command help
+inline constexpr int kRunSave = 5;          // save and go on
+inline constexpr int kRunSaveAndLeave = 6;  // save and leave
+inline constexpr int kRunPrint = 7;         // print the text
+inline constexpr int kRunInsertToggle = 8;  // insert mode was toggled
 
 }  // namespace platform::editor

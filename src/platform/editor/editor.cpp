@@ -45,6 +45,9 @@ Key ReadKey() {
   return {console::ReadRawKey(), true};
 }
 
+// A byte that is typed into the text: not a control code, not Ctrl-Backspace.
+bool IsTextByte(std::uint8_t b) { return b >= ' ' && b != 127; }
+
 void Beep() { console::Tone(220, 200); }
 
 void StartEmpty() {
@@ -55,16 +58,25 @@ void StartEmpty() {
 
 const char* MessageText(Message m) {
   switch (m) {
-    case Message::kNotFound: return "Suchtext nicht gefunden";
-    case Message::kWrapped: return "Suche am Textanfang fortgesetzt";
-    case Message::kFull: return "Der Textpuffer ist voll";
-    case Message::kNoBlock: return "Kein Block markiert";
-    case Message::kNone: break;
+    case Message::kNotFound:
+      return "Suchtext nicht gefunden";
+    case Message::kWrapped:
+      return "Suche am Textanfang fortgesetzt";
+    case Message::kFull:
+      return "Der Textpuffer ist voll";
+    case Message::kNoBlock:
+      return "Kein Block markiert";
+    case Message::kNone:
+      break;
   }
   return "";
 }
 
-const char* ModeText(const Session& s) { return s.insertMode ? "Einfg " : "\x9A" "berschr "; }
+const char* ModeText(const Session& s) {
+  return s.insertMode ? "Einfg "
+                      : "\x9A"
+                        "berschr ";
+}
 
 // " Zeile 3  Spalte 12", or " 3:12" where that does not fit beside the mode.
 std::string PositionText(const Session& s) {
@@ -77,8 +89,10 @@ std::string PositionText(const Session& s) {
 }
 
 void ShowCursorShape() {
-  if (state.session.insertMode) console::SetCursorShape(4, 7);
-  else console::SetCursorShape(6, 7);
+  if (state.session.insertMode)
+    console::SetCursorShape(4, 7);
+  else
+    console::SetCursorShape(6, 7);
 }
 
 // Draws the text and the status line; `status` replaces the line and
@@ -88,32 +102,33 @@ void Draw(std::string_view status = {}) {
   KeepCursorVisible(s);
   DrawText(s, state.area);
   if (state.area.HasStatusLine()) {
-    std::string left = !status.empty() ? std::string(status)
+    std::string left = !status.empty()               ? std::string(status)
                        : s.message != Message::kNone ? std::string(" ") + MessageText(s.message)
-                                                    : PositionText(s);
+                                                     : PositionText(s);
     DrawStatus(state.area, left, ModeText(s));
   }
   PlaceCursor(s, state.area);
   ShowCursorShape();
 }
 
-// Reads the search text on the status row: Enter takes it, Esc cancels.
+// Reads the search text on the status row: Enter takes it (an empty entry
+// keeps the previous text), Esc cancels. False when there is nothing to find.
 bool PromptSearchText(std::vector<std::uint8_t>& text) {
   const std::string label = " Suchen: ";
+  const std::size_t width = static_cast<std::size_t>(state.area.Width());
+  const std::size_t room =
+      width > label.size() + 1 ? std::min(width - label.size() - 1, kMaxSearchText) : 0;
   std::string typed;
-  std::size_t room = static_cast<std::size_t>(state.area.Width()) - std::min<std::size_t>(label.size() + 1, state.area.Width());
   for (;;) {
     DrawStatus(state.area, label + typed, "");
-    console::SetCursorPosition(state.area.StatusRow(), state.area.left + static_cast<int>(std::min(label.size() + typed.size(), static_cast<std::size_t>(state.area.Width() - 1))));
+    int column = static_cast<int>(std::min(label.size() + typed.size(), width - 1));
+    console::SetCursorPosition(state.area.StatusRow(), state.area.left + column);
     Key key = ReadKey();
     if (key.extended) continue;
     if (key.code == kEscKey) return false;
     if (key.code == kEnterKey) break;
-    if (key.code == kBackspaceKey) {
-      if (!typed.empty()) typed.pop_back();
-    } else if (key.code >= ' ' && key.code != 127 && typed.size() < std::min(room, kMaxSearchText)) {
-      typed.push_back(static_cast<char>(key.code));
-    }
+    if (key.code == kBackspaceKey && !typed.empty()) typed.pop_back();
+    if (IsTextByte(key.code) && typed.size() < room) typed.push_back(static_cast<char>(key.code));
   }
   if (!typed.empty()) text.assign(typed.begin(), typed.end());
   return !text.empty();
@@ -129,7 +144,8 @@ Command ReadPrefixedCommand(std::uint8_t prefix) {
 
 Outcome RunCommand(Command command) {
   Session& s = state.session;
-  bool needsText = command == Command::kFind || (command == Command::kFindNext && s.searchText.empty());
+  bool needsText =
+      command == Command::kFind || (command == Command::kFindNext && s.searchText.empty());
   if (needsText) {
     if (!PromptSearchText(s.searchText)) return {};
     command = Command::kFind;
@@ -139,10 +155,11 @@ Outcome RunCommand(Command command) {
 
 Outcome HandleKey(Key key) {
   if (key.extended) return RunCommand(CommandForKey({0, key.code, true}));
-  if (key.code == kPrefixBlock || key.code == kPrefixQuick) return RunCommand(ReadPrefixedCommand(key.code));
+  if (key.code == kPrefixBlock || key.code == kPrefixQuick)
+    return RunCommand(ReadPrefixedCommand(key.code));
   Command command = CommandForKey({0, key.code, false});
   if (command != Command::kNone) return RunCommand(command);
-  if (key.code >= ' ' && key.code != 127) return TypeChar(state.session, key.code);
+  if (IsTextByte(key.code)) return TypeChar(state.session, key.code);
   return {};
 }
 
@@ -167,8 +184,10 @@ bool WriteFileReplacing(const fs::path& named, std::span<const std::uint8_t> byt
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<std::size_t>(n);
   }
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;

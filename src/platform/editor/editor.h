@@ -24,12 +24,13 @@ inline constexpr std::size_t kMaxBufferSize = 65504;
 
 // Results of the operations below (Run returns the kRun... codes instead).
 inline constexpr int kOk = 0;
-inline constexpr int kNoFile = 1;      // LoadFile: no such file; an empty text is started
-inline constexpr int kTooLarge = 2;    // the text does not fit the buffer, or out
+inline constexpr int kNoFile = 1;    // LoadFile: no such file; an empty text is started
+inline constexpr int kTooLarge = 2;  // the text does not fit the buffer, or out
 inline constexpr int kReadError = 3;
 inline constexpr int kWriteError = 4;
-inline constexpr int kNotReady = 5;    // before Init or after Release
-inline constexpr int kBadArgument = 6; // Init: buffer size 0 or above kMaxBufferSize, area off screen
+inline constexpr int kNotReady = 5;  // before Init or after Release
+inline constexpr int kBadArgument =
+    6;  // Init: buffer size 0 or above kMaxBufferSize, area off screen
 
 // Sets the editor up with a text buffer of bufferSize bytes and the text
 // area rows top..bottom, columns left..right of the screen (0-based,

@@ -29,13 +29,16 @@ void ShiftForInsert(std::size_t& pos, std::size_t at, std::size_t count) {
 
 // A position after an erase of count bytes at at.
 void ShiftForErase(std::size_t& pos, std::size_t at, std::size_t count) {
-  if (pos > at + count) pos -= count;
-  else if (pos > at) pos = at;
+  if (pos > at + count)
+    pos -= count;
+  else if (pos > at)
+    pos = at;
 }
 
 bool Insert(Session& s, std::size_t at, std::span<const std::uint8_t> bytes) {
   if (!InsertBytes(s.text, at, bytes)) return false;
-  for (std::size_t* p : {&s.cursor, &s.block.begin, &s.block.end}) ShiftForInsert(*p, at, bytes.size());
+  for (std::size_t* p : {&s.cursor, &s.block.begin, &s.block.end})
+    ShiftForInsert(*p, at, bytes.size());
   s.modified = true;
   return true;
 }
@@ -232,18 +235,27 @@ struct Ending {
   int result;
 };
 constexpr Ending kEndings[] = {
-    {Command::kPrint, kRunPrint},           {Command::kSave, kRunSave},
-    {Command::kSaveAndLeave, kRunSaveAndLeave}, {Command::kLeave, kRunLeave},
-    {Command::kLeaveNoSave, kRunLeaveNoSave}, {Command::kLeaveSaved, kRunLeaveSaved},
+    {Command::kPrint, kRunPrint},
+    {Command::kSave, kRunSave},
+    {Command::kSaveAndLeave, kRunSaveAndLeave},
+    {Command::kLeave, kRunLeave},
+    {Command::kLeaveNoSave, kRunLeaveNoSave},
+    {Command::kLeaveSaved, kRunLeaveSaved},
     {Command::kHelp, kRunHelp},
 };
 
 // Moves that keep the wanted column for the next vertical move.
 bool KeepsColumn(Command c) {
   switch (c) {
-    case Command::kLineUp: case Command::kLineDown: case Command::kPageUp: case Command::kPageDown:
-    case Command::kScrollUp: case Command::kScrollDown: case Command::kWindowTop:
-    case Command::kWindowBottom: case Command::kDeleteLine:
+    case Command::kLineUp:
+    case Command::kLineDown:
+    case Command::kPageUp:
+    case Command::kPageDown:
+    case Command::kScrollUp:
+    case Command::kScrollDown:
+    case Command::kWindowTop:
+    case Command::kWindowBottom:
+    case Command::kDeleteLine:
       return true;
     default:
       return false;
@@ -252,41 +264,103 @@ bool KeepsColumn(Command c) {
 
 Outcome Dispatch(Session& s, Command c) {
   switch (c) {
-    case Command::kCharLeft: CharLeft(s); break;
-    case Command::kCharRight: CharRight(s); break;
-    case Command::kLineUp: if (CursorLine(s) > 0) ToLine(s, CursorLine(s) - 1); break;
-    case Command::kLineDown: if (CursorLine(s) < LastLine(s)) ToLine(s, CursorLine(s) + 1); break;
-    case Command::kWordLeft: WordLeft(s); break;
-    case Command::kWordRight: WordRight(s); break;
-    case Command::kLineStart: s.cursor = LineStart(s.text, s.cursor); break;
-    case Command::kLineEnd: s.cursor = LineEnd(s.text, s.cursor); break;
-    case Command::kWindowTop: ToLine(s, s.topLine); break;
-    case Command::kWindowBottom: ToLine(s, s.topLine + s.rows - 1); break;
-    case Command::kPageUp: PageUp(s); break;
-    case Command::kPageDown: PageDown(s); break;
-    case Command::kScrollUp: ScrollUp(s); break;
-    case Command::kScrollDown: ScrollDown(s); break;
-    case Command::kTextStart: s.cursor = 0; break;
-    case Command::kTextEnd: s.cursor = Size(s); break;
-    case Command::kDeleteChar: DeleteChar(s); break;
-    case Command::kDeleteLeft: DeleteLeft(s); break;
-    case Command::kDeleteWord: DeleteWord(s); break;
-    case Command::kDeleteToLineEnd: Erase(s, s.cursor, LineEnd(s.text, s.cursor) - s.cursor); break;
-    case Command::kDeleteLine: DeleteLine(s); break;
-    case Command::kInsertLine: return NewLine(s, false);
-    case Command::kNewLine: return NewLine(s, true);
-    case Command::kTab: return Tab(s);
-    case Command::kInsertToggle: s.insertMode = !s.insertMode; return {kRunInsertToggle, false};
-    case Command::kBlockBegin: MarkBlockEdge(s, true); break;
-    case Command::kBlockEnd: MarkBlockEdge(s, false); break;
-    case Command::kBlockCopy: return BlockCopy(s);
-    case Command::kBlockMove: return BlockMove(s);
-    case Command::kBlockDelete: return BlockDelete(s);
-    case Command::kBlockHide: s.block.hidden = !s.block.hidden; break;
-    case Command::kGoBlockBegin: if (s.block.hasBegin) s.cursor = s.block.begin; break;
-    case Command::kGoBlockEnd: if (s.block.hasEnd) s.cursor = s.block.end; break;
-    case Command::kFind: return Find(s, s.cursor);
-    case Command::kFindNext: return Find(s, s.cursor + 1);
+    case Command::kCharLeft:
+      CharLeft(s);
+      break;
+    case Command::kCharRight:
+      CharRight(s);
+      break;
+    case Command::kLineUp:
+      if (CursorLine(s) > 0) ToLine(s, CursorLine(s) - 1);
+      break;
+    case Command::kLineDown:
+      if (CursorLine(s) < LastLine(s)) ToLine(s, CursorLine(s) + 1);
+      break;
+    case Command::kWordLeft:
+      WordLeft(s);
+      break;
+    case Command::kWordRight:
+      WordRight(s);
+      break;
+    case Command::kLineStart:
+      s.cursor = LineStart(s.text, s.cursor);
+      break;
+    case Command::kLineEnd:
+      s.cursor = LineEnd(s.text, s.cursor);
+      break;
+    case Command::kWindowTop:
+      ToLine(s, s.topLine);
+      break;
+    case Command::kWindowBottom:
+      ToLine(s, s.topLine + s.rows - 1);
+      break;
+    case Command::kPageUp:
+      PageUp(s);
+      break;
+    case Command::kPageDown:
+      PageDown(s);
+      break;
+    case Command::kScrollUp:
+      ScrollUp(s);
+      break;
+    case Command::kScrollDown:
+      ScrollDown(s);
+      break;
+    case Command::kTextStart:
+      s.cursor = 0;
+      break;
+    case Command::kTextEnd:
+      s.cursor = Size(s);
+      break;
+    case Command::kDeleteChar:
+      DeleteChar(s);
+      break;
+    case Command::kDeleteLeft:
+      DeleteLeft(s);
+      break;
+    case Command::kDeleteWord:
+      DeleteWord(s);
+      break;
+    case Command::kDeleteToLineEnd:
+      Erase(s, s.cursor, LineEnd(s.text, s.cursor) - s.cursor);
+      break;
+    case Command::kDeleteLine:
+      DeleteLine(s);
+      break;
+    case Command::kInsertLine:
+      return NewLine(s, false);
+    case Command::kNewLine:
+      return NewLine(s, true);
+    case Command::kTab:
+      return Tab(s);
+    case Command::kInsertToggle:
+      s.insertMode = !s.insertMode;
+      return {kRunInsertToggle, false};
+    case Command::kBlockBegin:
+      MarkBlockEdge(s, true);
+      break;
+    case Command::kBlockEnd:
+      MarkBlockEdge(s, false);
+      break;
+    case Command::kBlockCopy:
+      return BlockCopy(s);
+    case Command::kBlockMove:
+      return BlockMove(s);
+    case Command::kBlockDelete:
+      return BlockDelete(s);
+    case Command::kBlockHide:
+      s.block.hidden = !s.block.hidden;
+      break;
+    case Command::kGoBlockBegin:
+      if (s.block.hasBegin) s.cursor = s.block.begin;
+      break;
+    case Command::kGoBlockEnd:
+      if (s.block.hasEnd) s.cursor = s.block.end;
+      break;
+    case Command::kFind:
+      return Find(s, s.cursor);
+    case Command::kFindNext:
+      return Find(s, s.cursor + 1);
     default:
       for (const Ending& e : kEndings)
         if (e.command == c) return {e.result, false};

@@ -55,7 +55,8 @@ std::size_t PreviousLineStart(const Text& text, std::size_t pos) {
 
 std::size_t LineNumber(const Text& text, std::size_t pos) {
   const auto& b = text.bytes;
-  return static_cast<std::size_t>(std::count(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(pos), kLf));
+  return static_cast<std::size_t>(
+      std::count(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(pos), kLf));
 }
 
 std::size_t LineCount(const Text& text) { return LineNumber(text, text.bytes.size()) + 1; }
@@ -72,7 +73,8 @@ std::size_t AtColumn(const Text& text, std::size_t lineStart, std::size_t column
 
 bool InsertBytes(Text& text, std::size_t pos, std::span<const std::uint8_t> bytes) {
   if (bytes.size() > text.capacity - std::min(text.capacity, text.bytes.size())) return false;
-  text.bytes.insert(text.bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.begin(), bytes.end());
+  text.bytes.insert(text.bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.begin(),
+                    bytes.end());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/editor/view.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/console/console.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 void PutCell(int row, int column, std::uint8_t ch, std::uint8_t attr) {
   auto screen = console::Screen();
-  std::size_t at = (static_cast<std::size_t>(row) * console::kColumns + static_cast<std::size_t>(column)) * 2;
+  std::size_t at =
+      (static_cast<std::size_t>(row) * console::kColumns + static_cast<std::size_t>(column)) * 2;
   screen[at] = ch;
   screen[at + 1] = attr;
 }
@@ -23,7 +25,8 @@ void DrawLine(const Session& s, const Area& area, int row, std::size_t lineStart
     std::size_t pos = lineStart + s.leftColumn + static_cast<std::size_t>(x);
     bool inText = exists && pos < end;
     bool inBlock = inText && block && pos >= s.block.begin && pos < s.block.end;
-    PutCell(area.top + row, area.left + x, inText ? s.text.bytes[pos] : ' ', inBlock ? marked : area.attr);
+    PutCell(area.top + row, area.left + x, inText ? s.text.bytes[pos] : ' ',
+            inBlock ? marked : area.attr);
   }
 }
 
@@ -44,15 +47,14 @@ void DrawText(const Session& s, const Area& area) {
 }
 
 void DrawStatus(const Area& area, std::string_view left, std::string_view right) {
+  std::string line(static_cast<std::size_t>(area.Width()), ' ');
+  line.replace(0, std::min(left.size(), line.size()), left.substr(0, line.size()));
+  std::size_t rightAt = line.size() - std::min(right.size(), line.size());
+  line.replace(rightAt, line.size() - rightAt, right.substr(0, line.size() - rightAt));
   std::uint8_t attr = InverseAttr(area.attr);
-  int width = area.Width();
-  int rightAt = std::max(0, width - static_cast<int>(right.size()));
-  for (int x = 0; x < width; ++x) {
-    std::uint8_t ch = ' ';
-    if (x >= rightAt && static_cast<std::size_t>(x - rightAt) < right.size()) ch = static_cast<std::uint8_t>(right[static_cast<std::size_t>(x - rightAt)]);
-    else if (static_cast<std::size_t>(x) < left.size()) ch = static_cast<std::uint8_t>(left[static_cast<std::size_t>(x)]);
-    PutCell(area.StatusRow(), area.left + x, ch, attr);
-  }
+  for (std::size_t x = 0; x < line.size(); ++x)
+    PutCell(area.StatusRow(), area.left + static_cast<int>(x), static_cast<std::uint8_t>(line[x]),
+            attr);
 }
 
 void PlaceCursor(const Session& s, const Area& area) {

@@ -59,11 +59,16 @@ TEST_F(EditorTest, EndingKeysGiveTheWindowsResults) {
     const char* script;
     int result;
   } cases[] = {
-      {"Esc", editor::kRunLeave},           {"Ctrl-K \"q\"", editor::kRunLeaveNoSave},
-      {"Ctrl-K \"D\"", editor::kRunLeaveSaved}, {"F1", editor::kRunHelp},
-      {"F2", editor::kRunSave},             {"Ctrl-K Ctrl-S", editor::kRunSave},
-      {"F10", editor::kRunSaveAndLeave},    {"Ctrl-K \"x\"", editor::kRunSaveAndLeave},
-      {"F5", editor::kRunPrint},            {"Ctrl-K \"p\"", editor::kRunPrint},
+      {"Esc", editor::kRunLeave},
+      {"Ctrl-K \"q\"", editor::kRunLeaveNoSave},
+      {"Ctrl-K \"D\"", editor::kRunLeaveSaved},
+      {"F1", editor::kRunHelp},
+      {"F2", editor::kRunSave},
+      {"Ctrl-K Ctrl-S", editor::kRunSave},
+      {"F10", editor::kRunSaveAndLeave},
+      {"Ctrl-K \"x\"", editor::kRunSaveAndLeave},
+      {"F5", editor::kRunPrint},
+      {"Ctrl-K \"p\"", editor::kRunPrint},
       {"Ctrl-K Esc Ctrl-Q \"?\" F2", editor::kRunSave},  // cancelled and unknown prefixes
   };
   for (const Case& c : cases) EXPECT_EQ(RunWith("abc", c.script), c.result) << c.script;
@@ -228,8 +233,9 @@ TEST(EditorInit, RefusesBadBuffersAndAreas) {
     std::size_t size;
     int top, left, bottom, right;
   } bad[] = {
-      {0, 0, 0, 5, 5},  {editor::kMaxBufferSize + 1, 0, 0, 5, 5}, {100, -1, 0, 5, 5},
-      {100, 0, 0, 25, 5}, {100, 0, 0, 5, 80}, {100, 5, 0, 4, 5},
+      {0, 0, 0, 5, 5},    {editor::kMaxBufferSize + 1, 0, 0, 5, 5},
+      {100, -1, 0, 5, 5}, {100, 0, 0, 25, 5},
+      {100, 0, 0, 5, 80}, {100, 5, 0, 4, 5},
   };
   for (const Case& c : bad) {
     EXPECT_EQ(editor::Init(c.size, c.top, c.left, c.bottom, c.right, 7), editor::kBadArgument);

@@ -18,9 +18,12 @@ Session Make(std::string_view marked, std::size_t capacity = 1000) {
   std::vector<std::uint8_t> bytes;
   std::size_t cursor = 0;
   for (char c : marked) {
-    if (c == '|') cursor = bytes.size();
-    else if (c == '\n') bytes.insert(bytes.end(), {13, 10});
-    else bytes.push_back(static_cast<std::uint8_t>(c));
+    if (c == '|')
+      cursor = bytes.size();
+    else if (c == '\n')
+      bytes.insert(bytes.end(), {13, 10});
+    else
+      bytes.push_back(static_cast<std::uint8_t>(c));
   }
   editor::StartText(s, bytes);
   s.cursor = cursor;
@@ -78,7 +81,11 @@ TEST(SessionMoves, CharactersLinesAndWords) {
       {"foo, bar\n  |baz", {Command::kWordRight}, "foo, bar\n  baz|"},
       {"foo bar\n|baz", {Command::kWordLeft}, "foo |bar\nbaz"},
       {"foo ba|r", {Command::kWordLeft, Command::kWordLeft}, "|foo bar"},
-      {"|Gr\x81\xE1" "e an", {Command::kWordRight}, "Gr\x81\xE1" "e |an"},
+      {"|Gr\x81\xE1"
+       "e an",
+       {Command::kWordRight},
+       "Gr\x81\xE1"
+       "e |an"},
       {"ab|cd\nef", {Command::kLineStart}, "|abcd\nef"},
       {"ab|cd\nef", {Command::kLineEnd}, "abcd|\nef"},
       {"ab\nc|d", {Command::kTextStart}, "|ab\ncd"},

@@ -22,7 +22,10 @@ TEST(NormalizeLoaded, LineEndsBecomeCrLfAndTrailingCtrlZGoes) {
       {"a\rb", "a\r\nb"},
       {"a\n\r\nb", "a\r\n\r\nb"},
       {"a\r\n\x1a\x1a", "a\r\n"},
-      {"a\x1a" "b", "a\x1a" "b"},  // only at the very end
+      {"a\x1a"
+       "b",
+       "a\x1a"
+       "b"},  // only at the very end
       {"", ""},
   };
   for (const Case& c : cases) {
