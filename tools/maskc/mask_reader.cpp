@@ -30,7 +30,8 @@ class ChainReader {
  private:
   bool Enter(std::int16_t number) {
     const std::size_t blocks = bytes_.size() / fmt::kBlockSize;
-    if (number < 2 || static_cast<std::size_t>(number) > blocks) return Fail("names block " + std::to_string(number) + ", which is not in the file");
+    if (number < 2 || static_cast<std::size_t>(number) > blocks)
+      return Fail("names block " + std::to_string(number) + ", which is not in the file");
     if (fmt::ReadInt16(&bytes_[BlockOffset(static_cast<std::size_t>(number))]) != number) {
       return Fail("block " + std::to_string(number) + " does not carry its own number");
     }
@@ -50,7 +51,8 @@ class ChainReader {
 };
 
 bool ReadScreen(ChainReader& chain, const fmt::DirectoryEntry& e, MaskModel& m) {
-  const std::size_t count = static_cast<std::size_t>(e.bottom - e.top + 1) * static_cast<std::size_t>(e.right - e.left + 1);
+  const std::size_t count =
+      static_cast<std::size_t>(e.bottom - e.top + 1) * static_cast<std::size_t>(e.right - e.left + 1);
   if (!chain.Start(e.screenBlock, "the screen chain of mask " + std::to_string(e.maskNumber))) return false;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t at = (i * 2) % fmt::kPayloadSize;
@@ -65,7 +67,8 @@ bool ReadFields(ChainReader& chain, const fmt::DirectoryEntry& e, MaskModel& m) 
   for (int j = 0; j < e.fieldCount; ++j) {
     const std::size_t k = static_cast<std::size_t>(j) % fmt::kFieldDefsPerBlock;
     if (j > 0 && k == 0 && !chain.Advance()) return false;
-    std::span<const std::uint8_t, fmt::kFieldDefSize> record(chain.Payload() + k * fmt::kFieldDefSize, fmt::kFieldDefSize);
+    std::span<const std::uint8_t, fmt::kFieldDefSize> record(chain.Payload() + k * fmt::kFieldDefSize,
+                                                             fmt::kFieldDefSize);
     m.fields.push_back(fmt::DecodeFieldDef(record));
   }
   return true;

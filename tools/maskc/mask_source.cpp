@@ -44,7 +44,7 @@ struct MaskDraft {
   Legend legend;
   bool hasWindow = false;
   bool hasScreen = false;
-  std::vector<std::uint8_t> chars;              // window cells, from the screen drawing
+  std::vector<std::uint8_t> chars;                 // window cells, from the screen drawing
   std::optional<std::vector<std::uint8_t>> attrs;  // from the attribute drawing; 0 = take fill
   std::vector<bool> attrSet;
   std::uint8_t fill = 0x07;
@@ -184,8 +184,8 @@ class Compiler {
     if (!kind) return Fail(head.where, "unknown mask kind '" + head.tokens[2] + "'");
     for (const MaskDraft& other : masks_) {
       if (other.model.number == *number) {
-        return Fail(head.where, "mask " + std::to_string(*number) + " is already defined at " + other.where.file +
-                                    ":" + std::to_string(other.where.line));
+        return Fail(head.where, "mask " + std::to_string(*number) + " is already defined at " + other.where.file + ":" +
+                                    std::to_string(other.where.line));
       }
     }
     draft.model.number = *number;
@@ -234,8 +234,8 @@ class Compiler {
     if (!ParseNumbers(s, 4, v)) return false;
     const int top = v[0], left = v[1], bottom = v[2], right = v[3];
     if (top < 0 || top > bottom || bottom >= kScreenRows || left < 0 || left > right || right >= kScreenColumns) {
-      return Fail(s.where, "window " + std::to_string(top) + " " + std::to_string(left) + " " +
-                               std::to_string(bottom) + " " + std::to_string(right) +
+      return Fail(s.where, "window " + std::to_string(top) + " " + std::to_string(left) + " " + std::to_string(bottom) +
+                               " " + std::to_string(right) +
                                " is not on the 80x25 screen (0 <= top <= bottom <= 24, 0 <= left <= right <= 79)");
     }
     if (d.hasWindow) return Fail(s.where, "the mask has a window already");
@@ -417,9 +417,8 @@ class Compiler {
           continue;
         }
         int end = x + 1;
-        while (end < d.Width() && (at(row, end) == '#' ||
-                                   ((at(row, end) == '.' || at(row, end) == ':') && end + 1 < d.Width() &&
-                                    at(row, end + 1) == '#'))) {
+        while (end < d.Width() && (at(row, end) == '#' || ((at(row, end) == '.' || at(row, end) == ':') &&
+                                                           end + 1 < d.Width() && at(row, end + 1) == '#'))) {
           ++end;
         }
         found.push_back({d.model.top + row, d.model.left + x, end - x});
@@ -507,14 +506,15 @@ class Compiler {
     const std::string name = "field " + std::to_string(f.number) + note;
     const int expected = static_cast<int>(d.model.fields.size()) + 1;
     if (expected > fmt::kMaxFields) {
-      return Fail(where, "more than " + std::to_string(fmt::kMaxFields) + " fields in mask " +
-                             std::to_string(d.model.number));
+      return Fail(where,
+                  "more than " + std::to_string(fmt::kMaxFields) + " fields in mask " + std::to_string(d.model.number));
     }
     if (f.number != expected) {
-      return Fail(where, name + " is out of order: fields are numbered 1, 2, ... (expected " +
-                             std::to_string(expected) + ")");
+      return Fail(where,
+                  name + " is out of order: fields are numbered 1, 2, ... (expected " + std::to_string(expected) + ")");
     }
-    if (f.row < 0 || f.row >= kScreenRows) return Fail(where, name + ": row " + std::to_string(f.row) + " is off the screen");
+    if (f.row < 0 || f.row >= kScreenRows)
+      return Fail(where, name + ": row " + std::to_string(f.row) + " is off the screen");
     if (f.column < 0 || f.column >= kScreenColumns) {
       return Fail(where, name + ": column " + std::to_string(f.column) + " is off the screen");
     }

@@ -50,8 +50,6 @@ std::size_t ScreenBlockCount(std::size_t cellCount);
 std::size_t FieldBlockCount(std::size_t fieldCount);
 
 // The 1-based number of a file's block n starts at byte (n - 1) * 1024.
-inline std::size_t BlockOffset(std::size_t blockNumber) {
-  return (blockNumber - 1) * mask::format::kBlockSize;
-}
+inline std::size_t BlockOffset(std::size_t blockNumber) { return (blockNumber - 1) * mask::format::kBlockSize; }
 
 }  // namespace maskc

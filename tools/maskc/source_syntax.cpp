@@ -16,7 +16,8 @@ struct Named {
   std::int16_t value;
 };
 
-constexpr std::array<Named, 3> kKinds = {{{"plain", fmt::kPlainMask}, {"entry", fmt::kEntryMask}, {"page", fmt::kPageMask}}};
+constexpr std::array<Named, 3> kKinds = {
+    {{"plain", fmt::kPlainMask}, {"entry", fmt::kEntryMask}, {"page", fmt::kPageMask}}};
 
 constexpr std::array<Named, 11> kTypes = {{{"text", 1},
                                            {"upper", 2},
@@ -95,11 +96,16 @@ bool IsRealType(std::int16_t type) { return type == 21 || type == 22; }
 
 int ShownLength(std::int16_t type) {
   switch (type) {
-    case 30: return 8;
-    case 31: return 10;
-    case 40: return 5;
-    case 41: return 8;
-    default: return 0;
+    case 30:
+      return 8;
+    case 31:
+      return 10;
+    case 40:
+      return 5;
+    case 41:
+      return 8;
+    default:
+      return 0;
   }
 }
 

@@ -187,10 +187,8 @@ TEST(MaskSource, RefusesWithFileAndLine) {
        "runs past column 79"},
       {"field row off the screen", head + "  field 1 row 25 col 0 len 1 type text attr 07 07\nend\n", 3,
        "off the screen"},
-      {"field without length", head + "  field 1 row 2 col 0 len 0 type text attr 07 07\nend\n", 3,
-       "at least 1"},
-      {"TTMMJJ of 6", head + "  field 1 row 0 col 0 len 6 type TTMMJJ attr 07 07\nend\n", 3,
-       "shown in 8 cells, not 6"},
+      {"field without length", head + "  field 1 row 2 col 0 len 0 type text attr 07 07\nend\n", 3, "at least 1"},
+      {"TTMMJJ of 6", head + "  field 1 row 0 col 0 len 6 type TTMMJJ attr 07 07\nend\n", 3, "shown in 8 cells, not 6"},
       {"TTMMJJJJ of 8", head + "  field 1 row 0 col 0 len 8 type 31 attr 07 07\nend\n", 3, "shown in 10 cells"},
       {"HHMM of 4", head + "  field 1 row 0 col 0 len 4 type HHMM attr 07 07\nend\n", 3, "shown in 5 cells"},
       {"HHMMSS of 6", head + "  field 1 row 0 col 0 len 6 type hhmmss attr 07 07\nend\n", 3, "shown in 8 cells"},
@@ -199,8 +197,7 @@ TEST(MaskSource, RefusesWithFileAndLine) {
       {"decimals fill the real", head + "  field 1 row 0 col 0 len 3 type real dec 2 attr 07 07\nend\n", 3,
        "decimals do not fit"},
       {"unknown type", head + "  field 1 row 0 col 0 len 3 type 5 attr 07 07\nend\n", 3, "unknown field type"},
-      {"field out of order", head + "  field 2 row 0 col 0 len 3 type text attr 07 07\nend\n", 3,
-       "out of order"},
+      {"field out of order", head + "  field 2 row 0 col 0 len 3 type text attr 07 07\nend\n", 3, "out of order"},
       {"repeat round off the screen",
        head + "  repeat 15 step 2\n    field 1 row 0 col 0 len 3 type text attr 07 07\n  end\nend\n", 4,
        "field 14 (repeat 14): row 26"},
@@ -216,9 +213,11 @@ TEST(MaskSource, RefusesWithFileAndLine) {
       {"drawing too tall", head + "  screen\n  |abcd|\n  |efgh|\n  |ijkl|\n  |mnop|\n", 7, "more rows"},
       {"attrs too narrow", head + screen + "  attrs\n  |    |\n  |     |\n", 10, "5 characters wide"},
       {"unframed drawing row", head + "  screen\n  abcd\n", 4, "begins and ends with '|'"},
-      {"character outside the code page", head + "  screen\n  |ab€d|\n  |efgh|\n  |ijkl|\n  end\nend\n", 4, "U+20AC is not in code page 437"},
+      {"character outside the code page", head + "  screen\n  |ab€d|\n  |efgh|\n  |ijkl|\n  end\nend\n", 4,
+       "U+20AC is not in code page 437"},
       {"tab in a drawing", head + "  screen\n  |ab\td|\n  |efgh|\n  |ijkl|\n  end\nend\n", 4, "control character"},
-      {"attribute not in the legend", head + screen + "  attrs\n  |  z |\n  |    |\n  |    |\n  end\nend\n", 9, "'z' in the attribute drawing"},
+      {"attribute not in the legend", head + screen + "  attrs\n  |  z |\n  |    |\n  |    |\n  end\nend\n", 9,
+       "'z' in the attribute drawing"},
       {"rect outside the window", head + screen + "  rect 0 0 3 3 1F\nend\n", 8, "inside the window"},
       {"text past the window", head + screen + "  text 2 2 \"xyz\"\nend\n", 8, "does not fit"},
       {"mask without window", "mask 1 plain\n  fill 07\nend\n", 1, "has no window"},
@@ -229,8 +228,8 @@ TEST(MaskSource, RefusesWithFileAndLine) {
       {"no masks", "; nothing\n", 1, "defines no mask"},
       {"placeholder missing", head + screenWithRun + "  field 1 on 2 type text attr 07 07\nend\n", 8,
        "no placeholder 2 (the drawing has 1)"},
-      {"placeholder of another length", head + screenWithRun + "  field 1 on 1 len 3 type text attr 07 07\nend\n",
-       8, "placeholder 1 is 2 cells long, not 3"},
+      {"placeholder of another length", head + screenWithRun + "  field 1 on 1 len 3 type text attr 07 07\nend\n", 8,
+       "placeholder 1 is 2 cells long, not 3"},
       {"placeholder before the screen", head + "  field 1 on 1 type text attr 07 07\nend\n", 3,
        "needs the screen drawing first"},
       {"placeholder and row", head + screenWithRun + "  field 1 on 1 row 1 type text attr 07 07\nend\n", 8,
@@ -252,10 +251,11 @@ TEST(MaskSource, AcceptsTheLimits) {
   // the fields of a plain one, page links both ways.
   Compile("mask 1 plain\n  window 0 0 2 3\n" + Fields(128) + "end\n");
   Compile("mask 1 plain\n  window 0 0 0 79\n  field 1 row 0 col 70 len 10 type text attr 07 07\nend\n");
-  Compile("mask 1 entry\n  window 0 0 0 3\n  screen\n  |a##b|\n  end\n"
-          "  field 1 row 0 col 1 len 2 type text attr 07 07\nend\n"
-          "mask 2 plain\n  window 0 0 0 3\n  screen\n  |a##b|\n  end\n"
-          "  field 1 row 0 col 3 len 1 type text attr 07 07\nend\n");
+  Compile(
+      "mask 1 entry\n  window 0 0 0 3\n  screen\n  |a##b|\n  end\n"
+      "  field 1 row 0 col 1 len 2 type text attr 07 07\nend\n"
+      "mask 2 plain\n  window 0 0 0 3\n  screen\n  |a##b|\n  end\n"
+      "  field 1 row 0 col 3 len 1 type text attr 07 07\nend\n");
   Compile("mask 21 page\n  window 0 0 0 0\n  next 22\nend\nmask 22 page\n  window 0 0 0 0\n  prev 21\nend\n");
 }
 

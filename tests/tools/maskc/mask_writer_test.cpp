@@ -14,7 +14,8 @@ std::int16_t Word(const std::vector<std::uint8_t>& file, std::size_t block, std:
 
 fmt::DirectoryEntry Entry(const std::vector<std::uint8_t>& file, std::size_t block, std::size_t k) {
   const std::uint8_t* p = &file[BlockOffset(block) + fmt::kBlockHeaderSize + k * fmt::kDirectoryEntrySize];
-  return fmt::DecodeDirectoryEntry(std::span<const std::uint8_t, fmt::kDirectoryEntrySize>(p, fmt::kDirectoryEntrySize));
+  return fmt::DecodeDirectoryEntry(
+      std::span<const std::uint8_t, fmt::kDirectoryEntrySize>(p, fmt::kDirectoryEntrySize));
 }
 
 MaskFileModel Masks(int count) {
@@ -60,7 +61,8 @@ TEST(MaskWriter, ScreenRowRunsOnIntoTheNextBlock) {
   m.number = 1;
   m.bottom = 6;
   m.right = 79;
-  for (int i = 0; i < 560; ++i) m.cells.push_back({static_cast<std::uint8_t>(i % 251), static_cast<std::uint8_t>(i / 80)});
+  for (int i = 0; i < 560; ++i)
+    m.cells.push_back({static_cast<std::uint8_t>(i % 251), static_cast<std::uint8_t>(i / 80)});
   MaskFileModel model;
   model.masks.push_back(m);
   std::vector<std::uint8_t> file = BuildMaskFile(model);
@@ -103,7 +105,8 @@ TEST(MaskWriter, FieldChainHolds33DefinitionsABlock) {
   EXPECT_EQ(Word(file, 4, fmt::kBlockNextOffset), 5);
   EXPECT_EQ(Word(file, 5, fmt::kBlockNextOffset), 0);
   const std::uint8_t* last = &file[BlockOffset(5) + fmt::kBlockHeaderSize];
-  const fmt::FieldDef f34 = fmt::DecodeFieldDef(std::span<const std::uint8_t, fmt::kFieldDefSize>(last, fmt::kFieldDefSize));
+  const fmt::FieldDef f34 =
+      fmt::DecodeFieldDef(std::span<const std::uint8_t, fmt::kFieldDefSize>(last, fmt::kFieldDefSize));
   EXPECT_EQ(f34.number, 34);
   EXPECT_EQ(f34.row, 34 % 25);
   const std::uint8_t* f33 = &file[BlockOffset(4) + fmt::kBlockHeaderSize + 32 * fmt::kFieldDefSize];

@@ -49,9 +49,9 @@ TEST_F(MaskTools, ErrorNamesTheLineAndWritesNoFile) {
   std::ofstream(dir_ / "bad.mask") << "mask 1 plain\n  window 0 0 0 4\n"
                                       "  field 1 row 0 col 0 len 4 type TTMMJJ attr 07 07\nend\n";
   const std::string err = (dir_ / "err.txt").string();
-  EXPECT_EQ(RunTool(Tool("maskc") + " " + (dir_ / "bad.mask").string() + " -o " + (dir_ / "bad.MSK").string() +
-                " 2>" + err),
-            1);
+  EXPECT_EQ(
+      RunTool(Tool("maskc") + " " + (dir_ / "bad.mask").string() + " -o " + (dir_ / "bad.MSK").string() + " 2>" + err),
+      1);
   EXPECT_NE(Slurp(err).find("bad.mask:3: field 1: type TTMMJJ is shown in 8 cells, not 4"), std::string::npos)
       << Slurp(err);
   EXPECT_FALSE(fs::exists(dir_ / "bad.MSK"));
