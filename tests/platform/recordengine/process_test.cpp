@@ -1,0 +1,182 @@
+// Several processes on the same files: what one writes the other sees, a
+// lock held too long is a status and no hang, and a process killed at any
+// moment loses nothing that was confirmed and leaves no half transaction.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
+#include "engine_fixture.h"
+
+namespace recordengine_test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A child process that runs body and ends with its result as exit code;
+// it talks to the parent through a pipe.
+class Child {
+ public:
+  explicit Child(const std::function<int(int writeFd)>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      _exit(body(fds[1]));
+    }
+    close(fds[1]);
+    readFd_ = fds[0];
+  }
+  ~Child() {
+    if (pid_ > 0) Kill();
+    if (readFd_ >= 0) close(readFd_);
+  }
+  // Reads one int32 the child sent; false at the end of the pipe.
+  bool Receive(std::int32_t& value) {
+    return read(readFd_, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+  }
+  int Wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Kill() {
+    kill(pid_, SIGKILL);
+    Wait();
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int readFd_ = -1;
+};
+
+void Send(int fd, std::int32_t value) {
+  if (write(fd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(90);
+}
+
+class Processes : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(Create("QDKB.000", kCashBook), re::kStatusOk); }
+  TempDataDir dir;
+};
+
+TEST_F(Processes, OneSeesWhatTheOtherInserted) {
+  Handle kb;
+  ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+  for (int n = 1; n <= 3; ++n) ASSERT_EQ(kb.Insert(CashRecord(n)), re::kStatusOk);
+  ASSERT_EQ(kb.Get(re::kOpGetFirst, 0), re::kStatusOk);
+  ASSERT_EQ(kb.Get(re::kOpGetNext, 0), re::kStatusOk);  // on 2; the walk has read ahead
+  Child child([](int) {
+    Handle other;
+    if (other.Open("QDKB.000") != re::kStatusOk) return 1;
+    if (other.Insert(CashRecord(10)) != re::kStatusOk) return 2;
+    if (other.Get(re::kOpGetEqual, 0, I32Key(2)) != re::kStatusOk) return 3;
+    return other.Delete() == re::kStatusOk ? 0 : 4;
+  });
+  ASSERT_EQ(child.Wait(), 0);
+  Bytes record;
+  ASSERT_EQ(kb.Get(re::kOpGetNext, 0, Bytes(255), &record), re::kStatusOk);
+  EXPECT_EQ(GetI32(record, 0), 3);
+  ASSERT_EQ(kb.Get(re::kOpGetNext, 0, Bytes(255), &record), re::kStatusOk);
+  EXPECT_EQ(GetI32(record, 0), 10);
+  EXPECT_EQ(kb.Walk(0), (std::vector<std::int32_t>{1, 3, 10}));
+}
+
+TEST_F(Processes, ALockHeldTooLongIsAStatusNotAHang) {
+  Child child([](int fd) {
+    Handle holder;
+    if (holder.Open("QDKB.000") != re::kStatusOk) return 1;
+    if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
+    if (holder.Insert(CashRecord(1)) != re::kStatusOk) return 3;
+    Send(fd, 1);
+    sleep(30);
+    return 0;
+  });
+  std::int32_t ready = 0;
+  ASSERT_TRUE(child.Receive(ready));
+  re::SetLockWait(300);
+  Handle kb;
+  ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+  auto start = Clock::now();
+  std::int16_t insert = kb.Insert(CashRecord(2));
+  auto waited = Clock::now() - start;
+  EXPECT_TRUE(insert == re::kStatusRecordInUse || insert == re::kStatusFileInUse) << insert;
+  EXPECT_GE(waited, std::chrono::milliseconds(250));
+  EXPECT_LT(waited, std::chrono::seconds(3));
+  std::int16_t begin = Simple(re::kOpBeginTransaction);
+  EXPECT_TRUE(begin == re::kStatusRecordInUse || begin == re::kStatusFileInUse) << begin;
+  EXPECT_EQ(Simple(re::kOpEndTransaction), re::kStatusEndAbort) << "no transaction was begun";
+  EXPECT_EQ(kb.Get(re::kOpGetFirst, 0), re::kStatusEndOfFile) << "reads go on, without the uncommitted";
+  child.Kill();
+  EXPECT_EQ(kb.Insert(CashRecord(2)), re::kStatusOk);
+  EXPECT_EQ(kb.Walk(0), (std::vector<std::int32_t>{2}));
+}
+
+TEST_F(Processes, KillInsideATransactionOverTwoFilesLeavesNeitherChange) {
+  ASSERT_EQ(Create("QDF2.000", "28;i32@0+i32@4 U"), re::kStatusOk);
+  {
+    Handle kb, f2;
+    ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+    ASSERT_EQ(f2.Open("QDF2.000", 28), re::kStatusOk);
+    ASSERT_EQ(kb.Insert(CashRecord(1)), re::kStatusOk);
+    Bytes position(28, ' ');
+    ASSERT_EQ(f2.Insert(position), re::kStatusOk);
+  }
+  re::ResetRecordEngine();
+  Child child([](int fd) {
+    Handle kb, f2;
+    if (kb.Open("QDKB.000") != re::kStatusOk || f2.Open("QDF2.000", 28) != re::kStatusOk) return 1;
+    if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
+    // Enough to spill changed pages into the files before the end.
+    for (int n = 2; n < 40000; ++n) {
+      Bytes position(28, ' ');
+      PutI32(position, 0, n);
+      if (kb.Insert(CashRecord(n)) != re::kStatusOk || f2.Insert(position) != re::kStatusOk) return 3;
+    }
+    Send(fd, 1);
+    sleep(30);
+    return 0;
+  });
+  std::int32_t ready = 0;
+  ASSERT_TRUE(child.Receive(ready));
+  child.Kill();
+  Handle kb, f2;
+  ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+  ASSERT_EQ(f2.Open("QDF2.000", 28), re::kStatusOk);
+  EXPECT_EQ(kb.Count(), 1);
+  EXPECT_EQ(f2.Count(), 1);
+  EXPECT_EQ(kb.Walk(0), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(kb.Insert(CashRecord(2)), re::kStatusOk);
+}
+
+TEST_F(Processes, KillDuringSingleInsertsKeepsEveryConfirmedInsert) {
+  Child child([](int fd) {
+    Handle kb;
+    if (kb.Open("QDKB.000") != re::kStatusOk) return 1;
+    for (int n = 1;; ++n) {
+      if (kb.Insert(CashRecord(n, "20240101", "E ", n % 7)) != re::kStatusOk) return 2;
+      Send(fd, n);
+    }
+  });
+  std::int32_t confirmed = 0, value = 0;
+  while (confirmed < 150 && child.Receive(value)) confirmed = value;
+  child.Kill();
+  while (child.Receive(value)) confirmed = value;
+  ASSERT_GE(confirmed, 150);
+  Handle kb;
+  ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+  std::vector<std::int32_t> walk = kb.Walk(0);
+  ASSERT_GE(walk.size(), static_cast<std::size_t>(confirmed));
+  ASSERT_LE(walk.size(), static_cast<std::size_t>(confirmed) + 1);
+  for (std::size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(walk[i], static_cast<std::int32_t>(i + 1));
+  EXPECT_EQ(kb.Count(), static_cast<std::int32_t>(walk.size()));
+  EXPECT_EQ(kb.Walk(2).size(), walk.size()) << "every key holds every record";
+}
+
+}  // namespace
+}  // namespace recordengine_test
