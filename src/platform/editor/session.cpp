@@ -17,9 +17,11 @@ Outcome Refuse(Session& s, Message message = Message::kNone) {
   return {kRunGoOn, true};
 }
 
+// Letters and digits, the CP437 accented letters 80h-A5h and sharp s; box
+// drawing and other symbols separate words.
 bool IsWordByte(std::uint8_t b) {
-  return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') ||
-         (b >= 'a' && b <= 'z');
+  return (b >= 0x80 && b <= 0xA5) || b == 0xE1 || b == '_' || (b >= '0' && b <= '9') ||
+         (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
 }
 
 // A position after an insert of count bytes at at.
@@ -87,7 +89,8 @@ std::size_t PageLines(const Session& s) { return s.rows > 1 ? s.rows - 1 : 1; }
 
 void PageDown(Session& s) {
   std::size_t n = PageLines(s);
-  s.topLine = std::min(s.topLine + n, LastLine(s));
+  std::size_t lastTop = LastLine(s) >= s.rows ? LastLine(s) - s.rows + 1 : 0;
+  s.topLine = std::max(s.topLine, std::min(s.topLine + n, lastTop));  // a full last page
   ToLine(s, std::min(CursorLine(s) + n, LastLine(s)));
 }
 

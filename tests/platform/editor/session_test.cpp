@@ -86,6 +86,7 @@ TEST(SessionMoves, CharactersLinesAndWords) {
        {Command::kWordRight},
        "Gr\x81\xE1"
        "e |an"},
+      {"|\xB3 Summe\xB3 12", {Command::kWordRight, Command::kWordRight}, "\xB3 Summe\xB3 |12"},
       {"ab|cd\nef", {Command::kLineStart}, "|abcd\nef"},
       {"ab|cd\nef", {Command::kLineEnd}, "abcd|\nef"},
       {"ab\nc|d", {Command::kTextStart}, "|ab\ncd"},
@@ -254,4 +255,8 @@ TEST(SessionWindow, LongLinesScrollSidewaysAndPagesMoveTheWindow) {
   editor::Execute(p, Command::kTextEnd);
   editor::KeepCursorVisible(p);
   EXPECT_EQ(p.topLine, 16u) << "the last of 21 lines in the bottom row";
+  editor::Execute(p, Command::kTextStart);
+  p.topLine = 0;
+  for (int i = 0; i < 6; ++i) editor::Execute(p, Command::kPageDown);
+  EXPECT_EQ(p.topLine, 16u) << "paging down ends on a full last page";
 }
