@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,7 @@ struct EditorState {
   bool ready = false;
   Session session;
   Area area;
-  fs::path file;  // the file last loaded, for SaveFile("")
+  fs::path file;  // the file last loaded (or to be created), for SaveFile("")
 };
 
 EditorState state;
@@ -72,11 +75,12 @@ const char* MessageText(Message m) {
   return "";
 }
 
-const char* ModeText(const Session& s) {
-  return s.insertMode ? "Einfg "
-                      : "\x9A"
-                        "berschr ";
-}
+constexpr std::string_view kInsertText = "Einfg ";
+constexpr std::string_view kOverwriteText =
+    "\x9A"
+    "berschr ";  // CP437 9Ah: Ü
+
+std::string_view ModeText(const Session& s) { return s.insertMode ? kInsertText : kOverwriteText; }
 
 // " Zeile 3  Spalte 12", or " 3:12" where that does not fit beside the mode.
 std::string PositionText(const Session& s) {
@@ -84,7 +88,7 @@ std::string PositionText(const Session& s) {
   std::string column = std::to_string(CursorColumn(s) + 1);
   std::string full = " Zeile " + line + "  Spalte " + column;
   std::size_t room = static_cast<std::size_t>(state.area.Width());
-  if (full.size() + std::string_view(ModeText(s)).size() < room) return full;
+  if (full.size() + ModeText(s).size() < room) return full;
   return " " + line + ":" + column;
 }
 
@@ -184,6 +188,7 @@ bool WriteFileReplacing(const fs::path& named, std::span<const std::uint8_t> byt
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0)
       ok = false;
     else
@@ -204,6 +209,7 @@ bool ReadFileBytes(const fs::path& path, std::size_t limit, std::vector<std::uin
   bool ok = true;
   while (done < limit) {
     ssize_t n = ::read(fd, out.data() + done, limit - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
@@ -255,11 +261,13 @@ int LoadFile(std::string_view name) {
     return kNoFile;
   }
   std::vector<std::uint8_t> raw;
-  if (!ReadFileBytes(*found, state.session.text.capacity + kEndOfFileSlack + 1, raw)) {
-    StartEmpty();
-    return kReadError;
-  }
-  return TakeLoaded(raw);
+  int result = ReadFileBytes(*found, state.session.text.capacity + kEndOfFileSlack + 1, raw)
+                   ? TakeLoaded(raw)
+                   : kReadError;
+  if (result == kReadError) StartEmpty();
+  // The empty text must never replace a file that could not be loaded.
+  if (result != kOk) state.file.clear();
+  return result;
 }
 
 int LoadText(std::span<const std::uint8_t> bytes) {

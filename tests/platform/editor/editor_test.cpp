@@ -201,6 +201,9 @@ TEST_F(EditorTest, FailedLoadsLeaveAnEmptyTextAndReleaseFreesAll) {
   EXPECT_EQ(editor::LoadFile((dir / "FITS.TXT").string()), editor::kOk);
   EXPECT_EQ(editor::LoadFile((dir / "BIG.TXT").string()), editor::kTooLarge);
   EXPECT_EQ(Text(), "");
+  EXPECT_EQ(editor::SaveFile(""), editor::kWriteError);
+  EXPECT_EQ(std::filesystem::file_size(dir / "BIG.TXT"), editor::kMaxBufferSize)
+      << "the file that did not fit is not replaced by the empty text";
   std::filesystem::create_directory(dir / "SUB");
   dir.Write("SUB/X", "x");
   std::filesystem::permissions(dir / "SUB" / "X", std::filesystem::perms::none);
