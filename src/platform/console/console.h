@@ -50,7 +50,8 @@ void Present();
 
 // Keyboard. ReadRawKey waits for a key (presenting the screen first) and
 // returns one byte; an extended key gives 0, then its scan code on the next
-// call. KeyAvailable tells whether a key is waiting without reading it.
+// call. KeyAvailable tells whether a key is waiting without reading it (and
+// presents too, so that work between key waits shows).
 // FlushKeyboard drops every key that is waiting.
 std::uint8_t ReadRawKey();
 bool KeyAvailable();

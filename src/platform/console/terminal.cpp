@@ -135,6 +135,7 @@ bool ReadInput(int timeoutMs) {
   if (ready == 0) return false;
   std::array<char, 256> buffer{};
   const std::size_t room = std::min(buffer.size(), termkey_get_buffer_remaining(state.decoder));
+  if (room == 0) return false;  // the decoder's keys are taken first
   const ssize_t got = ::read(kInput, buffer.data(), room);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   if (got <= 0) InputEnded();
@@ -144,7 +145,7 @@ bool ReadInput(int timeoutMs) {
 }
 
 int MsUntil(Clock::time_point when) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now());
   return static_cast<int>(std::max<long long>(0, left.count()));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/console/console.h"
@@ -147,6 +150,39 @@ TEST_F(HeadlessTest, PresentationIsDifferential) {
   EXPECT_LT(bytes.size(), 40u);
   Present();
   EXPECT_EQ(headless::LastPresentation(), "");
+}
+
+}  // namespace
+}  // namespace platform::console
+
+namespace platform::console {
+namespace {
+
+TEST_F(HeadlessTest, ScreenIsHandedToAStartedProgramInAFile) {
+  Screen()[0] = 'H';
+  Screen()[1] = 0x4E;
+  SetCursorPosition(3, 4);
+  SetCursorShape(4, 7);
+  ASSERT_TRUE(HandScreenToChild());
+  ASSERT_NE(std::getenv(kScreenFileVariable), nullptr);
+  const std::string path = std::getenv(kScreenFileVariable);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), kScreenBytes + 4);
+  EXPECT_EQ(bytes.substr(0, 3), "H\x4E ");
+  EXPECT_EQ(bytes.substr(kScreenBytes), std::string("\x03\x04\x04\x07"));
+  // Handing over again reuses the file.
+  Screen()[0] = 'I';
+  ASSERT_TRUE(HandScreenToChild());
+  EXPECT_EQ(std::getenv(kScreenFileVariable), path);
+  ::unsetenv(kScreenFileVariable);
+}
+
+TEST_F(HeadlessTest, KeyTestPresentsTheScreen) {
+  Screen()[0] = 'K';
+  EXPECT_FALSE(KeyAvailable());
+  EXPECT_EQ(headless::PresentCount(), 1u);
+  EXPECT_NE(headless::LastPresentation().find('K'), std::string::npos);
 }
 
 }  // namespace

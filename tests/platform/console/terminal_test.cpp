@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/console/console.h"
 #include "platform/console/keynames.h"
 
 namespace platform::console {
@@ -56,6 +57,7 @@ class TerminalTest : public ::testing::Test {
   void SetUp() override {
     if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
     ::setenv("TERM", "xterm-256color", 1);
+    ::unsetenv(kScreenFileVariable);  // the probe starts on a screen of its own
     dir_ = fs::temp_directory_path() / ("console-terminal-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     socket_ = "console-test-" + std::to_string(::getpid());
