@@ -1,0 +1,14 @@
+// MSKSHW [mask number] [M:mask file]
+#include <string>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "programs/display/mask_show.h"
+
+int main(int argc, char** argv) {
+  if (!platform::console::UseTerminal()) return 1;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const int code = programs::display::RunMaskShow(args);
+  platform::console::RestoreTerminal();
+  return code;
+}
