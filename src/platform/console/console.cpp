@@ -105,10 +105,11 @@ std::uint8_t ReadRawKey() {
 
 bool KeyAvailable() {
   ConsoleState& state = State();
+  if (!state.keys.empty()) return true;
   // Programs that work without waiting for keys look here for Esc; what
   // they draw meanwhile shows, as it did on the live video memory.
   state.backend->Present(state.frame);
-  if (state.keys.empty()) state.backend->PollKeys(state.keys);
+  state.backend->PollKeys(state.keys);
   return !state.keys.empty();
 }
 

@@ -64,7 +64,10 @@ void SetIdleHandler(IdleHandler handler, int periodMs);
 
 // Back ends. UseTerminal puts the terminal in raw mode and fails (false, with
 // a message on stderr) when stdin/stdout is no terminal or it is smaller than
-// 80x25. RestoreTerminal undoes it; it also runs on exit and on signals.
+// 80x25. RestoreTerminal presents the screen a last time and undoes it (the
+// headless back end is active afterwards); it also runs on exit, and the
+// terminal settings are put back on SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+// SIGABRT, SIGBUS and SIGFPE before the signal takes its course.
 bool UseTerminal();
 void RestoreTerminal();
 // Selects the headless back end and resets the whole console: blank screen
@@ -100,7 +103,8 @@ namespace platform::console::headless {
 // as "ahead:NAME" (or ahead:"text") is waiting in the type-ahead buffer
 // already (KeyAvailable sees it and FlushKeyboard drops it). A single
 // character stands for itself ("J"); "Idle" is no key: the waiting read calls
-// the idle handler once there and presents. The key names are those of
+// the idle handler once there and presents (the headless wait calls the
+// idle handler nowhere else, so screens do not depend on the clock). The key names are those of
 // keynames.h. An unknown name throws std::invalid_argument.
 void SetScript(std::string_view script);
 void AppendScript(std::string_view script);

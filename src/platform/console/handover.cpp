@@ -39,7 +39,8 @@ int OpenHandoverFile() {
   HandoverState& state = State();
   if (!state.path.empty()) return ::open(state.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   const char* dir = std::getenv("TMPDIR");
-  std::string pattern = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/qdscreen-XXXXXX";
+  std::string pattern = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+  pattern += "/qdscreen-XXXXXX";
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return fd;
   state.path = pattern;

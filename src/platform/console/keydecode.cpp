@@ -77,7 +77,7 @@ std::string ControlCharacter(long codepoint) {
   return std::string();
 }
 
-std::string AltCharacter(long codepoint, int modifiers) {
+std::string AltCharacter(long codepoint) {
   std::string name;
   if (codepoint == '-' || codepoint == U'ß') {
     name = "Minus";
@@ -86,11 +86,7 @@ std::string AltCharacter(long codepoint, int modifiers) {
   } else if (codepoint > ' ' && codepoint < 0x7F) {
     name = std::string(1, static_cast<char>(codepoint));
   }
-  if (auto bytes = KeyBytes("Alt-" + name)) return *bytes;
-  // Esc typed just before a character: deliver both.
-  if (modifiers != TERMKEY_KEYMOD_ALT) return std::string();
-  const std::uint8_t byte = cp437::FromUnicode(static_cast<char32_t>(codepoint), 0);
-  return byte == 0 ? std::string() : std::string{kEsc, static_cast<char>(byte)};
+  return KeyBytes("Alt-" + name).value_or(std::string());
 }
 
 std::string CharacterKey(const TermKeyKey& key) {
@@ -101,19 +97,29 @@ std::string CharacterKey(const TermKeyKey& key) {
     return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
   }
   if (modifiers == TERMKEY_KEYMOD_CTRL) return ControlCharacter(codepoint);
-  if (modifiers == TERMKEY_KEYMOD_ALT) return AltCharacter(codepoint, key.modifiers);
+  if (modifiers == TERMKEY_KEYMOD_ALT) return AltCharacter(codepoint);
   return std::string();
 }
 
 }  // namespace
 
 std::string BiosBytes(const TermKeyKey& key) {
+  std::string bytes;
   switch (key.type) {
-    case TERMKEY_TYPE_UNICODE: return CharacterKey(key);
-    case TERMKEY_TYPE_FUNCTION: return FunctionKey(key);
-    case TERMKEY_TYPE_KEYSYM: return SymbolKey(key);
-    default: return std::string();
+    case TERMKEY_TYPE_UNICODE: bytes = CharacterKey(key); break;
+    case TERMKEY_TYPE_FUNCTION: bytes = FunctionKey(key); break;
+    case TERMKEY_TYPE_KEYSYM: bytes = SymbolKey(key); break;
+    default: return bytes;
   }
+  // An Alt form the PC keyboard has no code for is Esc typed just before
+  // the key (the terminal sends both the same way): deliver both.
+  if (bytes.empty() && (key.modifiers & TERMKEY_KEYMOD_ALT)) {
+    TermKeyKey plain = key;
+    plain.modifiers &= ~TERMKEY_KEYMOD_ALT;
+    const std::string rest = BiosBytes(plain);
+    if (!rest.empty()) bytes = kEsc + rest;
+  }
+  return bytes;
 }
 
 TermKey* NewKeyDecoder(const char* term) {

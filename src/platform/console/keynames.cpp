@@ -97,7 +97,7 @@ std::optional<std::string> FunctionKey(int number, unsigned modifiers) {
 }
 
 std::optional<int> FunctionNumber(std::string_view base) {
-  if (base.size() < 2 || base.size() > 3 || std::toupper(static_cast<unsigned char>(base[0])) != 'F') {
+  if (base.size() < 2 || base.size() > 3 || (base[0] != 'F' && base[0] != 'f')) {
     return std::nullopt;
   }
   int number = 0;

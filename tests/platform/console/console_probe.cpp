@@ -1,6 +1,7 @@
 // A small program on the terminal back end for the tests that drive it in
 // tmux: it shows the bytes of every key read, counts idle calls, starts
-// itself as a child over its screen (Ctrl-P) and ends on Ctrl-Q.
+// itself as a child over its screen (Ctrl-P), moves the cursor (Ctrl-R) or
+// hides it (Ctrl-B), and ends on Ctrl-Q.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
       continue;
     }
     if (key == "\x07") console::Tone(440, 100);
-    if (key == "\x02") console::SetCursorShape(4, 7);
+    if (key == "\x12") console::SetCursorPosition(5, 10);  // Ctrl-R
+    if (key == "\x02") console::SetCursorShape(0x26, 7);   // Ctrl-B: hidden
     Write(1, 9, std::string(71, ' '), 0x07);
     Write(1, 9, Hex(key), 0x07);
     const std::string entry = Hex(key) + "|";

@@ -82,7 +82,11 @@ TEST_P(KeyDecodeTest, TextAndEscape) {
   EXPECT_EQ(Decode("€x"), "x");  // outside the code page: no key
   EXPECT_EQ(Decode("\x1b"), "\x1b");  // a lone Esc, after the wait
   EXPECT_EQ(Decode("\x1b[Aa\x1bOPb"), std::string("\0\x48" "a\0\x3B" "b", 6));
-  EXPECT_EQ(Decode("\x1b\x7f"), "");  // Alt-Backspace has no code
+  // Esc typed just before a key that has no Alt form: both arrive.
+  EXPECT_EQ(Decode("\x1b\x7f"), "\x1b\x08");
+  EXPECT_EQ(Decode("\x1b\r"), "\x1b\r");
+  EXPECT_EQ(Decode("\x1b\x1b[A"), std::string("\x1b\0\x48", 3));
+  EXPECT_EQ(Decode("\x1b\xc3\xa4"), "\x1b\x84");  // Esc, ä
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecodeTest,

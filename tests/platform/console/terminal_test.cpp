@@ -157,6 +157,17 @@ TEST_F(TerminalTest, KeysArriveAsThePcKeyboardDeliveredThem) {
   EXPECT_NE(Screen().find("Idle: "), std::string::npos);
 }
 
+TEST_F(TerminalTest, CursorPositionAndVisibility) {
+  Start();
+  ASSERT_TRUE(WaitFor("Tastenprobe"));
+  Keys("C-r");
+  ASSERT_TRUE(WaitFor("Zuletzt: 12"));
+  EXPECT_EQ(Tmux("display -p -t probe '#{cursor_y},#{cursor_x},#{cursor_flag}'"), "5,10,1\n");
+  Keys("C-b");
+  ASSERT_TRUE(WaitFor("Zuletzt: 02"));
+  EXPECT_EQ(Tmux("display -p -t probe '#{cursor_flag}'"), "0\n");
+}
+
 TEST_F(TerminalTest, StartedProgramDrawsOverTheCallersScreen) {
   Start();
   ASSERT_TRUE(WaitFor("Tastenprobe"));
