@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -138,7 +140,8 @@ TEST(MaskSource, FieldsTakeThePlaceOfTheirPlaceholders) {
 }
 
 TEST(MaskSource, IncludesAreReadRelativeToTheIncludingFile) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "maskc_include";
+  testsupport::TempDir temp;
+  const std::filesystem::path& dir = temp.path();
   std::filesystem::create_directories(dir / "common");
   std::ofstream(dir / "common" / "body.inc") << "  window 1 1 1 3\n  include colours.inc\n  screen\n  |abc|\n  end\n";
   std::ofstream(dir / "common" / "colours.inc") << "  fill 3F\n";

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,13 +27,9 @@ int RunTool(const std::string& command) {
 
 class MaskTools : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) / "maskc_cli";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   std::string Tool(const char* name) const { return (fs::path(SUITE_BIN_DIR) / name).string(); }
-  fs::path dir_;
+  testsupport::TempDir temp_;
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(MaskTools, CompileDumpCompileGivesTheSameFile) {
