@@ -90,7 +90,8 @@ TEST_P(KeyDecodeTest, TextAndEscape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecodeTest,
-                         ::testing::Values("xterm-256color", "tmux-256color", "screen"));
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen",
+                                           "no-such-terminal"));
 
 }  // namespace
 }  // namespace platform::console
