@@ -104,8 +104,9 @@ namespace platform::console::headless {
 // already (KeyAvailable sees it and FlushKeyboard drops it). A single
 // character stands for itself ("J"); "Idle" is no key: the waiting read calls
 // the idle handler once there and presents (the headless wait calls the
-// idle handler nowhere else, so screens do not depend on the clock). The key names are those of
-// keynames.h. An unknown name throws std::invalid_argument.
+// idle handler nowhere else, so screens do not depend on the clock). The
+// key names are those of keynames.h. An unknown name throws
+// std::invalid_argument.
 void SetScript(std::string_view script);
 void AppendScript(std::string_view script);
 // Keys of the script not yet read.
