@@ -1,11 +1,13 @@
 // The call: position blocks, currency, cached walks, transactions, and the
 // operations on top of the record files' SQL.
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <memory>
 
 #include "platform/dos/files.h"
@@ -61,11 +63,12 @@ struct OpenFile {
 };
 
 struct EngineState {
+  EngineState();
   Database db;
-  pid_t pid = 0;
+  bool forked = false;  // set in a child after fork
   int lockWaitMs = kDefaultLockWaitMs;
   std::map<std::string, std::unique_ptr<RecordFile>> files;  // by path
-  std::map<std::uint32_t, OpenFile> handles;
+  std::unordered_map<std::uint32_t, OpenFile> handles;
   std::uint32_t nextHandle = 1;
   std::uint32_t nextAlias = 1;
   bool inTransaction = false;
@@ -79,15 +82,19 @@ EngineState& State() {
   return state;
 }
 
+EngineState::EngineState() {
+  pthread_atfork(nullptr, nullptr, [] { State().forked = true; });
+}
+
 // A child after fork must not use its parent's connection.
 void ForgetInheritedState() {
   EngineState& s = State();
-  if (s.pid == getpid()) return;
+  if (!s.forked) return;
+  s.forked = false;
   s.db.Abandon();
   s.files.clear();
   s.handles.clear();
   s.inTransaction = false;
-  s.pid = getpid();
 }
 
 std::uint32_t ReadU32(const std::uint8_t* bytes) {

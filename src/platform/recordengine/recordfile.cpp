@@ -1,5 +1,7 @@
 #include "platform/recordengine/recordfile.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -133,11 +135,29 @@ std::int16_t CheckSize(const RecordFile& file) {
   return kStatusOk;
 }
 
+constexpr std::size_t kMappedHeader = 100;
+
+// Maps the header read-only, so that the change counter costs no system
+// call. The descriptor is closed at once; this happens only while the
+// connection holds no lock on the file (no transaction, no statement), as
+// closing any descriptor of a file drops the process's locks on it.
+void MapHeader(RecordFile& file) {
+  int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  void* at = mmap(nullptr, kMappedHeader, PROT_READ, MAP_SHARED, fd, 0);
+  close(fd);
+  if (at != MAP_FAILED) file.header = static_cast<const volatile std::uint8_t*>(at);
+}
+
 }  // namespace
 
 std::uint32_t RecordFile::ChangeCounter() const {
   unsigned char bytes[4] = {0, 0, 0, 0};
-  if (file) file->pMethods->xRead(file, bytes, 4, 24);
+  if (header) {
+    for (int i = 0; i < 4; ++i) bytes[i] = header[24 + i];
+  } else if (file) {
+    file->pMethods->xRead(file, bytes, 4, 24);
+  }
   return BigEndian(bytes);
 }
 
@@ -179,13 +199,20 @@ std::int16_t AttachFile(Database& db, const std::filesystem::path& path, RecordF
     sqlite3_file_control(db.Handle(), file.alias.c_str(), SQLITE_FCNTL_FILE_POINTER, &file.file);
     status = CheckSize(file);
   }
-  if (status != kStatusOk) DetachFile(db, file);
-  return status;
+  if (status != kStatusOk) {
+    DetachFile(db, file);
+    return status;
+  }
+  MapHeader(file);
+  return kStatusOk;
 }
 
-void DetachFile(Database& db, const RecordFile& file) {
+void DetachFile(Database& db, RecordFile& file) {
   db.DropStatements(file.alias + ".");
   db.Exec("DETACH " + file.alias);
+  if (file.header) munmap(const_cast<std::uint8_t*>(file.header), kMappedHeader);
+  file.header = nullptr;
+  file.file = nullptr;
 }
 
 }  // namespace platform::recordengine

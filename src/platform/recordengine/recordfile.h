@@ -20,6 +20,7 @@ struct RecordFile {
   FileDefinition definition;
   int users = 0;      // open position blocks on it
   sqlite3_file* file = nullptr;
+  const volatile std::uint8_t* header = nullptr;  // the file's first bytes, mapped
 
   std::string Records() const { return alias + ".records"; }
   std::string KeyTable(int key) const { return alias + ".key" + std::to_string(key); }
@@ -33,6 +34,6 @@ std::int16_t CreateFile(const std::filesystem::path& path, const FileDefinition&
 // Attaches an existing file as alias and reads its definition: 12 when it
 // is missing, 30 when it is not a record file, 2 when it is damaged.
 std::int16_t AttachFile(Database& db, const std::filesystem::path& path, RecordFile& file);
-void DetachFile(Database& db, const RecordFile& file);
+void DetachFile(Database& db, RecordFile& file);
 
 }  // namespace platform::recordengine
