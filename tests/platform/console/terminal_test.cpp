@@ -60,7 +60,7 @@ class TerminalTest : public ::testing::Test {
     ::unsetenv(kScreenFileVariable);  // the probe starts on a screen of its own
     dir_ = fs::temp_directory_path() / ("console-terminal-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    socket_ = "console-test-" + std::to_string(::getpid());
+    socket_ = (dir_ / "tmux.socket").string();  // goes with the directory
   }
   void TearDown() override {
     if (socket_.empty()) return;
@@ -69,7 +69,7 @@ class TerminalTest : public ::testing::Test {
   }
 
   std::string Tmux(const std::string& args) {
-    return Shell("tmux -L " + socket_ + " -f /dev/null " + args);
+    return Shell("tmux -S " + socket_ + " -f /dev/null " + args);
   }
 
   // Starts the probe in a session of the given size; after it ends, the
