@@ -9,6 +9,7 @@ namespace programs::display {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
+constexpr std::int16_t kLastRow = 24;
 
 // The value of a whole number parameter (optional sign, digits, in the
 // int16 range), or nothing.
@@ -88,6 +89,9 @@ int RunMaskShow(const std::vector<std::string>& args) {
   if (mask::LastMaskError() > 0) {
     mask::Beep(0);
     WriteConsoleText("\nVerlangte Maske nicht gefunden!\n\r\n");
+  } else {
+    // The shell's prompt goes to the bottom row, not over the mask's top.
+    mask::GotoRowCol(kLastRow, 0);
   }
   mask::SetNormalCursor();
   mask::CloseMaskFile();

@@ -110,6 +110,10 @@ TEST_F(MaskShowTest, LeavesTheMaskOnTheScreenWithTheNormalCursor) {
   platform::console::GetCursorShape(start, end);
   EXPECT_EQ(start, 6);
   EXPECT_EQ(end, 7);
+  int row = 0, column = 0;
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, 24);
+  EXPECT_EQ(column, 0);
   EXPECT_TRUE(headless::Tones().empty());
 }
 
