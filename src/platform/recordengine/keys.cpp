@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/cp437/cp437.h"
+
 namespace platform::recordengine {
 
 namespace {
-
-struct FoldPair {
-  std::uint8_t lower;
-  std::uint8_t upper;
-};
-
-// The CP437 letters outside a-z that have a case partner in the key tables.
-constexpr FoldPair kFoldPairs[] = {
-    {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x86, 0x8F}, {0x87, 0x80}, {0xA4, 0xA5},
-};
 
 std::optional<int> ParseNumber(std::string_view text) {
   int value = 0;
@@ -98,7 +90,7 @@ void AppendSegment(std::string& out, const Segment& segment, const std::uint8_t*
       out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(segment.length));
       break;
     case SegmentType::kCharsFolded:
-      for (int i = 0; i < segment.length; ++i) out.push_back(static_cast<char>(FoldCase(bytes[i])));
+      for (int i = 0; i < segment.length; ++i) out.push_back(static_cast<char>(cp437::UpCaseChar(bytes[i])));
       break;
   }
 }
@@ -114,13 +106,6 @@ std::string SegmentText(const Segment& segment) {
 }
 
 }  // namespace
-
-std::uint8_t FoldCase(std::uint8_t c) {
-  if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
-  for (const FoldPair& pair : kFoldPairs)
-    if (c == pair.lower) return pair.upper;
-  return c;
-}
 
 int KeyDefinition::Length() const {
   int length = 0;

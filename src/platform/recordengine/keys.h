@@ -56,7 +56,4 @@ std::string EncodeFromKeyValue(const KeyDefinition& key, std::span<const std::ui
 void ExtractKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> record,
                      std::span<std::uint8_t> out);
 
-// The CP437 case fold used for case-insensitive keys (lower to upper case).
-std::uint8_t FoldCase(std::uint8_t c);
-
 }  // namespace platform::recordengine

@@ -65,6 +65,27 @@ TEST(ContractFolded, CaseFoldedKeysFoldTheCp437Pairs) {
   EXPECT_EQ(std::string(record.begin(), record.begin() + 4), "1000");
 }
 
+TEST(ContractFolded, EveryCasePairFindsItsPartner) {
+  TempDataDir dir;
+  ASSERT_EQ(Create("QDKA.000", kCostTypes), re::kStatusOk);
+  Handle ka;
+  ASSERT_EQ(ka.Open("QDKA.000", 46), re::kStatusOk);
+  const std::pair<char, char> pairs[] = {{'a', 'A'},     {'z', 'Z'},     {'\x84', '\x8E'}, {'\x94', '\x99'},
+                                         {'\x81', '\x9A'}, {'\x86', '\x8F'}, {'\x87', '\x80'}, {'\xA4', '\xA5'}};
+  int n = 0;
+  for (auto [lower, upper] : pairs) {
+    SCOPED_TRACE(n);
+    std::string number = std::to_string(1000 + n++);
+    ASSERT_EQ(ka.Insert(CostTypeRecord(number, std::string("x") + lower)), re::kStatusOk);
+    Bytes record;
+    ASSERT_EQ(ka.Get(re::kOpGetEqual, 1, NameKey(std::string("X") + upper, 30), &record), re::kStatusOk);
+    EXPECT_EQ(std::string(record.begin(), record.begin() + 4), number);
+  }
+  // Letters without a partner stay apart: e-acute (82h) is not E-acute (90h), sharp s stays.
+  ASSERT_EQ(ka.Insert(CostTypeRecord("2000", "\x82")), re::kStatusOk);
+  EXPECT_EQ(ka.Get(re::kOpGetEqual, 1, NameKey("\x90", 30)), re::kStatusKeyNotFound);
+}
+
 struct SeekCase {
   const char* name;
   std::int16_t op;
