@@ -72,13 +72,13 @@ void ReadDateTime(const MaskField& f, const internal::DateTimeLayout& layout, co
 }
 
 void Display(MaskField& f) {
-  if (!BindingFits(f)) return;
+  if (!internal::BindingFits(f)) return;
   PaintAttr(f.def.row, f.def.column, f.def.length, f.def.normalAttr);
   WriteFieldChars(f.def, ShownText(f));
 }
 
 void Read(MaskField& f) {
-  if (!BindingFits(f) || !TestFlags(f.def.flags, format::kFlagInput)) return;
+  if (!internal::BindingFits(f) || !TestFlags(f.def.flags, format::kFlagInput)) return;
   const std::string text = FieldText(f.def);
   if (auto* v = std::get_if<std::int16_t*>(&f.binding)) return ReadWhole(text, **v);
   if (auto* v = std::get_if<std::int32_t*>(&f.binding)) return ReadWhole(text, **v);

@@ -59,7 +59,7 @@ void RoundDecimal(Decimal& d, int decimals) {
   if (!up) return;
   while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
   if (d.digits.empty()) {  // all nines (or nothing kept): 1 in the next place up
-    d.digits = "1";
+    d.digits.assign(1, '1');
     ++d.point;
     return;
   }

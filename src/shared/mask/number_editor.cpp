@@ -1,0 +1,108 @@
+// Numbers are edited at the left edge of their field and put back
+// right-aligned; a real is rewritten with the field's decimals.
+#include <algorithm>
+#include <cstdint>
+
+#include "shared/mask/field_binding.h"
+#include "shared/mask/field_cells.h"
+#include "shared/mask/field_editors.h"
+#include "shared/mask/field_format.h"
+#include "shared/mask/fields.h"
+#include "shared/mask/keys.h"
+#include "shared/mask/settings.h"
+
+namespace mask {
+namespace {
+
+constexpr std::int16_t kInvalidTone = 440;  // the tone of a value that is not taken
+
+std::string PadRight(std::string text, int length) {
+  text.resize(static_cast<std::size_t>(std::max(length, 0)), ' ');
+  return text;
+}
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+// The first run of non-blank characters.
+std::string FirstRun(const std::string& text) {
+  const std::string rest = WithoutLeadingBlanks(text);
+  return rest.substr(0, rest.find(' '));
+}
+
+// For typing digits only: no points, no zeros in front.
+std::string FixedPointText(std::string text) {
+  std::erase(text, '.');
+  return text.substr(std::min(text.find_first_not_of('0'), text.size()));
+}
+
+// Digits typed with FixedPointEntry: the last `decimals` of them are the
+// decimals. Fewer digits than that are filled with zeros in front, so 5
+// with two decimals is 0.05 (and a value passed through unchanged keeps
+// its value).
+std::string PlaceFixedPoint(std::string run, int length, int decimals) {
+  if (static_cast<int>(run.size()) > length - 1 && !run.empty()) run.pop_back();
+  if (decimals <= 0) return run;
+  const std::size_t digitsFrom = !run.empty() && (run[0] == '-' || run[0] == '+') ? 1 : 0;
+  const auto wanted = static_cast<std::size_t>(decimals) + 1;
+  if (run.size() - digitsFrom < wanted) run.insert(digitsFrom, wanted - (run.size() - digitsFrom), '0');
+  run.insert(run.size() - static_cast<std::size_t>(decimals), 1, '.');
+  return run;
+}
+
+// A real's text after editing, as the value it reads as with the field's
+// decimals.
+std::string RewriteReal(const format::FieldDef& f, std::string text) {
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) std::replace(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), '.', ' ');
+  std::string run = FirstRun(text);
+  if (FixedPointEntry()) run = PlaceFixedPoint(run, f.length, f.decimals);
+  double value = 0;
+  if (!internal::ParseDecimalNumber(run, value)) value = 0;
+  return internal::RealNumberText(value, f.length, f.decimals);
+}
+
+// A whole-number field holding a number its variable cannot hold.
+bool OutOfRange(const format::FieldDef& f, const std::string& text) {
+  std::int64_t value = 0;
+  if (!internal::ParseWholeNumber(text, value)) return false;
+  if (f.type == fieldtype::kInt16) return value < INT16_MIN || value > INT16_MAX;
+  if (f.type == fieldtype::kInt32) return value < INT32_MIN || value > INT32_MAX;
+  return false;
+}
+
+void ToLeftEdge(const format::FieldDef& field, std::string text) {
+  internal::WriteFieldChars(field, PadRight(WithoutLeadingBlanks(text), field.length));
+}
+
+// The editing itself and the right-aligned text afterwards.
+KeyCode EditOnce(const format::FieldDef& field) {
+  const KeyCode key = EditTextField(field);
+  std::string text = internal::FieldText(field);
+  if (internal::IsRealType(field.type)) text = RewriteReal(field, text);
+  const std::string run = FirstRun(text);
+  internal::WriteFieldChars(
+      field, std::string(static_cast<std::size_t>(std::max(0, field.length - static_cast<int>(run.size()))), ' ') + run);
+  return key;
+}
+
+}  // namespace
+
+KeyCode EditNumberField(const format::FieldDef& field) {
+  std::string text = WithoutLeadingBlanks(internal::FieldText(field));
+  if (FixedPointEntry() && internal::IsNumberType(field.type)) text = FixedPointText(text);
+  ToLeftEdge(field, text);
+  for (;;) {
+    const KeyCode key = EditOnce(field);
+    // A number too large for the field's variable is not taken (it would
+    // wrap or be lost); the field stays open, Esc still leaves.
+    const std::string shown = internal::FieldText(field);
+    if (key == key::kEsc || !OutOfRange(field, shown)) return key;
+    if (TestFlags(field.flags, format::kFlagBeepOnRefused)) Beep(kInvalidTone);
+    ToLeftEdge(field, shown);
+  }
+}
+
+}  // namespace mask
