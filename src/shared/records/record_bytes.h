@@ -1,0 +1,81 @@
+// Records as the files hold them: a fixed number of bytes, read and written
+// through named fields (offset and width) with little-endian integers,
+// 6-byte reals and blank-padded CP437 texts. No alignment, no padding.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/real48/real48.h"
+
+namespace records {
+
+struct TextField {
+  std::size_t offset;
+  std::size_t width;
+};
+struct Int16Field {
+  std::size_t offset;
+};
+struct Int32Field {
+  std::size_t offset;
+};
+struct RealField {
+  std::size_t offset;
+};
+
+template <std::size_t Length>
+struct RecordBytes {
+  static constexpr std::size_t kLength = Length;
+  std::array<std::uint8_t, Length> bytes{};
+
+  // The field's bytes as they stand (for binding to a mask field).
+  std::span<std::uint8_t> Area(TextField f) { return std::span(bytes).subspan(f.offset, f.width); }
+  std::span<const std::uint8_t> Area(TextField f) const {
+    return std::span(bytes).subspan(f.offset, f.width);
+  }
+  std::string Text(TextField f) const {
+    auto area = Area(f);
+    return std::string(area.begin(), area.end());
+  }
+  // Cut to the field's width, blank-padded.
+  void SetText(TextField f, std::string_view text) {
+    auto area = Area(f);
+    std::fill(area.begin(), area.end(), std::uint8_t{' '});
+    std::copy_n(text.begin(), std::min(text.size(), area.size()), area.begin());
+  }
+
+  std::int16_t Get(Int16Field f) const {
+    return static_cast<std::int16_t>(bytes[f.offset] | (bytes[f.offset + 1] << 8));
+  }
+  void Set(Int16Field f, std::int16_t value) { StoreLittleEndian(f.offset, 2, static_cast<std::uint16_t>(value)); }
+  std::int32_t Get(Int32Field f) const {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = (value << 8) | bytes[f.offset + i];
+    return static_cast<std::int32_t>(value);
+  }
+  void Set(Int32Field f, std::int32_t value) { StoreLittleEndian(f.offset, 4, static_cast<std::uint32_t>(value)); }
+
+  platform::real48::Real48 Get(RealField f) const {
+    return platform::real48::Real48::Load(std::span(bytes).subspan(f.offset).template first<6>());
+  }
+  void Set(RealField f, const platform::real48::Real48& value) {
+    value.Store(std::span(bytes).subspan(f.offset).template first<6>());
+  }
+  double Value(RealField f) const { return Get(f).ToDouble(); }
+  void SetValue(RealField f, double value) { Set(f, platform::real48::Real48::FromDouble(value)); }
+
+  void FillBlanks() { bytes.fill(' '); }
+
+ private:
+  void StoreLittleEndian(std::size_t offset, std::size_t width, std::uint32_t value) {
+    for (std::size_t i = 0; i < width; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  }
+};
+
+}  // namespace records

@@ -1,0 +1,170 @@
+// The operations every record-file unit offers.
+#include "shared/records/record_file_unit.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "shared/tools/question_box.h"
+
+namespace records {
+
+namespace engine = platform::recordengine;
+
+namespace {
+
+constexpr std::int16_t kFileNameMessageMask = 6;
+constexpr std::size_t kFileNameLength = 12;
+
+bool TakesSearchValue(std::int16_t op) {
+  return op == engine::kOpGetEqual || (op >= engine::kOpGetGreater && op <= engine::kOpGetLessOrEqual);
+}
+
+engine::FileDefinition Parse(const RecordFileDescription& file) {
+  std::optional<engine::FileDefinition> parsed = engine::ParseDefinition(DefinitionText(file));
+  return parsed ? *parsed : engine::FileDefinition{};
+}
+
+}  // namespace
+
+RecordFileUnit::RecordFileUnit(const RecordFileDescription& file)
+    : file_(file), definition_(Parse(file)) {
+  buffer_.assign(static_cast<std::size_t>(file.recordLength == 0 ? kMaxVariableLength : file.recordLength), 0);
+  for (const engine::KeyDefinition& key : definition_.keys)
+    keyBuffers_.emplace_back(static_cast<std::size_t>(key.Length()), std::uint8_t{' '});
+}
+
+RecordStatus RecordFileUnit::Call(std::int16_t op, std::span<std::uint8_t> data) {
+  std::int16_t length = static_cast<std::int16_t>(buffer_.size());
+  lastStatus_ = RecordManagerCall(op, block_, data, length, CurrentKeyBuffer(), keyNumber_);
+  return lastStatus_;
+}
+
+std::span<std::uint8_t> RecordFileUnit::CurrentKeyBuffer() {
+  if (keyNumber_ < 0 || static_cast<std::size_t>(keyNumber_) >= keyBuffers_.size()) return {};
+  return keyBuffers_[static_cast<std::size_t>(keyNumber_)];
+}
+
+bool RecordFileUnit::ValidRecord(std::span<const std::uint8_t> rec) const {
+  return file_.recordLength == 0 || rec.size() == static_cast<std::size_t>(file_.recordLength);
+}
+
+bool RecordFileUnit::OpenFile() {
+  keyNumber_ = 0;
+  std::array<std::uint8_t, kFileNameLength> name{};
+  name.fill(' ');
+  std::string_view given = file_.fileName;
+  std::copy_n(given.begin(), std::min(given.size(), name.size()), name.begin());
+  std::int16_t length = static_cast<std::int16_t>(buffer_.size());
+  lastStatus_ = RecordManagerCall(engine::kOpOpen, block_, buffer_, length, name, 0);
+  if (lastStatus_ != kStatusOk && file_.opensWithMessage)
+    tools::ShowMessageMask(kFileNameMessageMask, std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+  return lastStatus_ == kStatusOk;
+}
+
+void RecordFileUnit::CloseFile() { Call(engine::kOpClose, buffer_); }
+
+void RecordFileUnit::SetKey(std::span<const std::uint8_t> rec) {
+  std::span<std::uint8_t> key = CurrentKeyBuffer();
+  if (key.empty() || !ValidRecord(rec) || rec.size() < static_cast<std::size_t>(definition_.MinimumLength())) return;
+  engine::ExtractKeyValue(definition_.keys[static_cast<std::size_t>(keyNumber_)], rec, key);
+}
+
+bool RecordFileUnit::GetRecord(std::int16_t op, std::span<std::uint8_t> rec) {
+  if (!ValidRecord(rec)) {
+    lastStatus_ = engine::kStatusDataBuffer;
+    return false;
+  }
+  if (TakesSearchValue(op)) SetKey(rec);
+  return Call(op, rec) == kStatusOk;
+}
+
+bool RecordFileUnit::GetDirect(std::int32_t pos, std::span<std::uint8_t> rec) {
+  for (std::size_t i = 0; i < 4; ++i) buffer_[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(pos) >> (8 * i));
+  if (Call(engine::kOpGetDirect, buffer_) != kStatusOk) {
+    ShowLastStatus();
+    return false;
+  }
+  std::copy_n(buffer_.begin(), std::min(buffer_.size(), rec.size()), rec.begin());
+  return true;
+}
+
+std::int32_t RecordFileUnit::GetPosition() {
+  std::array<std::uint8_t, 4> position{};
+  if (Call(engine::kOpGetPosition, position) != kStatusOk) {
+    ShowLastStatus();
+    storedPosition_ = 0;
+    return 0;
+  }
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) value = (value << 8) | position[i];
+  storedPosition_ = static_cast<std::int32_t>(value);
+  return storedPosition_;
+}
+
+bool RecordFileUnit::InsertRecord(std::span<std::uint8_t> rec) {
+  if (!ValidRecord(rec)) {
+    lastStatus_ = engine::kStatusDataBuffer;
+    return false;
+  }
+  std::int16_t length = static_cast<std::int16_t>(rec.size());
+  lastStatus_ = RecordManagerCall(engine::kOpInsert, block_, rec, length, CurrentKeyBuffer(), keyNumber_);
+  ShowLastStatus();
+  return lastStatus_ == kStatusOk;
+}
+
+bool RecordFileUnit::UpdateRecord(std::span<const std::uint8_t> rec) {
+  if (!ValidRecord(rec)) {
+    lastStatus_ = engine::kStatusDataBuffer;
+    return false;
+  }
+  std::vector<std::uint8_t> copy(rec.begin(), rec.end());
+  std::int16_t length = static_cast<std::int16_t>(copy.size());
+  lastStatus_ = RecordManagerCall(engine::kOpUpdate, block_, copy, length, CurrentKeyBuffer(), keyNumber_);
+  ShowLastStatus();
+  return lastStatus_ == kStatusOk;
+}
+
+bool RecordFileUnit::DeleteRecord(std::int32_t pos) {
+  if (file_.deleteRule == DeleteRule::kCurrentRecord) return DeleteCurrentRecord();
+  bool read = GetDirect(pos, buffer_);
+  storedPosition_ = 0;
+  if (read) Call(engine::kOpDelete, buffer_);
+  if (file_.deleteRule == DeleteRule::kShowLastStatus || (read && file_.deleteRule == DeleteRule::kShowDeleteStatus))
+    ShowLastStatus();
+  return read && lastStatus_ == kStatusOk;
+}
+
+bool RecordFileUnit::DeleteCurrentRecord() {
+  Call(engine::kOpDelete, buffer_);
+  ShowLastStatus();
+  return lastStatus_ == kStatusOk;
+}
+
+void RecordFileUnit::SetKeyNumber(std::int16_t k) {
+  if (k < 0 || k >= KeyCount()) {
+    lastStatus_ = kStatusInvalidKeyNumber;
+    return;
+  }
+  lastStatus_ = ChangeKeyPath(block_, buffer_, static_cast<std::int16_t>(buffer_.size()),
+                              keyBuffers_[static_cast<std::size_t>(k)], k);
+  keyNumber_ = k;
+}
+
+std::int32_t RecordFileUnit::CountRecords() { return RecordCount(block_); }
+
+void RecordFileUnit::ShowLastStatus() const { ShowRecordStatus(lastStatus_, file_.fileName); }
+
+void RecordFileUnit::Reset() {
+  std::int16_t length = 0;
+  RecordManagerCall(engine::kOpClose, block_, buffer_, length, {}, 0);
+  block_.fill(0);
+  std::fill(buffer_.begin(), buffer_.end(), std::uint8_t{0});
+  for (std::vector<std::uint8_t>& key : keyBuffers_) std::fill(key.begin(), key.end(), std::uint8_t{' '});
+  keyNumber_ = 0;
+  lastStatus_ = kStatusOk;
+  storedPosition_ = 0;
+}
+
+}  // namespace records

@@ -1,0 +1,254 @@
+// The record-file units over real engine files in a temporary directory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records_fixture.h"
+#include "shared/records/record_file_unit.h"
+
+namespace {
+
+namespace headless = platform::console::headless;
+using records::CashBookRecord;
+using records::CustomerRecord;
+
+CashBookRecord Entry(std::int32_t number, const char* date, const char* kind = "E ", std::int32_t partner = 0,
+                     const char* costType = "8400") {
+  CashBookRecord rec;
+  records::ClearCashBookRecord(rec);
+  rec.Set(CashBookRecord::kNumber, number);
+  rec.SetText(CashBookRecord::kDate, date);
+  rec.SetText(CashBookRecord::kKind, kind);
+  rec.Set(CashBookRecord::kPartner, partner);
+  rec.SetText(CashBookRecord::kCostType, costType);
+  return rec;
+}
+
+CustomerRecord Customer(std::int32_t number, const char* shortName) {
+  CustomerRecord rec;
+  records::ClearCustomerRecord(rec);
+  rec.Set(CustomerRecord::kNumber, number);
+  rec.SetText(CustomerRecord::kShortName, shortName);
+  return rec;
+}
+
+// The entry numbers of a walk in key order from the first record.
+std::vector<std::int32_t> WalkCashBook() {
+  std::vector<std::int32_t> numbers;
+  CashBookRecord rec;
+  for (bool found = records::GetCashBookRecord(12, rec); found; found = records::GetCashBookRecord(6, rec))
+    numbers.push_back(rec.Get(CashBookRecord::kNumber));
+  return numbers;
+}
+
+class UnitTest : public recordstest::RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    CreateAllFiles();
+  }
+  void FillCashBook() {
+    ASSERT_TRUE(records::OpenCashBookFile());
+    for (CashBookRecord rec : {Entry(1, "20260301", "E ", 7), Entry(2, "20260105", "A ", 3),
+                               Entry(3, "20260210", "E ", 2)})
+      ASSERT_TRUE(records::InsertCashBookRecord(rec));
+  }
+};
+
+TEST_F(UnitTest, OpenOfAMissingFileFailsQuietlyWithTheStatusForTheCaller) {
+  std::filesystem::remove(dir_ / "QDKU.000");
+  EXPECT_FALSE(records::OpenCustomerFile());
+  EXPECT_EQ(records::LastCustomerStatus(), 12);
+  EXPECT_EQ(ToneCount(), 0u);
+  EXPECT_TRUE(records::OpenCashBookFile());
+}
+
+TEST_F(UnitTest, InsertGetUpdateDeleteInKeyOrder) {
+  FillCashBook();
+  EXPECT_EQ(WalkCashBook(), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_TRUE(records::IsCashBookAtEnd());
+
+  CashBookRecord rec = Entry(2, "        ");
+  ASSERT_TRUE(records::GetCashBookRecord(5, rec));  // get equal takes its key from rec
+  EXPECT_EQ(rec.Text(CashBookRecord::kDate), "20260105");
+  const std::int32_t pos = records::GetCashBookPosition();
+  EXPECT_GT(pos, 0);
+  EXPECT_EQ(records::CashBookUnit().StoredPosition(), pos);
+
+  rec.SetText(CashBookRecord::kText, "Porto");
+  ASSERT_TRUE(records::UpdateCashBookRecord(rec));
+  CashBookRecord again;
+  ASSERT_TRUE(records::GetCashBookDirect(pos, again));
+  EXPECT_EQ(again.bytes, rec.bytes);
+
+  EXPECT_TRUE(records::DeleteCashBookRecord(pos));
+  EXPECT_EQ(records::CashBookUnit().StoredPosition(), 0);
+  EXPECT_EQ(WalkCashBook(), (std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(records::CountCashBookRecords(), 2);
+  EXPECT_EQ(ToneCount(), 0u);
+}
+
+TEST_F(UnitTest, AFailedWalkIsNotTheEndOfTheFile) {
+  FillCashBook();
+  CashBookRecord rec = Entry(9, "        ");
+  EXPECT_FALSE(records::GetCashBookRecord(5, rec));
+  EXPECT_EQ(records::LastCashBookStatus(), 4);
+  EXPECT_FALSE(records::IsCashBookAtEnd());
+  EXPECT_EQ(rec.Get(CashBookRecord::kNumber), 9);  // rec untouched
+}
+
+TEST_F(UnitTest, DirectReadsAndPositionsShowTheirFailures) {
+  FillCashBook();
+  records::CloseCashBookFile();
+  ASSERT_TRUE(records::OpenCashBookFile());
+  headless::SetScript("A B");
+  EXPECT_EQ(records::GetCashBookPosition(), 0);  // no current record after the open
+  CashBookRecord rec = Entry(5, "20260101");
+  CashBookRecord before = rec;
+  EXPECT_FALSE(records::GetCashBookDirect(999, rec));
+  EXPECT_EQ(rec.bytes, before.bytes);
+  EXPECT_EQ(ToneCount(), 2u);
+}
+
+TEST_F(UnitTest, InsertOfADuplicateShowsTheStatus) {
+  FillCashBook();
+  headless::SetScript("A");
+  CashBookRecord rec = Entry(1, "20260101");
+  EXPECT_FALSE(records::InsertCashBookRecord(rec));
+  EXPECT_EQ(records::LastCashBookStatus(), 5);
+  EXPECT_EQ(ToneCount(), 1u);
+}
+
+TEST_F(UnitTest, KeyChangeStaysOnTheCurrentRecordOrLandsOnTheFirst) {
+  FillCashBook();
+  records::CloseCashBookFile();
+  ASSERT_TRUE(records::OpenCashBookFile());
+  // No current record: the date key lands on its first record (entry 2).
+  records::SetCashBookKeyNumber(1);
+  EXPECT_EQ(records::GetCashBookKeyNumber(), 1);
+  CashBookRecord rec;
+  ASSERT_TRUE(records::GetCashBookRecord(6, rec));
+  EXPECT_EQ(rec.Get(CashBookRecord::kNumber), 3);
+  // On entry 3: by number the next one is entry... none after 3.
+  records::SetCashBookKeyNumber(0);
+  EXPECT_FALSE(records::GetCashBookRecord(6, rec));
+  EXPECT_TRUE(records::IsCashBookAtEnd());
+  ASSERT_TRUE(records::GetCashBookRecord(7, rec));
+  EXPECT_EQ(rec.Get(CashBookRecord::kNumber), 2);
+}
+
+TEST_F(UnitTest, KeyOfKindPartnerAndDateOrdersExpensesFirst) {
+  FillCashBook();
+  records::SetCashBookKeyNumber(2);
+  EXPECT_EQ(WalkCashBook(), (std::vector<std::int32_t>{2, 3, 1}));
+}
+
+TEST_F(UnitTest, KeyNumbersOutsideTheFileAreRefused) {
+  FillCashBook();
+  records::SetCashBookKeyNumber(1);
+  for (std::int16_t k : {4, -1, 255}) {
+    records::SetCashBookKeyNumber(k);
+    EXPECT_EQ(records::LastCashBookStatus(), 6) << k;
+    EXPECT_EQ(records::GetCashBookKeyNumber(), 1) << k;
+  }
+  ASSERT_TRUE(records::OpenBookingTextFile());
+  records::SetBookingTextKeyNumber(2);
+  EXPECT_EQ(records::GetBookingTextKeyNumber(), 0);
+}
+
+TEST_F(UnitTest, SearchKeysAreTakenFromTheRecordCaseFreeWhereTheKeySaysSo) {
+  ASSERT_TRUE(records::OpenCustomerFile());
+  for (CustomerRecord rec : {Customer(10, "M\x9aLLER"), Customer(11, "Abel"), Customer(12, "zeller")})
+    ASSERT_TRUE(records::InsertCustomerRecord(rec));
+  records::SetCustomerKeyNumber(1);
+  CustomerRecord search;
+  records::ClearCustomerRecord(search);
+  search.SetText(CustomerRecord::kShortName, "b");  // as "B": MÜLLER comes next, not zeller
+  ASSERT_TRUE(records::GetCustomerRecord(9, search));
+  EXPECT_EQ(search.Get(CustomerRecord::kNumber), 10);
+  search.SetText(CustomerRecord::kShortName, "m\x81ller");
+  ASSERT_TRUE(records::GetCustomerRecord(5, search));
+  EXPECT_EQ(search.Get(CustomerRecord::kNumber), 10);
+}
+
+TEST_F(UnitTest, DeleteOfAPositionThatIsGone) {
+  FillCashBook();
+  ASSERT_TRUE(records::OpenCustomerFile());
+  CustomerRecord customer = Customer(1, "A");
+  ASSERT_TRUE(records::InsertCustomerRecord(customer));
+  const std::int32_t customerPos = records::GetCustomerPosition();
+  ASSERT_TRUE(records::DeleteCustomerRecord(customerPos));
+  CashBookRecord rec;
+  ASSERT_TRUE(records::GetCashBookRecord(12, rec));
+  const std::int32_t pos = records::GetCashBookPosition();
+  ASSERT_TRUE(records::DeleteCashBookRecord(pos));
+
+  // The customer unit shows only the read's box; the cash book shows the
+  // read's status a second time after it.
+  headless::SetScript("A B C");
+  EXPECT_FALSE(records::DeleteCustomerRecord(customerPos));
+  EXPECT_EQ(ToneCount(), 1u);
+  EXPECT_FALSE(records::DeleteCashBookRecord(pos));
+  EXPECT_EQ(ToneCount(), 3u);
+  EXPECT_EQ(records::CountCashBookRecords(), 2);
+}
+
+TEST_F(UnitTest, IncomingInvoiceDeleteActsOnTheGivenPosition) {
+  records::RecordFileUnit unit(records::kIncomingInvoiceFile);
+  ASSERT_TRUE(unit.OpenFile());
+  std::vector<std::int32_t> positions;
+  for (const char* date : {"20260101", "20260202"}) {
+    std::vector<std::uint8_t> rec(84, ' ');
+    std::copy_n(date, 8, rec.begin() + 14);
+    ASSERT_TRUE(unit.InsertRecord(rec));
+    positions.push_back(unit.GetPosition());
+  }
+  std::vector<std::uint8_t> first(84);
+  ASSERT_TRUE(unit.GetDirect(positions[0], first));  // the current record is the first
+  EXPECT_TRUE(unit.DeleteRecord(positions[1]));
+  std::vector<std::uint8_t> rec(84);
+  EXPECT_TRUE(unit.GetDirect(positions[0], rec));
+  headless::SetScript("A");
+  EXPECT_FALSE(unit.GetDirect(positions[1], rec));
+  EXPECT_EQ(unit.CountRecords(), 1);
+  unit.Reset();
+}
+
+TEST_F(UnitTest, CountIsZeroWhenTheFileIsNotOpen) {
+  FillCashBook();
+  EXPECT_EQ(records::CountCashBookRecords(), 3);
+  records::CloseCashBookFile();
+  EXPECT_EQ(records::CountCashBookRecords(), 0);
+}
+
+TEST_F(UnitTest, TransactionsKeepOrDropTheirChangesTogether) {
+  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::OpenCustomerFile());
+  EXPECT_EQ(records::BeginTransaction(), 0);
+  CashBookRecord entry = Entry(1, "20260101");
+  CustomerRecord customer = Customer(1, "A");
+  ASSERT_TRUE(records::InsertCashBookRecord(entry));
+  ASSERT_TRUE(records::InsertCustomerRecord(customer));
+  EXPECT_EQ(records::AbortTransaction(), 0);
+  EXPECT_EQ(records::CountCashBookRecords(), 0);
+  EXPECT_EQ(records::CountCustomerRecords(), 0);
+
+  EXPECT_EQ(records::BeginTransaction(), 0);
+  ASSERT_TRUE(records::InsertCashBookRecord(entry));
+  ASSERT_TRUE(records::InsertCustomerRecord(customer));
+  EXPECT_EQ(records::EndTransaction(), 0);
+  EXPECT_EQ(records::CountCashBookRecords(), 1);
+  EXPECT_EQ(records::CountCustomerRecords(), 1);
+}
+
+TEST_F(UnitTest, EveryFileOfTheTableOpensWithItsDefinition) {
+  for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
+    records::RecordFileUnit unit(file);
+    EXPECT_TRUE(unit.OpenFile()) << file.fileName << " " << unit.LastStatus();
+    EXPECT_GE(unit.KeyCount(), 1) << file.fileName;
+    unit.Reset();
+  }
+}
+
+}  // namespace
