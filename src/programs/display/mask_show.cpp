@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/cp437/cp437.h"
 #include "programs/display/console_text.h"
 #include "shared/mask/mask.h"
 
@@ -55,8 +56,10 @@ void WriteUsage() {
   WriteConsoleText(kLineEnd);
 }
 
-// The text for a result of OpenMaskFile other than 0.
-std::string OpenFailureText(std::int16_t result, const std::string& name) {
+// The text for a result of OpenMaskFile other than 0 (the name as typed,
+// in the screen's code page).
+std::string OpenFailureText(std::int16_t result, const std::string& typedName) {
+  const std::string name = platform::cp437::FromUtf8(typedName);
   switch (result) {
     case mask::kMaskFileNoMemory: return "ungen\x81gend HSP-Reserven";
     case mask::kMaskFileNotFound: return "Datei " + name + " nicht gefunden";

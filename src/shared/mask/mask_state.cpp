@@ -1,5 +1,7 @@
 #include "shared/mask/mask_state.h"
 
+#include "shared/mask/io_stop.h"
+
 namespace mask {
 namespace internal {
 namespace {
@@ -43,6 +45,7 @@ void ResetMaskModule() {
   s.screen = internal::MaskScreenState{};
   s.savedScreens.clear();
   s.heldKeys.clear();
+  SetIoStopHandler(nullptr);
 }
 
 FieldTableArray& FieldTable() { return State().screen.fields; }

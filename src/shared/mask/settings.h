@@ -35,7 +35,8 @@ std::int16_t& LastMaskError();  // the last TM000n shown, 0 before any
 std::int16_t SavedScreenCount();
 
 // Puts the whole module back to its state at program start: mask file
-// closed, directory and field table empty, stack empty, defaults restored.
+// closed, directory and field table empty, stack empty, defaults restored,
+// the default I/O error stop in place.
 void ResetMaskModule();
 
 }  // namespace mask

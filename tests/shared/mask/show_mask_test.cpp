@@ -119,6 +119,23 @@ TEST_F(ShowMaskTest, MaskWithoutScreenBecomesCurrentWithoutDrawingOrLoading) {
   EXPECT_EQ(mask::FieldTable()[0].def.length, 3);
 }
 
+TEST_F(ShowMaskTest, ShownInOneMoveAndAFieldChangePresentsFewBytes) {
+  maskc::MaskFileModel model;
+  maskc::MaskModel m = Window(1, 0, 0, 24, 79, 0xB0, 0x1E);
+  m.fields = {Field(1, 10, 20, 30)};
+  model.masks.push_back(m);
+  ASSERT_EQ(Open(model), mask::kMaskFileOpened);
+  platform::console::Present();
+  const std::size_t presented = headless::PresentCount();
+  mask::ShowMask(1);
+  EXPECT_EQ(headless::PresentCount(), presented) << "nothing is shown before the whole mask";
+  platform::console::Present();
+  EXPECT_GT(headless::LastPresentation().size(), 2000u);
+  mask::WriteText(10, 20, 0x30, "Bremer Baustoffe GmbH");
+  platform::console::Present();
+  EXPECT_LT(headless::LastPresentation().size(), 100u);
+}
+
 // --- shadows
 
 struct ShadowCase {
