@@ -56,7 +56,9 @@ FieldTableArray& FieldTable();
 AllowedCharsArray& AllowedCharsTable();
 
 // Field `number` of the current mask, or nullptr when the number lies
-// outside 1 .. GetFieldCount().
+// outside 1 .. GetFieldCount(). ShowMask loads only fields that fit: the
+// definition's number equals its place, and its 1 or more cells lie in one
+// row of the screen (column + length <= 80).
 MaskField* FieldAt(int number);
 // The filter of a field number 1..128, or nullptr outside that range.
 AllowedChars* AllowedCharsAt(int number);

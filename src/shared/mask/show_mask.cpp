@@ -64,10 +64,11 @@ DrawResult CopyWindow(const fmt::DirectoryEntry& e, ScreenCells& buffer) {
   return DrawResult::kDrawn;
 }
 
-// A field the table and the screen can hold, standing at its place j.
+// A field the table and the screen can hold, standing at its place j: at
+// least one cell, all of them in one screen row.
 bool FieldIsShowable(const fmt::FieldDef& f, int j) {
   return f.number == j && f.row >= 0 && f.row < console::kRows && f.column >= 0 &&
-         f.column < console::kColumns && f.length >= 0 && f.column + f.length <= console::kColumns;
+         f.column < console::kColumns && f.length >= 1 && f.column + f.length <= console::kColumns;
 }
 
 fmt::FieldDef FieldRecord(const Block& block, std::size_t k) {

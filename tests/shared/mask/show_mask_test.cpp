@@ -341,6 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawDamage{"FieldBelowRow24", [](auto& f) { DamagedMaskTest::SetField(f, 2, 25); }},
         DrawDamage{"FieldPastColumn79", [](auto& f) { DamagedMaskTest::SetField(f, 4, 75); }},
         DrawDamage{"FieldOfNegativeLength", [](auto& f) { DamagedMaskTest::SetField(f, 6, -1); }},
+        DrawDamage{"FieldWithoutCells", [](auto& f) { DamagedMaskTest::SetField(f, 6, 0); }},
         DrawDamage{"FieldNumberNotItsPlace", [](auto& f) { DamagedMaskTest::SetField(f, 0, 200); }}),
     [](const ::testing::TestParamInfo<DrawDamage>& info) { return std::string(info.param.name); });
 
