@@ -1,0 +1,34 @@
+// qdsetup [--force] [--demo] DIR: makes DIR a data directory of the suite.
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "tools/setup/data_directory.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: qdsetup [--force] [--demo] DIR\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setup::SetupOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--force") options.force = true;
+    else if (arg == "--demo") options.demo = true;
+    else if (arg.starts_with("-") || !options.target.empty()) return Usage();
+    else options.target = arg;
+  }
+  if (options.target.empty()) return Usage();
+  std::error_code ec;
+  options.dataSource = setup::FindDataSource(std::filesystem::read_symlink("/proc/self/exe", ec));
+  if (options.dataSource.empty()) {
+    std::cerr << "qdsetup: the data folder (QD.PRM.src ...) is not found beside the program\n";
+    return 1;
+  }
+  return setup::SetUpDataDirectory(options, std::cout, std::cerr) ? 0 : 1;
+}
