@@ -267,6 +267,26 @@ TEST_F(PageMaskTest, StartsFromAFullStackByDroppingTheFrameBelow) {
   EXPECT_EQ(mask::ReadScreenText(0, 0, 5), "saved");
 }
 
+TEST_F(PageMaskTest, DamagedNextPageShowsTm0007AndKeepsThePage) {
+  maskc::MaskFileModel model;
+  for (std::int16_t i = 0; i < 2; ++i) {
+    maskc::MaskModel page = Window(static_cast<std::int16_t>(31 + i), 5, 5, 10, 30, static_cast<std::uint8_t>('1' + i));
+    page.kind = fmt::kPageMask;
+    page.nextPage = i == 0 ? 32 : 0;
+    page.previousPage = i == 1 ? 31 : 0;
+    model.masks.push_back(page);
+  }
+  std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
+  SetEntryWord(file, 1, kEntryScreenBlock, 250);
+  ASSERT_EQ(Open(file), mask::kMaskFileOpened);
+  mask::KeyHook() = RecordPage;
+  headless::SetScript("Down Esc");
+  mask::ShowMask(31);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(mask::LastMaskError(), 7);
+  EXPECT_EQ(mask::SavedScreenCount(), 0);
+}
+
 // --- damaged masks: nothing drawn, the mask before stays current
 
 struct DrawDamage {
