@@ -62,6 +62,7 @@ maskc::MaskModel FullScreenMask() {
 
 struct Setup {
   testsupport::TempDir dir;
+  bool opened = false;
   Setup() {
     console::UseHeadless();
     mask::ResetMaskModule();
@@ -69,7 +70,7 @@ struct Setup {
     model.masks.push_back(FullScreenMask());
     const std::vector<std::uint8_t> bytes = maskc::BuildMaskFile(model);
     dir.Write("BENCH.MSK", std::string(bytes.begin(), bytes.end()));
-    mask::OpenMaskFile((dir / "BENCH.MSK").string());
+    opened = mask::OpenMaskFile((dir / "BENCH.MSK").string()) == mask::kMaskFileOpened;
   }
 };
 
@@ -82,6 +83,7 @@ console::Cells ScreenNow() {
 
 void FullRedraw(benchmark::State& state) {
   Setup setup;
+  if (!setup.opened) state.SkipWithError("mask file not opened");
   const console::Cells blank = ScreenNow();
   const console::CursorView cursor;
   std::string out;
@@ -97,6 +99,7 @@ BENCHMARK(FullRedraw);
 
 void OneFieldChange(benchmark::State& state) {
   Setup setup;
+  if (!setup.opened) state.SkipWithError("mask file not opened");
   mask::ShowMask(1);
   console::Cells shown = ScreenNow();
   const console::CursorView cursor;
