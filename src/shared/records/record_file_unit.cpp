@@ -35,10 +35,14 @@ RecordFileUnit::RecordFileUnit(const RecordFileDescription& file)
     keyBuffers_.emplace_back(static_cast<std::size_t>(key.Length()), std::uint8_t{' '});
 }
 
-RecordStatus RecordFileUnit::Call(std::int16_t op, std::span<std::uint8_t> data) {
-  std::int16_t length = static_cast<std::int16_t>(buffer_.size());
-  lastStatus_ = RecordManagerCall(op, block_, data, length, CurrentKeyBuffer(), keyNumber_);
+RecordStatus RecordFileUnit::Call(std::int16_t op, std::span<std::uint8_t> data, std::int16_t length) {
+  dataLength_ = length;
+  lastStatus_ = RecordManagerCall(op, block_, data, dataLength_, CurrentKeyBuffer(), keyNumber_);
   return lastStatus_;
+}
+
+RecordStatus RecordFileUnit::Call(std::int16_t op, std::span<std::uint8_t> data) {
+  return Call(op, data, static_cast<std::int16_t>(buffer_.size()));
 }
 
 std::span<std::uint8_t> RecordFileUnit::CurrentKeyBuffer() {
@@ -47,7 +51,8 @@ std::span<std::uint8_t> RecordFileUnit::CurrentKeyBuffer() {
 }
 
 bool RecordFileUnit::ValidRecord(std::span<const std::uint8_t> rec) const {
-  return file_.recordLength == 0 || rec.size() == static_cast<std::size_t>(file_.recordLength);
+  if (file_.recordLength == 0) return rec.size() <= static_cast<std::size_t>(kMaxVariableLength);
+  return rec.size() == static_cast<std::size_t>(file_.recordLength);
 }
 
 bool RecordFileUnit::OpenFile() {
@@ -86,7 +91,8 @@ bool RecordFileUnit::GetDirect(std::int32_t pos, std::span<std::uint8_t> rec) {
     ShowLastStatus();
     return false;
   }
-  std::copy_n(buffer_.begin(), std::min(buffer_.size(), rec.size()), rec.begin());
+  const std::size_t length = file_.recordLength == 0 ? static_cast<std::size_t>(dataLength_) : buffer_.size();
+  std::copy_n(buffer_.begin(), std::min(length, rec.size()), rec.begin());
   return true;
 }
 
@@ -108,8 +114,7 @@ bool RecordFileUnit::InsertRecord(std::span<std::uint8_t> rec) {
     lastStatus_ = engine::kStatusDataBuffer;
     return false;
   }
-  std::int16_t length = static_cast<std::int16_t>(rec.size());
-  lastStatus_ = RecordManagerCall(engine::kOpInsert, block_, rec, length, CurrentKeyBuffer(), keyNumber_);
+  Call(engine::kOpInsert, rec, static_cast<std::int16_t>(rec.size()));
   ShowLastStatus();
   return lastStatus_ == kStatusOk;
 }
@@ -120,8 +125,7 @@ bool RecordFileUnit::UpdateRecord(std::span<const std::uint8_t> rec) {
     return false;
   }
   std::vector<std::uint8_t> copy(rec.begin(), rec.end());
-  std::int16_t length = static_cast<std::int16_t>(copy.size());
-  lastStatus_ = RecordManagerCall(engine::kOpUpdate, block_, copy, length, CurrentKeyBuffer(), keyNumber_);
+  Call(engine::kOpUpdate, copy, static_cast<std::int16_t>(copy.size()));
   ShowLastStatus();
   return lastStatus_ == kStatusOk;
 }
@@ -164,6 +168,7 @@ void RecordFileUnit::Reset() {
   for (std::vector<std::uint8_t>& key : keyBuffers_) std::fill(key.begin(), key.end(), std::uint8_t{' '});
   keyNumber_ = 0;
   lastStatus_ = kStatusOk;
+  dataLength_ = 0;
   storedPosition_ = 0;
 }
 

@@ -62,6 +62,9 @@ class RecordFileUnit {
   std::int16_t KeyNumber() const { return keyNumber_; }
   RecordStatus LastStatus() const { return lastStatus_; }
   std::int32_t StoredPosition() const { return storedPosition_; }
+  // The length the engine reported for the last operation (the length of a
+  // record read, for files of variable length).
+  std::int16_t DataLength() const { return dataLength_; }
   int KeyCount() const { return static_cast<int>(definition_.keys.size()); }
   int RecordLength() const { return file_.recordLength; }
   // The status box for the last status, with this file's name.
@@ -71,7 +74,10 @@ class RecordFileUnit {
   void Reset();
 
  private:
+  // The call on this file under the current key; data length = the record
+  // length, or the length given.
   RecordStatus Call(std::int16_t op, std::span<std::uint8_t> data);
+  RecordStatus Call(std::int16_t op, std::span<std::uint8_t> data, std::int16_t length);
   std::span<std::uint8_t> CurrentKeyBuffer();
   bool ValidRecord(std::span<const std::uint8_t> rec) const;
 
@@ -82,6 +88,7 @@ class RecordFileUnit {
   std::vector<std::vector<std::uint8_t>> keyBuffers_;
   std::int16_t keyNumber_ = 0;
   RecordStatus lastStatus_ = kStatusOk;
+  std::int16_t dataLength_ = 0;
   std::int32_t storedPosition_ = 0;
 };
 

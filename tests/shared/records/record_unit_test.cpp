@@ -130,7 +130,7 @@ TEST_F(UnitTest, KeyChangeStaysOnTheCurrentRecordOrLandsOnTheFirst) {
   CashBookRecord rec;
   ASSERT_TRUE(records::GetCashBookRecord(6, rec));
   EXPECT_EQ(rec.Get(CashBookRecord::kNumber), 3);
-  // On entry 3: by number the next one is entry... none after 3.
+  // Staying on entry 3 under the number key: nothing follows it.
   records::SetCashBookKeyNumber(0);
   EXPECT_FALSE(records::GetCashBookRecord(6, rec));
   EXPECT_TRUE(records::IsCashBookAtEnd());
@@ -212,6 +212,22 @@ TEST_F(UnitTest, IncomingInvoiceDeleteActsOnTheGivenPosition) {
   headless::SetScript("A");
   EXPECT_FALSE(unit.GetDirect(positions[1], rec));
   EXPECT_EQ(unit.CountRecords(), 1);
+  unit.Reset();
+}
+
+TEST_F(UnitTest, MemoRecordsKeepTheirOwnLengthAndDeleteTheCurrentRecord) {
+  records::RecordFileUnit unit(records::kCustomerMemoFile);
+  ASSERT_TRUE(unit.OpenFile());
+  std::vector<std::uint8_t> memo = {7, 0, 0, 0, 'N', 'o', 't', 'i', 'z'};
+  ASSERT_TRUE(unit.InsertRecord(memo));
+  const std::int32_t pos = unit.GetPosition();
+  std::vector<std::uint8_t> read(100, 0xEE);
+  ASSERT_TRUE(unit.GetDirect(pos, read));
+  EXPECT_EQ(unit.DataLength(), 9);
+  EXPECT_EQ(std::vector<std::uint8_t>(read.begin(), read.begin() + 10),
+            (std::vector<std::uint8_t>{7, 0, 0, 0, 'N', 'o', 't', 'i', 'z', 0xEE}));
+  EXPECT_TRUE(unit.DeleteRecord(0));  // the position is not looked at
+  EXPECT_EQ(unit.CountRecords(), 0);
   unit.Reset();
 }
 
