@@ -16,6 +16,11 @@ bool Database::Open(const std::string& mainPath, int lockWaitMs) {
     return Open(":memory:", lockWaitMs);
   }
   SetLockWait(lockWaitMs);
+  // Savepoints inside a long transaction keep their page copies in memory.
+  Exec("PRAGMA temp_store = MEMORY");
+  // The main database holds nothing; only its name places the journal of
+  // a commit over several files.
+  Exec("PRAGMA main.journal_mode = MEMORY");
   return true;
 }
 

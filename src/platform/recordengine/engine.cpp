@@ -145,6 +145,8 @@ bool EnsureConnection(const std::filesystem::path& firstFile) {
   return s.db.Open(main.string(), s.lockWaitMs);
 }
 
+// Detaches the files no block uses; with none left the connection closes,
+// so that the next open places its journal beside its own data.
 void DetachUnused() {
   EngineState& s = State();
   if (s.inTransaction) return;
@@ -156,6 +158,7 @@ void DetachUnused() {
       ++it;
     }
   }
+  if (s.files.empty()) s.db.Close();
 }
 
 void CloseEverything() {

@@ -204,6 +204,10 @@ std::int16_t AttachFile(Database& db, const std::filesystem::path& path, RecordF
     return status;
   }
   MapHeader(file);
+  // Every commit reaches the disk before it is confirmed; a big transaction
+  // keeps more of its pages in memory.
+  db.Exec("PRAGMA " + file.alias + ".synchronous = FULL");
+  db.Exec("PRAGMA " + file.alias + ".cache_size = -8192");
   return kStatusOk;
 }
 

@@ -37,7 +37,19 @@ void Fill(const char* name, int count, bool inTransaction) {
   kb.Close();
 }
 
+// The file of the walks, built once when the first walk runs.
+void NeedWalkFile() {
+  static bool built = false;
+  if (built) return;
+  built = true;
+  std::printf("building WALK.000 with %d records ...\n", kWalkRecords);
+  Create("WALK.000", kCashBook);
+  Fill("WALK.000", kWalkRecords, true);
+  re::ResetRecordEngine();
+}
+
 void WalkThroughCall(benchmark::State& state) {
+  NeedWalkFile();
   int key = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Handle kb;
@@ -62,6 +74,7 @@ void WalkThroughCall(benchmark::State& state) {
 }
 
 void WalkRawStatement(benchmark::State& state) {
+  NeedWalkFile();
   int key = static_cast<int>(state.range(0));
   sqlite3* db = nullptr;
   sqlite3_open_v2("WALK.000", &db, SQLITE_OPEN_READONLY, nullptr);
@@ -111,10 +124,6 @@ int main(int argc, char** argv) {
   using namespace recordengine_test;
   benchmark::Initialize(&argc, argv);
   TempDataDir dir;
-  std::printf("building WALK.000 with %d records ...\n", kWalkRecords);
-  Create("WALK.000", kCashBook);
-  Fill("WALK.000", kWalkRecords, true);
-  re::ResetRecordEngine();
   for (int key : {0, 2}) {
     benchmark::RegisterBenchmark("GetNextThroughCall", WalkThroughCall)
         ->Arg(key)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

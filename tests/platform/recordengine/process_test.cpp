@@ -154,6 +154,40 @@ TEST_F(Processes, KillInsideATransactionOverTwoFilesLeavesNeitherChange) {
   EXPECT_EQ(kb.Insert(CashRecord(2)), re::kStatusOk);
 }
 
+// Each transaction adds entry n to both files; a kill at any moment, in the
+// middle of a commit too, leaves both files with the same entries.
+TEST_F(Processes, KillDuringCommitsOverTwoFilesNeverSplitsATransaction) {
+  ASSERT_EQ(Create("QDF1.000", "68;i32@0 U;c8@4 D"), re::kStatusOk);
+  std::int32_t next = 1;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    Child child([next](int fd) {
+      Handle kb, f1;
+      if (kb.Open("QDKB.000") != re::kStatusOk || f1.Open("QDF1.000", 68) != re::kStatusOk) return 1;
+      Send(fd, 0);
+      for (std::int32_t n = next;; ++n) {
+        Bytes invoice(68, ' ');
+        PutI32(invoice, 0, n);
+        if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
+        if (kb.Insert(CashRecord(n)) != re::kStatusOk || f1.Insert(invoice, 0) != re::kStatusOk) return 3;
+        if (Simple(re::kOpEndTransaction) != re::kStatusOk) return 4;
+      }
+    });
+    std::int32_t started = -1;
+    ASSERT_TRUE(child.Receive(started));
+    usleep(static_cast<useconds_t>(3000 + 2500 * round));
+    child.Kill();
+    Handle kb, f1;
+    ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+    ASSERT_EQ(f1.Open("QDF1.000", 68), re::kStatusOk);
+    std::vector<std::int32_t> entries = kb.Walk(0);
+    ASSERT_EQ(entries, f1.Walk(0));
+    next = entries.empty() ? 1 : entries.back() + 1;
+    re::ResetRecordEngine();
+  }
+  EXPECT_GT(next, 12);
+}
+
 TEST_F(Processes, KillDuringSingleInsertsKeepsEveryConfirmedInsert) {
   Child child([](int fd) {
     Handle kb;
