@@ -63,7 +63,7 @@ TEST_F(LoopTest, KeysThatEndTheLoop) {
   };
   for (const Case& c : std::vector<Case>{
            {"Down", 4, key::kDown, 4}, {"Enter", 4, key::kEnter, 4}, {"Up", 1, key::kUp, 1},
-           {"Down PgDn", 1, key::kPgDn, 2}, {"Esc", 2, key::kEsc, 2}, {"Ctrl-Enter", 1, key::kCtrlEnter, 1},
+           {"Down PgDn", 1, key::kPgDn, 2}, {"PgUp", 4, key::kPgUp, 4}, {"Esc", 2, key::kEsc, 2}, {"Ctrl-Enter", 1, key::kCtrlEnter, 1},
            {"F10", 4, key::kF10, 4}, {"Ctrl-Right", 2, key::kCtrlRight, 2}, {"Alt-K", 1, key::kAltK, 1},
            {"Tab Tab Tab", 3, key::kDown, 4}}) {
     ShowFourFields();
