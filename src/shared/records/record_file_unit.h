@@ -60,6 +60,9 @@ class RecordFileUnit {
   std::int32_t CountRecords();
 
   std::int16_t KeyNumber() const { return keyNumber_; }
+  // k when it is one of the file's keys, else 0 (for key numbers read from
+  // parameters).
+  std::int16_t CheckedKeyNumber(std::int16_t k) const { return k >= 0 && k < KeyCount() ? k : 0; }
   RecordStatus LastStatus() const { return lastStatus_; }
   std::int32_t StoredPosition() const { return storedPosition_; }
   // The length the engine reported for the last operation (the length of a

@@ -1,5 +1,4 @@
 // The status box on the bottom screen row and the table of status texts.
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -133,6 +132,7 @@ void ShowRecordStatus(RecordStatus status, std::string_view fileName) {
   console::ReadRawKey();
   console::FlushKeyboard();
   std::memcpy(screen.data() + kBottomRow, saved.data(), kRowBytes);
+  console::Present();
 }
 
 }  // namespace records

@@ -152,6 +152,8 @@ TEST_F(UnitTest, KeyNumbersOutsideTheFileAreRefused) {
     EXPECT_EQ(records::LastCashBookStatus(), 6) << k;
     EXPECT_EQ(records::GetCashBookKeyNumber(), 1) << k;
   }
+  EXPECT_EQ(records::CashBookUnit().CheckedKeyNumber(3), 3);
+  EXPECT_EQ(records::CashBookUnit().CheckedKeyNumber(4), 0);
   ASSERT_TRUE(records::OpenBookingTextFile());
   records::SetBookingTextKeyNumber(2);
   EXPECT_EQ(records::GetBookingTextKeyNumber(), 0);
