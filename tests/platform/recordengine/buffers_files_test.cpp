@@ -165,7 +165,9 @@ TEST_F(Files, DamagedAndForeignFilesAreRefused) {
   {
     Handle h;
     ASSERT_EQ(h.Open("GOOD.000"), re::kStatusOk);
+    ASSERT_EQ(Simple(re::kOpBeginTransaction), re::kStatusOk);
     for (int n = 1; n <= 2000; ++n) ASSERT_EQ(h.Insert(CashRecord(n)), re::kStatusOk);
+    ASSERT_EQ(Simple(re::kOpEndTransaction), re::kStatusOk);
   }
   re::ResetRecordEngine();
   std::ifstream in("GOOD.000", std::ios::binary);
@@ -196,6 +198,19 @@ TEST_F(Files, DamagedAndForeignFilesAreRefused) {
   Handle h;
   ASSERT_EQ(h.Open("GOOD.000"), re::kStatusOk) << "other files still open";
   EXPECT_EQ(h.Count(), 2000);
+}
+
+TEST_F(Files, TenFilesOpenAtOnceTheEleventhIsRefused) {
+  std::vector<Handle> handles(11);
+  for (int i = 0; i < 11; ++i) {
+    std::string name = "F" + std::to_string(i) + ".000";
+    ASSERT_EQ(Create(name, kMemo), re::kStatusOk);
+    EXPECT_EQ(handles[static_cast<std::size_t>(i)].Open(name, 4), i < 10 ? re::kStatusOk : re::kStatusTooManyFiles);
+  }
+  Handle same;
+  EXPECT_EQ(same.Open("F3.000", 4), re::kStatusOk) << "an open file takes no further place";
+  ASSERT_EQ(handles[0].Close(), re::kStatusOk);
+  EXPECT_EQ(handles[10].Open("F10.000", 4), re::kStatusOk);
 }
 
 TEST_F(Files, CreateRefusesExistingFilesAndBadDefinitions) {
