@@ -58,6 +58,9 @@ std::string RewriteReal(const format::FieldDef& f, std::string text) {
   const std::size_t point = text.find('.');
   if (point != std::string::npos) std::replace(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), '.', ' ');
   std::string run = FirstRun(text);
+  // The overflow marker of a value too wide for the field stays as it is,
+  // so that passing through the field does not turn the value into 0.
+  if (internal::IsOverflowMarker(text)) return text;
   if (FixedPointEntry()) run = PlaceFixedPoint(run, f.length, f.decimals);
   double value = 0;
   if (!internal::ParseDecimalNumber(run, value)) value = 0;

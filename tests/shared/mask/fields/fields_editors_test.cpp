@@ -220,6 +220,24 @@ TEST_F(EditorTest, FixedPointPassThroughKeepsTheValue) {
   EXPECT_EQ(amount, Real48::FromDouble(0.05));
 }
 
+TEST_F(EditorTest, PassingThroughAnOverflowMarkerKeepsTheValue) {
+  for (bool fixedPoint : {false, true}) {
+    mask::FixedPointEntry() = fixedPoint;
+    ShowFields({Def(1, ft::kReal, 6, 2), Def(2, ft::kInt32, 5)});
+    Real48 amount = Real48::FromDouble(1234.5);
+    std::int32_t count = 100000;
+    ASSERT_TRUE(mask::BindField(1, amount) && mask::BindField(2, count));
+    mask::DisplayFields(0);
+    headless::SetScript("Enter Enter");
+    std::int16_t field = 1;
+    EXPECT_EQ(mask::EditFields(field), key::kEnter);
+    EXPECT_EQ(Cells(1) + Cells(2), "+++++++++++");
+    mask::ReadFields(0);
+    EXPECT_EQ(amount, Real48::FromDouble(1234.5)) << fixedPoint;
+    EXPECT_EQ(count, 100000) << fixedPoint;
+  }
+}
+
 TEST_F(EditorTest, AWholeNumberTooLargeForItsVariableIsNotTaken) {
   EXPECT_EQ(Edit(Def(1, ft::kInt16, 6, 0, kInput | kBeep), "", "\"40000\" Enter Ctrl-Backspace \"32767\" Enter"),
             key::kEnter);
