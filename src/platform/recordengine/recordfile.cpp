@@ -189,7 +189,10 @@ std::int16_t AttachFile(Database& db, const std::filesystem::path& path, RecordF
   sqlite3_finalize(attach);
   if (rc != SQLITE_OK) {
     int code = rc & 0xFF;
-    if (code == SQLITE_CANTOPEN) return kStatusFileNotFound;
+    if (code == SQLITE_CANTOPEN) {
+      std::error_code ec;
+      return std::filesystem::exists(path, ec) ? kStatusAccessDenied : kStatusFileNotFound;
+    }
     if (code == SQLITE_ERROR) return kStatusTooManyFiles;
     return code == SQLITE_NOTADB ? kStatusNotARecordFile : StatusFromSqlite(code, false);
   }

@@ -160,6 +160,17 @@ TEST_F(Files, OpenNeverCreatesAndTellsWhy) {
   EXPECT_EQ(h.Close(), re::kStatusFileNotOpen);
 }
 
+TEST_F(Files, NamesMayHoldDirectoriesAndComeInAWideBlankPaddedBuffer) {
+  std::filesystem::create_directory("Daten");
+  ASSERT_EQ(Create("Daten/QDKB.000", kCashBook), re::kStatusOk);
+  Handle h;
+  Bytes name = NameKey("  DATEN\\qdkb.000", 256), data(4);
+  std::int16_t length = 4;
+  ASSERT_EQ(h.Raw(re::kOpOpen, data, length, name, 0), re::kStatusOk);
+  ASSERT_EQ(h.Insert(CashRecord(1)), re::kStatusOk);
+  EXPECT_EQ(h.Count(), 1);
+}
+
 TEST_F(Files, DamagedAndForeignFilesAreRefused) {
   ASSERT_EQ(Create("GOOD.000", kCashBook), re::kStatusOk);
   {
