@@ -127,6 +127,7 @@ TEST_F(EditorTest, PendingKeysComeFirstWithExtendedKeysAlreadyMapped) {
 TEST_F(EditorTest, CaseOfTypedLetters) {
   Edit(Def(1, ft::kUpperText, 8), "", "\"müller\" Enter");
   EXPECT_EQ(Cells(1), "M\x9aLLER  ");
+  EXPECT_EQ(headless::ScreenLine(2).substr(10, 9), "MÜLLER  ");
   Edit(Def(1, ft::kLowerText, 8), "", "\"ÜBER\" Enter");
   EXPECT_EQ(Cells(1), "\x81" "ber    ");
 }
