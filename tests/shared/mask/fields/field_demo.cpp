@@ -1,7 +1,7 @@
 // A manual check of the field editors in a real terminal: an entry mask
 // with one field of every type. Edit with the usual keys; F2 or Esc ends,
 // and the values read back are printed. "--fixed" switches on typing reals
-// as digits only.
+// as digits only; "--select" moves a highlight over the fields instead.
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -115,6 +115,7 @@ void Print(const Values& v, mask::KeyCode key, std::int16_t field) {
 
 int main(int argc, char** argv) {
   const bool fixedPoint = argc > 1 && std::strcmp(argv[1], "--fixed") == 0;
+  const bool select = argc > 1 && std::strcmp(argv[1], "--select") == 0;
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "FIELDDEMO.MSK";
   const std::vector<std::uint8_t> bytes = maskc::BuildMaskFile(DemoMask());
   if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
@@ -139,8 +140,8 @@ int main(int argc, char** argv) {
   std::int16_t field = 1;
   mask::KeyCode key = 0;
   for (;;) {
-    key = mask::EditFields(field);
-    if (key == mask::key::kEsc || key == mask::key::kF2) break;
+    key = select ? mask::SelectField(field) : mask::EditFields(field);
+    if (key == mask::key::kEsc || key == mask::key::kF2 || (select && key == mask::key::kEnter)) break;
     field = key == mask::key::kUp ? 1 : key == mask::key::kPgDn ? mask::GetFieldCount() : field;
     if (key == mask::key::kDown || key == mask::key::kEnter) field = 1;
   }
