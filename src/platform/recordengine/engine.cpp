@@ -180,13 +180,16 @@ std::int16_t AttachShared(const std::filesystem::path& path, RecordFile*& out) {
     out->users++;
     return kStatusOk;
   }
-  // Attaching ends no transaction, so a new file must wait for its end.
+  // SQLite attaches no file inside a transaction: a new file waits for its end.
   if (s.inTransaction) return kStatusTransactionOpenClose;
   if (!EnsureConnection(path)) return kStatusIoError;
   auto file = std::make_unique<RecordFile>();
   file->alias = "f" + std::to_string(s.nextAlias++);
   std::int16_t status = AttachFile(s.db, path, *file);
-  if (status != kStatusOk) return status;
+  if (status != kStatusOk) {
+    if (s.files.empty()) s.db.Close();
+    return status;
+  }
   file->users = 1;
   out = file.get();
   s.files.emplace(path.string(), std::move(file));

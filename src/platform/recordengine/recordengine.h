@@ -87,7 +87,21 @@ inline constexpr std::int16_t kStatusFileInUse = 85;
 //   segment from offset 16: offset+1, length, flags (bit 0 duplicates,
 //   bit 4 more segments follow), type (0 i32, 1 c, 2 ci), all int16.
 // get position (22) writes 4 bytes; get direct (23) reads the position from
-//   the first 4 bytes of data.
+//   the first 4 bytes of data and makes keyNumber the access path.
+// gets: the record found goes to data, its key value to key when key has
+//   room for it. Not found: 4 for get equal, 9 for every other get (next,
+//   previous, greater, greater-or-equal, less, less-or-equal, first, last).
+//   Next and previous need a current record (8) on the same key (7).
+// insert makes the new record current on keyNumber; update rewrites the
+//   current record, which then stands at its new key place (a changed key
+//   goes behind the duplicates of its new value); delete removes it, and
+//   next and previous then start from its place. A unique key taken by
+//   another record is 5 with nothing changed. Any failure leaves the
+//   currency as it was.
+// begin (19), end (20), abort (21) bracket changes to all open files; a file
+//   not yet open cannot be opened inside (41). stop (25) closes everything.
+// Outside a transaction every change is its own transaction, written to the
+//   disk before the call returns.
 std::int16_t Call(std::int16_t operation, PositionBlock& block, std::span<std::uint8_t> data,
                   std::int16_t& dataLength, std::span<std::uint8_t> key, std::int16_t keyNumber);
 
