@@ -22,7 +22,7 @@ test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 test-san: build-san
-	cd build-san && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	cd build-san && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
 test: test-plain test-san
