@@ -51,7 +51,9 @@ std::string FirstWord(const std::string& command) {
 
 int CreateStatus(int error) {
   switch (error) {
-    case ENOENT: case ENOTDIR: case ENAMETOOLONG:
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
       return kIoPathNotFound;
     default:
       return kIoAccessDenied;
@@ -66,14 +68,13 @@ bool StartReader(const std::string& command, int input, pid_t& pid) {
   ::posix_spawn_file_actions_adddup2(&actions, input, 0);
   ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<std::string> args = command.empty() ? std::vector<std::string>{kSpooler}
-                                                  : std::vector<std::string>{"sh", "-c", command};
+  std::vector<std::string> args =
+      command.empty() ? std::vector<std::string>{kSpooler} : std::vector<std::string>{"sh", "-c", command};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  const int result = command.empty()
-                         ? ::posix_spawnp(&pid, kSpooler, &actions, nullptr, argv.data(), environ)
-                         : ::posix_spawn(&pid, kShell, &actions, nullptr, argv.data(), environ);
+  const int result = command.empty() ? ::posix_spawnp(&pid, kSpooler, &actions, nullptr, argv.data(), environ)
+                                     : ::posix_spawn(&pid, kShell, &actions, nullptr, argv.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);
   return result == 0;
 }

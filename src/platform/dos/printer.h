@@ -34,7 +34,7 @@ bool IsPrinterName(std::string_view name);
 struct PrinterTarget {
   enum class Kind { kNone, kCommand, kDevice };
   Kind kind = Kind::kNone;
-  std::string command;          // kCommand: run by /bin/sh; empty: `lp` itself
+  std::string command;           // kCommand: run by /bin/sh; empty: `lp` itself
   std::filesystem::path device;  // kDevice
 };
 

@@ -1,0 +1,42 @@
+#include "shared/tools/output_prompt.h"
+
+#include "shared/mask/field_loop.h"
+#include "shared/mask/fields.h"
+#include "shared/mask/keys.h"
+#include "shared/mask/screen.h"
+#include "shared/mask/settings.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/text.h"
+
+namespace tools::internal {
+
+namespace {
+constexpr std::int16_t kNameField = 1;
+}  // namespace
+
+PopupShadowSwitch::PopupShadowSwitch() : saved_(mask::ShadowOnPopups()) { mask::ShadowOnPopups() = true; }
+PopupShadowSwitch::~PopupShadowSwitch() { mask::ShadowOnPopups() = saved_; }
+
+bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty) {
+  mask::ShowMask(askMask);
+  mask::BindStringField(kNameField, name);
+  mask::DisplayFields(kNameField);
+  while (true) {
+    std::int16_t field = kNameField;
+    const mask::KeyCode key = mask::EditFields(field);
+    mask::ReadFields(kNameField);
+    TrimText(name);
+    if (key == mask::key::kEsc) return false;
+    if (key != mask::key::kEnter) continue;
+    if (!name.empty()) return true;
+    if (beepOnEmpty) mask::Beep(0);
+  }
+}
+
+void WaitOnErrorMask(std::int16_t errMask) {
+  mask::ShowMask(errMask);
+  mask::FlushKeyboard();
+  DiscardResult(mask::GetKey());
+}
+
+}  // namespace tools::internal
