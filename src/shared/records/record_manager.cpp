@@ -10,6 +10,11 @@ namespace engine = platform::recordengine;
 
 namespace {
 
+struct CallState {
+  RecordCallObserver observer = nullptr;
+};
+CallState callState;
+
 constexpr std::int16_t kStatLength = 418;
 constexpr std::size_t kStatKeyLength = 64;
 constexpr std::size_t kStatCountOffset = 6;
@@ -33,8 +38,11 @@ RecordStatus CallWithoutFile(RecordOperation op) {
 RecordStatus RecordManagerCall(RecordOperation op, PositionBlock& posBlock, std::span<std::uint8_t> data,
                                std::int16_t& dataLength, std::span<std::uint8_t> keyBuffer,
                                std::int16_t keyNumber) {
+  if (callState.observer != nullptr) callState.observer(op);
   return engine::Call(op, posBlock, data, dataLength, keyBuffer, keyNumber);
 }
+
+void SetRecordCallObserver(RecordCallObserver observer) { callState.observer = observer; }
 
 RecordStatus ChangeKeyPath(PositionBlock& posBlock, std::span<std::uint8_t> data, std::int16_t dataLength,
                            std::span<std::uint8_t> keyBuffer, std::int16_t keyNumber) {

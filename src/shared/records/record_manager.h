@@ -27,6 +27,12 @@ RecordStatus RecordManagerCall(RecordOperation op, PositionBlock& posBlock, std:
                                std::int16_t& dataLength, std::span<std::uint8_t> keyBuffer,
                                std::int16_t keyNumber);
 
+// Called with the operation of every RecordManagerCall before it goes to
+// the engine, so a test can count what a screen asks of its files; nullptr
+// (the start value) for none.
+using RecordCallObserver = void (*)(RecordOperation op);
+void SetRecordCallObserver(RecordCallObserver observer);
+
 // The German text of a status ("(4) Schlüssel nicht gefunden"), CP437; a
 // code without a text gives just the code in brackets.
 std::string RecordStatusText(RecordStatus status);
