@@ -144,6 +144,11 @@ TEST_F(Processes, KillInsideATransactionOverTwoFilesLeavesNeitherChange) {
   });
   std::int32_t ready = 0;
   ASSERT_TRUE(child.Receive(ready));
+  ASSERT_GT(std::filesystem::file_size("QDKB.000"), 100000u) << "uncommitted pages reached the file";
+  // Meanwhile the file is the writer's alone: a reader waits, then gets 85.
+  re::SetLockWait(200);
+  Handle reader;
+  EXPECT_EQ(reader.Open("QDKB.000"), re::kStatusFileInUse);
   child.Kill();
   Handle kb, f2;
   ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
@@ -175,7 +180,7 @@ TEST_F(Processes, KillDuringCommitsOverTwoFilesNeverSplitsATransaction) {
     });
     std::int32_t started = -1;
     ASSERT_TRUE(child.Receive(started));
-    usleep(static_cast<useconds_t>(3000 + 2500 * round));
+    usleep(static_cast<useconds_t>(5000 + 10000 * round));
     child.Kill();
     Handle kb, f1;
     ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
@@ -185,7 +190,7 @@ TEST_F(Processes, KillDuringCommitsOverTwoFilesNeverSplitsATransaction) {
     next = entries.empty() ? 1 : entries.back() + 1;
     re::ResetRecordEngine();
   }
-  EXPECT_GT(next, 12);
+  EXPECT_GT(next, 12) << "the kills came between and inside commits";
 }
 
 TEST_F(Processes, KillDuringSingleInsertsKeepsEveryConfirmedInsert) {
