@@ -57,8 +57,9 @@ ListOutput::~ListOutput() { TryClose(); }
 int ListOutput::Open(std::string_view name) {
   TryClose();
   if (platform::dos::IsPrinterName(name)) {
-    printer_ = true;
-    return channel_.OpenPrinter();
+    const int status = channel_.OpenPrinter();
+    printer_ = status == platform::dos::kIoOk;
+    return status;
   }
   if (IsProtectedFileName(name)) return platform::dos::kIoAccessDenied;
   return channel_.OpenFile(OutputPath(name));

@@ -168,6 +168,12 @@ TEST_F(OpenListOutputTest, PrinterNamesGoToTheTarget) {
     out.Close();
   }
   EXPECT_EQ(dir_.Read("spooled"), "Spooler\r\n\x0C");
+  // A printer that cannot be opened leaves nothing open.
+  UseNoPrinter();
+  ListOutput out;
+  EXPECT_EQ(out.Open("PRN"), platform::dos::kIoDeviceWriteFault);
+  EXPECT_FALSE(out.IsOpen());
+  EXPECT_FALSE(out.IsPrinter());
 }
 
 TEST_F(OpenListOutputTest, LowerCaseNamesAreFilesAndNotTested) {
