@@ -224,6 +224,30 @@ TEST_F(Files, TenFilesOpenAtOnceTheEleventhIsRefused) {
   EXPECT_EQ(handles[10].Open("F10.000", 4), re::kStatusOk);
 }
 
+TEST_F(Files, EveryFileOfTheSuiteCanBeCreatedAndOpened) {
+  const std::pair<const char*, const char*> files[] = {
+      {"QDKB.000", "96; i32@0 U; c8@4 D; c2@12 + i32@14 + c8@4 D; c4@38 + c8@4 D"},
+      {"QDKA.000", "46; c4@0 U; ci30@4 D"},
+      {"QDBT.000", "62; c2@0 U; ci60@2 D"},
+      {"QDKU.000", "698; i32@0 U; ci20@44 D; c8@224 D; ci40@232 D"},
+      {"QDAT.000", "88; c2@0 + i32@2 U"},
+      {"QDF2.000", "28; i32@0 + i32@4 U"},
+      {"QDAR.000", "208; c10@0 U; ci40@10 D; i32@102 D"},
+      {"QDER.000", "84; c8@14 D"},
+      {"QDTXKU.000", "var; i32@0 U"},
+  };
+  for (auto [name, definition] : files) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(Create(name, definition), re::kStatusOk);
+    Handle h;
+    ASSERT_EQ(h.Open(name, 4), re::kStatusOk);
+    Bytes stat(418), key(64);
+    std::int16_t length = 418;
+    ASSERT_EQ(h.Raw(re::kOpStat, stat, length, key, 0), re::kStatusOk);
+    EXPECT_EQ(GetI32(stat, 6), 0);
+  }
+}
+
 TEST_F(Files, CreateRefusesExistingFilesAndBadDefinitions) {
   EXPECT_EQ(Create("QDKB.000", kCashBook), re::kStatusOk);
   EXPECT_EQ(Create("QDKB.000", kCostTypes), re::kStatusFileExists);
