@@ -71,7 +71,6 @@ inline constexpr std::int16_t kStatusFileExists = 59;
 inline constexpr std::int16_t kStatusRecordInUse = 84;
 inline constexpr std::int16_t kStatusFileInUse = 85;
 
-
 // The call. dataLength is in/out: on the way in the length of the record
 // given (insert, update, create) or the room the caller offers for one
 // (gets; the smaller of it and data.size() counts); on the way out the
