@@ -176,11 +176,15 @@ TEST_F(Processes, KillDuringCommitsOverTwoFilesNeverSplitsATransaction) {
         if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
         if (kb.Insert(CashRecord(n)) != re::kStatusOk || f1.Insert(invoice, 0) != re::kStatusOk) return 3;
         if (Simple(re::kOpEndTransaction) != re::kStatusOk) return 4;
+        if (n == next) Send(fd, n);
       }
     });
-    std::int32_t started = -1;
+    std::int32_t started = -1, committed = -1;
     ASSERT_TRUE(child.Receive(started));
-    usleep(static_cast<useconds_t>(5000 + 10000 * round));
+    // At least one commit per round, however slow the machine; then the kill
+    // falls at a varying moment between or inside later commits.
+    ASSERT_TRUE(child.Receive(committed));
+    usleep(static_cast<useconds_t>(1000 + 7000 * round));
     child.Kill();
     Handle kb, f1;
     ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
