@@ -1,0 +1,196 @@
+// Filling, moving and showing the rows of a list.
+#include "shared/listwindow/row_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "shared/mask/field_loop.h"
+#include "shared/mask/fields.h"
+#include "shared/mask/keys.h"
+#include "shared/tools/shift_array.h"
+
+namespace listwindow {
+
+namespace key = mask::key;
+
+namespace {
+
+constexpr int kMaxRows = 255;
+
+int CapacityOf(std::span<std::byte> rows, std::size_t rowSize) {
+  if (rowSize < sizeof(std::int32_t)) return 0;
+  return static_cast<int>(std::min<std::size_t>(rows.size() / rowSize, kMaxRows));
+}
+
+}  // namespace
+
+RowWindow::RowWindow(std::span<std::byte> rows, std::size_t rowSize, records::RecordFileUnit& unit,
+                     std::span<std::uint8_t> record, KeyOrder order, RowSource source)
+    : rows_(rows),
+      rowSize_(rowSize),
+      capacity_(CapacityOf(rows, rowSize)),
+      unit_(unit),
+      record_(record),
+      order_(order),
+      source_(std::move(source)) {}
+
+std::span<std::byte> RowWindow::RowBytes(int row) const {
+  return rows_.subspan(static_cast<std::size_t>(row - 1) * rowSize_, rowSize_);
+}
+
+std::int32_t RowWindow::PositionAt(int row) const {
+  if (row < 1 || row > capacity_) return 0;
+  std::int32_t position = 0;
+  std::memcpy(&position, RowBytes(row).data(), sizeof position);
+  return position;
+}
+
+void RowWindow::SetPositionAt(int row, std::int32_t position) {
+  if (row < 1 || row > capacity_) return;
+  std::memcpy(RowBytes(row).data(), &position, sizeof position);
+}
+
+void RowWindow::SetCursorRow(int row) { cursorRow_ = std::clamp(row, 1, std::max(rowCount_, 1)); }
+
+void RowWindow::ClearList() {
+  rowCount_ = 0;
+  for (int row = 1; row <= capacity_; ++row) {
+    std::span<std::byte> bytes = RowBytes(row);
+    std::fill(bytes.begin(), bytes.end(), std::byte{' '});
+    SetPositionAt(row, 0);
+    if (source_.clear) source_.clear(bytes);
+  }
+}
+
+void RowWindow::FillListRow(int n) {
+  if (n < 1 || n > capacity_) return;
+  SetPositionAt(n, unit_.GetPosition());
+  if (source_.fill) source_.fill(RowBytes(n));
+}
+
+bool RowWindow::FillFromStart() { return unit_.GetRecord(order_.startOp, record_); }
+
+bool RowWindow::FillFromCurrent() {
+  // A failed position has shown its status box; there is nothing to read.
+  const std::int32_t position = unit_.GetPosition();
+  return position != 0 && unit_.GetDirect(position, record_);
+}
+
+bool RowWindow::ScrollList(int n) {
+  if (source_.beforeScroll) source_.beforeScroll();
+  if (capacity_ == 0) return false;
+  if (n != kFromStart && n != kFromCurrent) return Move(n, false);
+
+  const bool reread = n == kFromCurrent;
+  ClearList();
+  if (!(reread ? FillFromCurrent() : FillFromStart())) return false;
+  FillListRow(1);
+  rowCount_ = 1;
+  cursorRow_ = 1;
+  while (rowCount_ < capacity_) {
+    if (!unit_.GetRecord(order_.forwardOp, record_)) break;
+    ++rowCount_;
+    FillListRow(rowCount_);
+  }
+  if (rowCount_ == capacity_) return true;
+  // The order ended first: fill the free rows from before row 1.
+  return Move(rowCount_ - capacity_, reread);
+}
+
+bool RowWindow::Move(int n, bool keepCursor) {
+  if (rowCount_ == 0 || n == 0) return false;
+  const bool backward = n < 0;
+  const std::int16_t op = backward ? order_.backwardOp : order_.forwardOp;
+  const int anchor = backward ? 1 : rowCount_;
+  const long long steps = backward ? -static_cast<long long>(n) : n;
+  const std::int32_t oldTop = PositionAt(1);
+  if (!unit_.GetDirect(PositionAt(anchor), record_)) return true;
+  std::span<std::byte> all = rows_.first(static_cast<std::size_t>(capacity_) * rowSize_);
+  for (long long i = 0; i < steps; ++i) {
+    if (!unit_.GetRecord(op, record_)) break;
+    if (backward && rowCount_ < capacity_) {
+      ++rowCount_;
+      if (keepCursor) ++cursorRow_;
+    }
+    tools::ShiftArray(all, backward ? -1 : 1, capacity_, static_cast<int>(rowSize_));
+    FillListRow(anchor);
+  }
+  return PositionAt(1) != oldTop;
+}
+
+void RowWindow::RowUp() {
+  if (cursorRow_ <= 1)
+    ScrollList(-1);
+  else
+    --cursorRow_;
+}
+
+void RowWindow::RowDown() {
+  if (cursorRow_ < rowCount_)
+    ++cursorRow_;
+  else
+    ScrollList(1);
+}
+
+bool RowWindow::Navigate(mask::KeyCode k) {
+  const int page = capacity_ - 1;
+  switch (k) {
+    case key::kUp:
+    case key::kShiftTab:
+    case key::kBackspace:
+      RowUp();
+      return true;
+    case key::kDown:
+    case key::kTab:
+    case key::kBlank:
+      RowDown();
+      return true;
+    case key::kPgUp:
+      if (!ScrollList(-page)) cursorRow_ = 1;
+      return true;
+    case key::kPgDn:
+      if (!ScrollList(page)) SetCursorRow(rowCount_);
+      return true;
+    case key::kCtrlPgUp:
+      cursorRow_ = 1;
+      return true;
+    case key::kCtrlPgDn:
+      SetCursorRow(rowCount_);
+      return true;
+    case key::kCtrlHome:
+      ScrollList(kFromStart);
+      cursorRow_ = 1;
+      return true;
+    case key::kCtrlEnd:
+      unit_.GetRecord(order_.endOp, record_);  // a failed get leaves the file where it stood
+      ScrollList(kFromCurrent);
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::int16_t RowWindow::ListFieldCount() const {
+  return static_cast<std::int16_t>(rowCount_ * plan_.fieldsPerRow + plan_.headingFields);
+}
+
+std::int16_t RowWindow::LastDataField() const {
+  return static_cast<std::int16_t>(capacity_ * plan_.fieldsPerRow + plan_.headingFields);
+}
+
+void RowWindow::DisplayRows() const {
+  const std::int16_t used = ListFieldCount();
+  for (std::int16_t field = 1; field <= used; ++field) mask::DisplayFields(field);
+  for (std::int16_t field = static_cast<std::int16_t>(used + 1); field <= LastDataField(); ++field)
+    mask::ClearFields(field);
+}
+
+mask::KeyCode RowWindow::SelectRow() {
+  SetCursorRow(cursorRow_);
+  std::int16_t field = RowCursor();
+  const mask::KeyCode k = mask::SelectField(field);
+  SetCursorRow(field - plan_.firstCursorField + 1);
+  return k;
+}
+
+}  // namespace listwindow
