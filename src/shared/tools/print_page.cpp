@@ -1,0 +1,69 @@
+#include "shared/tools/print_page.h"
+
+#include "shared/mask/keys.h"
+#include "shared/tools/question_box.h"
+
+namespace tools {
+
+std::string FitText(std::string_view text, std::size_t width) {
+  std::string fitted(text.substr(0, width));
+  fitted.resize(width, ' ');
+  return fitted;
+}
+
+std::string FitTextRight(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(0, width));
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+bool IsPrinterName(std::string_view name) { return name == "PRN" || name == "LPT1"; }
+
+PrintPage::PrintPage(ListOutput& output, std::string_view outputName, std::int16_t pageLines)
+    : output_(output), outputName_(outputName), pageLines_(pageLines) {}
+
+void PrintPage::Write(std::string_view text) { output_.Write(text); }
+
+void PrintPage::Line(std::string_view text, bool counted) {
+  output_.WriteLine(text);
+  if (counted) ++lines_;
+}
+
+bool PrintPage::BeginPageIfNeeded() {
+  if (lines_ != 0) return false;
+  ++page_;
+  if (header_) header_(*this);
+  return true;
+}
+
+void PrintPage::FinishPage() {
+  if (foot_) foot_(*this);
+  EndPage();
+}
+
+void PrintPage::EndPage() {
+  tools::EndPage(output_);
+  lines_ = 0;
+}
+
+void PrintPage::FillTo(std::int16_t count) {
+  while (lines_ < count) Line();
+}
+
+void PrintPage::FillAndFinishPage() {
+  FillTo(pageLines_);
+  FinishPage();
+}
+
+bool PrintPage::StopRequested(std::int16_t questionMask, char defaultAnswer) {
+  mask::KeyCode key = 0;
+  if (!mask::PollKey(key)) return false;
+  mask::FlushKeyboard();
+  if (key != mask::key::kEsc || !AskYesNo(questionMask, defaultAnswer)) return false;
+  if (IsPrinterName(outputName_)) InitPrinter();
+  Close();
+  return true;
+}
+
+void PrintPage::Close() { output_.Close(); }
+
+}  // namespace tools

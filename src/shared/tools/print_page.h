@@ -1,0 +1,82 @@
+// Pages of a printed list: the line and page counters, the header and foot
+// each page gets, the page end, filling the last page, and Esc while
+// printing. Every printed list of the suite runs its pages through this, so
+// that page logic exists once; each list gives its own page length, header
+// and foot.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shared/tools/list_output.h"
+
+namespace tools {
+
+// The text cut or blank-padded to exactly width characters, so that a
+// value never pushes the rest of its line out of its columns.
+std::string FitText(std::string_view text, std::size_t width);
+// The text right-aligned in width characters, cut to width when longer.
+std::string FitTextRight(std::string_view text, std::size_t width);
+
+// "PRN" and "LPT1" exactly (the names the printer reset is for).
+bool IsPrinterName(std::string_view name);
+
+class PrintPage {
+ public:
+  using PageHook = std::function<void(PrintPage&)>;
+
+  // pageLines: the counted lines after which a page is full; outputName is
+  // the name the output was opened under.
+  PrintPage(ListOutput& output, std::string_view outputName, std::int16_t pageLines);
+
+  // The header, written at the start of every page; the foot, written
+  // before every page end. Either may be empty.
+  void SetHeader(PageHook header) { header_ = std::move(header); }
+  void SetFoot(PageHook foot) { foot_ = std::move(foot); }
+
+  // Bytes as they stand, counted nowhere (the printer initialisation).
+  void Write(std::string_view text);
+  // One line with CR LF; counted lines raise the line counter.
+  void Line(std::string_view text = {}, bool counted = true);
+
+  // With no page open (line counter 0): raises the page number and writes
+  // the header. True when a page was begun.
+  bool BeginPageIfNeeded();
+  // Foot, page end string and line counter 0.
+  void FinishPage();
+  // The page end string alone, line counter 0.
+  void EndPage();
+  // Empty lines until the line counter reaches count.
+  void FillTo(std::int16_t count);
+  // Fills the page to its length, then FinishPage.
+  void FillAndFinishPage();
+
+  bool IsFull() const { return lines_ >= pageLines_; }
+  std::int16_t LineCount() const { return lines_; }
+  void SetLineCount(std::int16_t lines) { lines_ = lines; }
+  std::int16_t PageNumber() const { return page_; }
+  // From the second page on a list shows its carry-over line.
+  bool IsContinuation() const { return page_ > 1; }
+  std::int16_t PageLines() const { return pageLines_; }
+
+  // Esc waiting: the J/N question questionMask (default answer as given).
+  // On "J" the printer is reset when the output is "PRN" or "LPT1" and the
+  // output is closed; true then, and the list must stop. Other keys waiting
+  // are dropped.
+  bool StopRequested(std::int16_t questionMask, char defaultAnswer);
+
+  void Close();
+
+ private:
+  ListOutput& output_;
+  std::string outputName_;
+  std::int16_t pageLines_;
+  std::int16_t lines_ = 0;
+  std::int16_t page_ = 0;
+  PageHook header_;
+  PageHook foot_;
+};
+
+}  // namespace tools
