@@ -10,6 +10,7 @@
 #include "platform/recordengine/recordengine.h"
 #include "shared/records/record_files.h"
 #include "tools/paramc/param_compiler.h"
+#include "tools/setup/demo_data.h"
 
 namespace setup {
 
@@ -114,9 +115,14 @@ bool CopyDataFiles(const SetupOptions& options, std::ostream& report, std::ostre
   return true;
 }
 
-// The example company's records come here.
-bool FillDemoRecords(std::ostream& report) {
-  report << "demo records: not yet available, the record files stay empty\n";
+// The example company's records, in the record files of the current directory.
+bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ostream& errors) {
+  const DemoOptions demo{DefaultDemoYear(), options.demoEntries};
+  DemoCounts counts;
+  if (!FillDemoData(options.dataSource / "demo", demo, counts, errors)) return false;
+  report << "demo records: " << counts.costTypes << " cost types, " << counts.bookingTexts << " booking texts, "
+         << counts.customers << " customers, " << counts.suppliers << " suppliers, " << counts.articles
+         << " articles, " << counts.cashBookEntries << " cash-book entries of " << demo.year << "\n";
   return true;
 }
 
@@ -172,7 +178,8 @@ bool SetUpDataDirectory(const SetupOptions& options, std::ostream& report, std::
   if (!RemoveExisting(existing, report, errors)) return false;
   bool done = InDirectory(absolute.target, errors, [&] { return MakeRecordFiles(report, errors); }) &&
               MakeParameterFiles(absolute, report, errors) && CopyDataFiles(absolute, report, errors);
-  if (done && options.demo) done = FillDemoRecords(report);
+  if (done && options.demo)
+    done = InDirectory(absolute.target, errors, [&] { return FillDemoRecords(absolute, report, errors); });
   platform::recordengine::ResetRecordEngine();
   return done;
 }

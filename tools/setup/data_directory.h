@@ -14,6 +14,7 @@ struct SetupOptions {
   std::filesystem::path dataSource;  // the folder with QD.PRM.src, TV.PRM.src ...
   bool force = false;                // replace files that exist already
   bool demo = false;                 // the example company
+  std::size_t demoEntries = 0;       // with demo: this many cash-book entries in place of one year's
 };
 
 // The data folder of the build: beside the executable (<bin>/data,

@@ -1,6 +1,9 @@
-// qdsetup [--force] [--demo] DIR: makes DIR a data directory of the suite.
+// qdsetup [--force] [--demo | --demo-entries N] DIR: makes DIR a data directory of
+// the suite; --demo-entries N gives the example company N cash-book entries.
+#include <charconv>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "tools/setup/data_directory.h"
@@ -8,8 +11,13 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: qdsetup [--force] [--demo] DIR\n";
+  std::cerr << "usage: qdsetup [--force] [--demo | --demo-entries N] DIR\n";
   return 2;
+}
+
+bool ParseCount(std::string_view text, std::size_t& count) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+  return ec == std::errc() && end == text.data() + text.size() && count > 0;
 }
 
 }  // namespace
@@ -20,6 +28,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--force") options.force = true;
     else if (arg == "--demo") options.demo = true;
+    else if (arg == "--demo-entries" && i + 1 < argc) {
+      if (!ParseCount(argv[++i], options.demoEntries)) return Usage();
+      options.demo = true;
+    }
     else if (arg.starts_with("-") || !options.target.empty()) return Usage();
     else options.target = arg;
   }

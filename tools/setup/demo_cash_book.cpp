@@ -1,0 +1,212 @@
+// Making the example company's cash-book entries.
+#include "tools/setup/demo_cash_book.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "tools/setup/demo_table.h"
+
+namespace setup {
+
+namespace {
+
+namespace chrono = std::chrono;
+
+// The month names in CP437 ("M\x84rz" is "März").
+constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "M\x84rz",     "April",
+                                                     "Mai",    "Juni",    "Juli",        "August",
+                                                     "September", "Oktober", "November", "Dezember"};
+constexpr std::string_view kMonthPlaceholder = "%M";
+
+enum Column : std::size_t { kKind, kCostType, kText, kVat, kPayment, kMin, kMax, kPerYear, kDay, kPartner, kColumns };
+
+// splitmix64: the same numbers on every platform and standard library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  std::size_t Below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(Next() % n); }
+
+ private:
+  std::uint64_t state_;
+};
+
+std::string WithMonth(std::string text, int month) {
+  for (std::size_t at = text.find(kMonthPlaceholder); at != std::string::npos;
+       at = text.find(kMonthPlaceholder, at))
+    text.replace(at, kMonthPlaceholder.size(), kMonthNames[static_cast<std::size_t>(month - 1)]);
+  return text;
+}
+
+std::string DateText(chrono::year_month_day date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+// The day of the month, moved back to the month's last day where it has fewer.
+chrono::year_month_day DayInMonth(int year, int month, int day) {
+  const chrono::year_month_day_last last{chrono::year{year}, chrono::month_day_last{chrono::month(static_cast<unsigned>(month))}};
+  const unsigned lastDay = static_cast<unsigned>(last.day());
+  return {chrono::year{year}, chrono::month(static_cast<unsigned>(month)),
+          chrono::day(std::min(static_cast<unsigned>(day), lastDay))};
+}
+
+std::vector<chrono::year_month_day> WorkingDays(int year) {
+  std::vector<chrono::year_month_day> days;
+  const chrono::sys_days first{chrono::year{year} / chrono::January / 1};
+  const chrono::sys_days end{chrono::year{year + 1} / chrono::January / 1};
+  for (chrono::sys_days d = first; d < end; d += chrono::days{1}) {
+    const chrono::weekday w{d};
+    if (w != chrono::Saturday && w != chrono::Sunday) days.emplace_back(d);
+  }
+  return days;
+}
+
+bool ReadPattern(const DemoRow& row, EntryPattern& p, std::ostream& errors) {
+  p.where = row.where;
+  std::int32_t vat = 0;
+  if (row.cells[kKind] != "E" && row.cells[kKind] != "A") {
+    errors << row.where << ": E or A expected\n";
+    return false;
+  }
+  p.kind = row.cells[kKind] + " ";
+  if (!Cp437Cell(row, kCostType, 4, p.costType, errors) || !Cp437Cell(row, kText, 40, p.text, errors) ||
+      !IntegerCell(row, kVat, vat, errors) || !CentsCell(row, kMin, p.minCents, errors) ||
+      !CentsCell(row, kMax, p.maxCents, errors) ||
+      !IntegerCell(row, kPerYear, p.perYear, errors))
+    return false;
+  p.vatRate = vat;
+  p.paymentKinds = row.cells[kPayment];
+  if (p.paymentKinds.empty() || p.paymentKinds.find_first_not_of("KBP") != std::string::npos) {
+    errors << row.where << ": payment kinds are K, B or P\n";
+    return false;
+  }
+  if (p.maxCents < p.minCents || p.perYear < 1 || vat < 0) {
+    errors << row.where << ": amounts, count or VAT rate out of range\n";
+    return false;
+  }
+  if (p.text.find(kMonthPlaceholder) != std::string::npos &&
+      WithMonth(p.text, 9).size() > 40) {  // September has the longest name
+    errors << row.where << ": text too long for the month's name\n";
+    return false;
+  }
+  if (!row.cells[kDay].empty()) {
+    std::int32_t day = 0;
+    if (!IntegerCell(row, kDay, day, errors)) return false;
+    if (day < 1 || day > 31) {
+      errors << row.where << ": day out of range\n";
+      return false;
+    }
+    p.day = day;
+  }
+  p.anyPartner = row.cells[kPartner] == "*";
+  if (!p.anyPartner) {
+    std::istringstream numbers(row.cells[kPartner]);
+    for (std::string number; numbers >> number;) {
+      DemoRow one{row.where, {number}};
+      std::int32_t partner = 0;
+      if (!IntegerCell(one, 0, partner, errors)) return false;
+      p.partners.push_back(partner);
+    }
+  }
+  return true;
+}
+
+std::int32_t ChoosePartner(const EntryPattern& p, Random& random, std::span<const std::int32_t> customers,
+                           std::span<const std::int32_t> suppliers) {
+  std::span<const std::int32_t> from = p.partners;
+  if (p.anyPartner) from = p.kind == "E " ? customers : suppliers;
+  return from.empty() ? 0 : from[random.Below(from.size())];
+}
+
+DemoEntry MakeEntry(const EntryPattern& p, chrono::year_month_day date, Random& random,
+                    std::span<const std::int32_t> customers, std::span<const std::int32_t> suppliers) {
+  DemoEntry entry;
+  entry.date = DateText(date);
+  entry.pattern = &p;
+  entry.partner = ChoosePartner(p, random, customers, suppliers);
+  entry.cents = p.minCents + static_cast<std::int64_t>(random.Below(static_cast<std::size_t>(p.maxCents - p.minCents + 1)));
+  entry.paymentKind = p.paymentKinds[random.Below(p.paymentKinds.size())];
+  entry.reference = static_cast<std::uint32_t>(100000 + random.Below(900000));
+  return entry;
+}
+
+}  // namespace
+
+bool ReadEntryPatterns(const std::filesystem::path& file, std::vector<EntryPattern>& patterns, std::ostream& errors) {
+  std::vector<DemoRow> rows;
+  if (!ReadDemoTable(file, kColumns, rows, errors)) return false;
+  for (const DemoRow& row : rows) {
+    EntryPattern pattern;
+    if (!ReadPattern(row, pattern, errors)) return false;
+    patterns.push_back(std::move(pattern));
+  }
+  return true;
+}
+
+std::vector<DemoEntry> PlanCashBook(std::span<const EntryPattern> patterns, const CashBookPlan& plan,
+                                    std::span<const std::int32_t> customers,
+                                    std::span<const std::int32_t> suppliers) {
+  Random random(plan.seed);
+  const std::vector<chrono::year_month_day> workingDays = WorkingDays(plan.year);
+  auto dateOf = [&](const EntryPattern& p, int index, int of) {
+    if (p.day == 0) return workingDays[random.Below(workingDays.size())];
+    const int month = of > 0 ? 1 + index * 12 / of : 1 + static_cast<int>(random.Below(12));
+    return DayInMonth(plan.year, month, p.day);
+  };
+  std::vector<DemoEntry> entries;
+  if (plan.count == 0) {
+    for (const EntryPattern& p : patterns)
+      for (int i = 0; i < p.perYear; ++i)
+        entries.push_back(MakeEntry(p, dateOf(p, i, p.perYear), random, customers, suppliers));
+  } else {
+    std::vector<std::size_t> weights;  // running sums of the counts per year
+    std::size_t total = 0;
+    for (const EntryPattern& p : patterns) weights.push_back(total += static_cast<std::size_t>(p.perYear));
+    entries.reserve(plan.count);
+    for (std::size_t i = 0; i < plan.count && total > 0; ++i) {
+      const std::size_t pick = random.Below(total);
+      const EntryPattern& p = patterns[static_cast<std::size_t>(
+          std::upper_bound(weights.begin(), weights.end(), pick) - weights.begin())];
+      entries.push_back(MakeEntry(p, dateOf(p, 0, 0), random, customers, suppliers));
+    }
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const DemoEntry& a, const DemoEntry& b) { return a.date < b.date; });
+  return entries;
+}
+
+void MakeCashBookRecord(const DemoEntry& entry, std::int32_t number, int& invoices, records::CashBookRecord& rec) {
+  using R = records::CashBookRecord;
+  const EntryPattern& p = *entry.pattern;
+  rec.Clear();
+  rec.Set(R::kNumber, number);
+  rec.SetText(R::kDate, entry.date);
+  rec.SetText(R::kKind, p.kind);
+  rec.Set(R::kPartner, entry.partner);
+  if (entry.partner != 0) {
+    char invoice[24];
+    if (p.kind == "E ")
+      std::snprintf(invoice, sizeof invoice, "%.4s-%04d", entry.date.c_str(), ++invoices);
+    else
+      std::snprintf(invoice, sizeof invoice, "LR %u", static_cast<unsigned>(entry.reference));
+    rec.SetText(R::kInvoiceNumber, invoice);
+  }
+  rec.SetText(R::kCostType, p.costType);
+  rec.SetText(R::kText, WithMonth(p.text, std::stoi(entry.date.substr(4, 2))));
+  rec.SetValue(R::kVatRate, p.vatRate);
+  rec.SetValue(R::kAmount, static_cast<double>(entry.cents) / 100.0);
+  rec.SetText(R::kPaymentKind, std::string(1, entry.paymentKind));
+}
+
+}  // namespace setup

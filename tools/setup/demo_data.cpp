@@ -1,0 +1,297 @@
+// Filling a data directory with the example company.
+#include "tools/setup/demo_data.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/dos/clock.h"
+#include "shared/records/article_record.h"
+#include "shared/records/record_files.h"
+#include "shared/records/record_manager.h"
+#include "shared/records/shared_records.h"
+#include "tools/setup/demo_cash_book.h"
+#include "tools/setup/demo_table.h"
+
+namespace setup {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace engine = platform::recordengine;
+using records::TextField;
+
+// A record as read from its table line.
+template <typename Record>
+struct Row {
+  Record rec;
+  std::string where;
+};
+
+struct TextColumn {
+  std::size_t column;
+  TextField field;
+};
+
+template <typename Record>
+bool PutTexts(Record& rec, const DemoRow& row, std::span<const TextColumn> columns, std::ostream& errors) {
+  for (const TextColumn& c : columns) {
+    std::string text;
+    if (!Cp437Cell(row, c.column, c.field.width, text, errors)) return false;
+    rec.SetText(c.field, text);
+  }
+  return true;
+}
+
+bool PositiveNumber(const DemoRow& row, std::size_t column, std::int32_t& number, std::ostream& errors) {
+  if (!IntegerCell(row, column, number, errors)) return false;
+  if (number > 0) return true;
+  errors << row.where << ": the number must be above 0\n";
+  return false;
+}
+
+// Reads every row of a table into records: read(row, rec) fills one.
+template <typename Record, typename ReadRow>
+bool ReadRecords(const fs::path& file, std::size_t columns, std::vector<Row<Record>>& out, std::ostream& errors,
+                 ReadRow read) {
+  std::vector<DemoRow> rows;
+  if (!ReadDemoTable(file, columns, rows, errors)) return false;
+  for (const DemoRow& row : rows) {
+    Row<Record> r{Record{}, row.where};
+    r.rec.Clear();
+    if (!read(row, r.rec)) return false;
+    out.push_back(r);
+  }
+  return true;
+}
+
+bool ReadCostTypes(const fs::path& file, std::vector<Row<records::CostTypeRecord>>& out, std::ostream& errors) {
+  using R = records::CostTypeRecord;
+  static constexpr TextColumn kTexts[] = {{0, R::kNumber}, {1, R::kName}};
+  return ReadRecords(file, 2, out, errors,
+                     [&](const DemoRow& row, R& rec) { return PutTexts(rec, row, kTexts, errors); });
+}
+
+bool ReadBookingTexts(const fs::path& file, std::vector<Row<records::BookingTextRecord>>& out,
+                      std::ostream& errors) {
+  using R = records::BookingTextRecord;
+  static constexpr TextColumn kTexts[] = {{1, R::kText}};
+  return ReadRecords(file, 2, out, errors, [&](const DemoRow& row, R& rec) {
+    const std::string& letter = row.cells[0];
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+      errors << row.where << ": a letter A to Z expected\n";
+      return false;
+    }
+    rec.SetText(R::kLetter, letter + " ");
+    return PutTexts(rec, row, kTexts, errors);
+  });
+}
+
+// Customers and suppliers share their table's columns; the fields of the
+// letter salutation and the placeholder value lie apart in the two records.
+template <typename Address>
+bool ReadAddresses(const fs::path& file, std::vector<Row<Address>>& out, std::ostream& errors) {
+  static constexpr TextColumn kTexts[] = {
+      {1, Address::kSalutation}, {2, Address::kShortName},   {3, Address::kName1},
+      {4, Address::kName2},      {5, Address::kPostBox},     {6, Address::kStreet},
+      {7, Address::kPostcode},   {8, Address::kTown},        {9, Address::kTelephone},
+      {10, Address::kTelefax},   {11, Address::kLetterSalutation}, {12, Address::kPlaceholderValue}};
+  return ReadRecords(file, 13, out, errors, [&](const DemoRow& row, Address& rec) {
+    std::int32_t number = 0;
+    if (!PositiveNumber(row, 0, number, errors)) return false;
+    rec.Set(Address::kNumber, number);
+    return PutTexts(rec, row, kTexts, errors);
+  });
+}
+
+bool ReadArticles(const fs::path& file, std::vector<Row<records::ArticleRecord>>& out, std::ostream& errors) {
+  using R = records::ArticleRecord;
+  static constexpr TextColumn kTexts[] = {{0, R::kNumber},           {1, R::kDescription},
+                                          {2, R::kDescription2},     {6, R::kOrderNumber},
+                                          {7, R::kOrderDescription}, {8, R::kOrderDescription2},
+                                          {10, R::kUnit}};
+  return ReadRecords(file, 11, out, errors, [&](const DemoRow& row, R& rec) {
+    std::int64_t purchase = 0, sales = 0, stock = 0;
+    std::int32_t supplier = 0;
+    if (!PutTexts(rec, row, kTexts, errors) || !CentsCell(row, 3, purchase, errors) ||
+        !CentsCell(row, 4, sales, errors) || !CentsCell(row, 9, stock, errors) ||
+        (!row.cells[5].empty() && !PositiveNumber(row, 5, supplier, errors)))
+      return false;
+    rec.SetValue(R::kPurchasePrice, static_cast<double>(purchase) / 100.0);
+    rec.SetValue(R::kSalesPrice, static_cast<double>(sales) / 100.0);
+    rec.SetValue(R::kStock, static_cast<double>(stock) / 100.0);
+    rec.Set(R::kSupplier, supplier);
+    return true;
+  });
+}
+
+struct DemoTables {
+  std::vector<Row<records::CostTypeRecord>> costTypes;
+  std::vector<Row<records::BookingTextRecord>> bookingTexts;
+  std::vector<Row<records::CustomerRecord>> customers;
+  std::vector<Row<records::SupplierRecord>> suppliers;
+  std::vector<Row<records::ArticleRecord>> articles;
+  std::vector<EntryPattern> patterns;
+};
+
+bool ReadTables(const fs::path& source, DemoTables& t, std::ostream& errors) {
+  return ReadCostTypes(source / "kostenarten.txt", t.costTypes, errors) &&
+         ReadBookingTexts(source / "buchungstexte.txt", t.bookingTexts, errors) &&
+         ReadAddresses(source / "kunden.txt", t.customers, errors) &&
+         ReadAddresses(source / "lieferanten.txt", t.suppliers, errors) &&
+         ReadArticles(source / "artikel.txt", t.articles, errors) &&
+         ReadEntryPatterns(source / "kassenbuch.txt", t.patterns, errors);
+}
+
+template <typename Address>
+std::vector<std::int32_t> Numbers(const std::vector<Row<Address>>& addresses) {
+  std::vector<std::int32_t> numbers;
+  for (const Row<Address>& a : addresses) numbers.push_back(a.rec.Get(Address::kNumber));
+  return numbers;
+}
+
+bool Holds(const std::vector<std::int32_t>& numbers, std::int32_t number) {
+  return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+// Every cost type, customer and supplier that a pattern or an article names
+// is in its table.
+bool CheckReferences(const DemoTables& t, std::ostream& errors) {
+  const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
+  std::vector<std::string> costTypes;
+  for (const auto& c : t.costTypes) costTypes.push_back(c.rec.Text(records::CostTypeRecord::kNumber));
+  for (const EntryPattern& p : t.patterns) {
+    records::CostTypeRecord padded;
+    padded.Clear();
+    padded.SetText(records::CostTypeRecord::kNumber, p.costType);
+    if (std::find(costTypes.begin(), costTypes.end(), padded.Text(records::CostTypeRecord::kNumber)) ==
+        costTypes.end()) {
+      errors << p.where << ": cost type " << p.costType << " is not in the cost types\n";
+      return false;
+    }
+    for (std::int32_t partner : p.partners)
+      if (!Holds(p.kind == "E " ? customers : suppliers, partner)) {
+        errors << p.where << ": partner " << partner << " is not in the " << (p.kind == "E " ? "customers" : "suppliers")
+               << "\n";
+        return false;
+      }
+  }
+  for (const auto& a : t.articles) {
+    const std::int32_t supplier = a.rec.Get(records::ArticleRecord::kSupplier);
+    if (supplier != 0 && !Holds(suppliers, supplier)) {
+      errors << a.where << ": supplier " << supplier << " is not in the suppliers\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// One record file opened through the record manager for inserts only.
+class FileWriter {
+ public:
+  explicit FileWriter(const records::RecordFileDescription& file) : file_(file) {}
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter() { Close(); }
+
+  bool Open(std::ostream& errors) {
+    std::array<std::uint8_t, 12> name{};
+    std::string_view given = file_.fileName;
+    std::copy_n(given.begin(), std::min(given.size(), name.size()), name.begin());
+    std::int16_t length = 0;
+    const records::RecordStatus status =
+        records::RecordManagerCall(engine::kOpOpen, block_, {}, length, name, 0);
+    open_ = status == records::kStatusOk;
+    if (!open_) errors << records::TrimmedFileName(file_) << ": does not open (status " << status << ")\n";
+    return open_;
+  }
+
+  template <std::size_t Length>
+  bool Insert(records::RecordBytes<Length>& rec, const std::string& where, std::ostream& errors) {
+    std::int16_t length = static_cast<std::int16_t>(Length);
+    std::array<std::uint8_t, 255> key{};
+    const records::RecordStatus status = records::RecordManagerCall(engine::kOpInsert, block_, rec.bytes, length, key, 0);
+    if (status == records::kStatusOk) return true;
+    errors << where << ": " << records::TrimmedFileName(file_) << " refuses the record (status " << status << ")\n";
+    return false;
+  }
+
+  void Close() {
+    if (!open_) return;
+    std::int16_t length = 0;
+    records::RecordManagerCall(engine::kOpClose, block_, {}, length, {}, 0);
+    open_ = false;
+  }
+
+ private:
+  const records::RecordFileDescription& file_;
+  records::PositionBlock block_{};
+  bool open_ = false;
+};
+
+template <typename Record>
+bool InsertAll(FileWriter& file, std::vector<Row<Record>>& rows, std::size_t& count, std::ostream& errors) {
+  for (Row<Record>& row : rows) {
+    if (!file.Insert(row.rec, row.where, errors)) return false;
+    ++count;
+  }
+  return true;
+}
+
+bool InsertCashBook(FileWriter& file, const DemoTables& t, const DemoOptions& options, std::size_t& count,
+                    std::ostream& errors) {
+  const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
+  const CashBookPlan plan{options.year, options.cashBookEntries, kDemoSeed};
+  const std::vector<DemoEntry> entries = PlanCashBook(t.patterns, plan, customers, suppliers);
+  int invoices = 0;
+  records::CashBookRecord rec;
+  for (const DemoEntry& entry : entries) {
+    MakeCashBookRecord(entry, static_cast<std::int32_t>(count + 1), invoices, rec);
+    if (!file.Insert(rec, entry.pattern->where, errors)) return false;
+    ++count;
+  }
+  return true;
+}
+
+bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
+  FileWriter costTypes(records::kCostTypeFile), bookingTexts(records::kBookingTextFile),
+      customers(records::kCustomerFile), suppliers(records::kSupplierFile), articles(records::kArticleFile),
+      cashBook(records::kCashBookFile);
+  for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook})
+    if (!f->Open(errors)) return false;
+  if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
+    errors << "the transaction does not begin (status " << status << ")\n";
+    return false;
+  }
+  DemoCounts made;
+  const bool done = InsertAll(costTypes, t.costTypes, made.costTypes, errors) &&
+                    InsertAll(bookingTexts, t.bookingTexts, made.bookingTexts, errors) &&
+                    InsertAll(customers, t.customers, made.customers, errors) &&
+                    InsertAll(suppliers, t.suppliers, made.suppliers, errors) &&
+                    InsertAll(articles, t.articles, made.articles, errors) &&
+                    InsertCashBook(cashBook, t, options, made.cashBookEntries, errors);
+  if (!done) {
+    records::AbortTransaction();
+    return false;
+  }
+  if (records::RecordStatus status = records::EndTransaction(); status != records::kStatusOk) {
+    errors << "the transaction does not end (status " << status << ")\n";
+    return false;
+  }
+  counts = made;
+  return true;
+}
+
+}  // namespace
+
+int DefaultDemoYear() { return platform::dos::CurrentDateTime().year - 1; }
+
+bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts,
+                  std::ostream& errors) {
+  DemoTables tables;
+  return ReadTables(demoSource, tables, errors) && CheckReferences(tables, errors) &&
+         InsertEverything(tables, options, counts, errors);
+}
+
+}  // namespace setup

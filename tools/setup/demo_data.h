@@ -1,0 +1,32 @@
+// The example company of a demo data directory: cost types, booking texts
+// A-Z, customers, suppliers, articles and a year of cash-book entries, read
+// from the text tables of data/demo/ and written into the empty record
+// files of the current directory in one transaction.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
+
+namespace setup {
+
+struct DemoOptions {
+  int year = 0;                  // the year of the cash-book entries
+  std::size_t cashBookEntries = 0;  // 0: the year of the patterns; else this many entries
+};
+
+struct DemoCounts {
+  std::size_t costTypes = 0, bookingTexts = 0, customers = 0, suppliers = 0, articles = 0, cashBookEntries = 0;
+};
+
+// The year of the demo's cash book: the one before today's.
+int DefaultDemoYear();
+
+// Fills the record files of the current directory from the tables in
+// demoSource. All or nothing: on any fault (a table, a reference to a
+// missing partner or cost type, a refused insert) the files keep what they
+// held, and errors says why.
+bool FillDemoData(const std::filesystem::path& demoSource, const DemoOptions& options, DemoCounts& counts,
+                  std::ostream& errors);
+
+}  // namespace setup
