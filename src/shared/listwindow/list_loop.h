@@ -22,12 +22,12 @@ namespace listwindow {
 using EntryScreen = std::function<void(std::int32_t& position, std::int16_t row)>;
 
 struct ListProgram {
-  EntryScreen entryScreen;
+  EntryScreen entryScreen{};
   // A key the loop does not handle itself; false ends the loop.
-  std::function<bool(mask::KeyCode key)> programKey;
+  std::function<bool(mask::KeyCode key)> programKey{};
   // When given, the rows are shown on a pass only when it says so, given
   // the key of the previous pass (0 on the first).
-  std::function<bool(mask::KeyCode previousKey)> displayWanted;
+  std::function<bool(mask::KeyCode previousKey)> displayWanted{};
   std::int16_t helpMask = 2;
   std::int16_t emptyListMask = 5;
 };

@@ -44,8 +44,8 @@ class ListWindow {
     std::int16_t mask = 1;
     std::int16_t fieldsPerRow = 1;
     bool heading = false;
-    std::function<void()> bindHeading;
-    std::function<void(Row& row, std::int16_t firstField)> bindRow;
+    std::function<void()> bindHeading{};
+    std::function<void(Row& row, std::int16_t firstField)> bindRow{};
   };
 
   // record: the program's record buffer, which fill reads. clear sets the
