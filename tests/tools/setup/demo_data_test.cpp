@@ -66,7 +66,7 @@ std::set<std::string> CostTypes() {
   return numbers;
 }
 
-class EngineTest : public ::testing::Test {
+class DemoEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::console::UseHeadless();
@@ -83,7 +83,7 @@ class EngineTest : public ::testing::Test {
 
 // One demo directory for the tests that only read it, made with today
 // fixed in 2026, so the entries are of 2025.
-class DemoDirectoryTest : public EngineTest {
+class DemoDirectoryTest : public DemoEngineTest {
  protected:
   static void SetUpTestSuite() {
     dir_ = new testsupport::TempDir;
@@ -102,7 +102,7 @@ class DemoDirectoryTest : public EngineTest {
     dir_ = nullptr;
   }
   void SetUp() override {
-    EngineTest::SetUp();
+    DemoEngineTest::SetUp();
     ASSERT_TRUE(made_) << report_;
     fs::current_path(dir_->path() / "demo");
   }
@@ -217,10 +217,10 @@ TEST_F(DemoDirectoryTest, AddressesAndArticlesAreComplete) {
 
 // A demo folder of a test's own: the tables of data/demo with one change,
 // and a directory with every record file empty.
-class DemoTablesTest : public EngineTest {
+class DemoTablesTest : public DemoEngineTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    DemoEngineTest::SetUp();
     fs::copy(kData / "demo", source_.path(), fs::copy_options::recursive);
     target_.Enter();
     for (const records::RecordFileDescription& file : records::AllRecordFiles())
@@ -324,7 +324,7 @@ int RunSetup(const std::string& arguments) {
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-TEST_F(EngineTest, DemoEntriesOnTheCommandLine) {
+TEST_F(DemoEngineTest, DemoEntriesOnTheCommandLine) {
   testsupport::TempDir dir;
   EXPECT_EQ(RunSetup("--demo-entries 0 " + (dir / "a").string()), 2);
   EXPECT_EQ(RunSetup("--demo-entries x " + (dir / "a").string()), 2);
