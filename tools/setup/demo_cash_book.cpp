@@ -16,8 +16,8 @@ namespace {
 namespace chrono = std::chrono;
 
 // The month names in CP437 ("M\x84rz" is "März").
-constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "M\x84rz",     "April",
-                                                     "Mai",    "Juni",    "Juli",        "August",
+constexpr std::array<const char*, 12> kMonthNames = {"Januar",    "Februar", "M\x84rz",  "April",
+                                                     "Mai",       "Juni",    "Juli",     "August",
                                                      "September", "Oktober", "November", "Dezember"};
 constexpr std::string_view kMonthPlaceholder = "%M";
 
@@ -40,22 +40,22 @@ class Random {
 };
 
 std::string WithMonth(std::string text, int month) {
-  for (std::size_t at = text.find(kMonthPlaceholder); at != std::string::npos;
-       at = text.find(kMonthPlaceholder, at))
+  for (std::size_t at = text.find(kMonthPlaceholder); at != std::string::npos; at = text.find(kMonthPlaceholder, at))
     text.replace(at, kMonthPlaceholder.size(), kMonthNames[static_cast<std::size_t>(month - 1)]);
   return text;
 }
 
 std::string DateText(chrono::year_month_day date) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return text;
 }
 
 // The day of the month, moved back to the month's last day where it has fewer.
 chrono::year_month_day DayInMonth(int year, int month, int day) {
-  const chrono::year_month_day_last last{chrono::year{year}, chrono::month_day_last{chrono::month(static_cast<unsigned>(month))}};
+  const chrono::year_month_day_last last{chrono::year{year},
+                                         chrono::month_day_last{chrono::month(static_cast<unsigned>(month))}};
   const unsigned lastDay = static_cast<unsigned>(last.day());
   return {chrono::year{year}, chrono::month(static_cast<unsigned>(month)),
           chrono::day(std::min(static_cast<unsigned>(day), lastDay))};
@@ -72,54 +72,53 @@ std::vector<chrono::year_month_day> WorkingDays(int year) {
   return days;
 }
 
+bool Refuse(const DemoRow& row, std::string_view why, std::ostream& errors) {
+  errors << row.where << ": " << why << "\n";
+  return false;
+}
+
+// The day column: empty for random working days, else 1 to 31.
+bool ReadDay(const DemoRow& row, EntryPattern& p, std::ostream& errors) {
+  if (row.cells[kDay].empty()) return true;
+  std::int32_t day = 0;
+  if (!IntegerCell(row, kDay, day, errors)) return false;
+  if (day < 1 || day > 31) return Refuse(row, "day out of range", errors);
+  p.day = day;
+  return true;
+}
+
+// The partner column: empty, "*" or numbers separated by blanks.
+bool ReadPartners(const DemoRow& row, EntryPattern& p, std::ostream& errors) {
+  p.anyPartner = row.cells[kPartner] == "*";
+  if (p.anyPartner) return true;
+  std::istringstream numbers(row.cells[kPartner]);
+  for (std::string number; numbers >> number;) {
+    const DemoRow one{row.where, {number}};
+    std::int32_t partner = 0;
+    if (!IntegerCell(one, 0, partner, errors)) return false;
+    p.partners.push_back(partner);
+  }
+  return true;
+}
+
 bool ReadPattern(const DemoRow& row, EntryPattern& p, std::ostream& errors) {
   p.where = row.where;
-  std::int32_t vat = 0;
-  if (row.cells[kKind] != "E" && row.cells[kKind] != "A") {
-    errors << row.where << ": E or A expected\n";
-    return false;
-  }
+  if (row.cells[kKind] != "E" && row.cells[kKind] != "A") return Refuse(row, "E or A expected", errors);
   p.kind = row.cells[kKind] + " ";
+  std::int32_t vat = 0;
   if (!Cp437Cell(row, kCostType, 4, p.costType, errors) || !Cp437Cell(row, kText, 40, p.text, errors) ||
       !IntegerCell(row, kVat, vat, errors) || !CentsCell(row, kMin, p.minCents, errors) ||
-      !CentsCell(row, kMax, p.maxCents, errors) ||
-      !IntegerCell(row, kPerYear, p.perYear, errors))
+      !CentsCell(row, kMax, p.maxCents, errors) || !IntegerCell(row, kPerYear, p.perYear, errors))
     return false;
   p.vatRate = vat;
   p.paymentKinds = row.cells[kPayment];
-  if (p.paymentKinds.empty() || p.paymentKinds.find_first_not_of("KBP") != std::string::npos) {
-    errors << row.where << ": payment kinds are K, B or P\n";
-    return false;
-  }
-  if (p.maxCents < p.minCents || p.perYear < 1 || vat < 0) {
-    errors << row.where << ": amounts, count or VAT rate out of range\n";
-    return false;
-  }
-  if (p.text.find(kMonthPlaceholder) != std::string::npos &&
-      WithMonth(p.text, 9).size() > 40) {  // September has the longest name
-    errors << row.where << ": text too long for the month's name\n";
-    return false;
-  }
-  if (!row.cells[kDay].empty()) {
-    std::int32_t day = 0;
-    if (!IntegerCell(row, kDay, day, errors)) return false;
-    if (day < 1 || day > 31) {
-      errors << row.where << ": day out of range\n";
-      return false;
-    }
-    p.day = day;
-  }
-  p.anyPartner = row.cells[kPartner] == "*";
-  if (!p.anyPartner) {
-    std::istringstream numbers(row.cells[kPartner]);
-    for (std::string number; numbers >> number;) {
-      DemoRow one{row.where, {number}};
-      std::int32_t partner = 0;
-      if (!IntegerCell(one, 0, partner, errors)) return false;
-      p.partners.push_back(partner);
-    }
-  }
-  return true;
+  if (p.paymentKinds.empty() || p.paymentKinds.find_first_not_of("KBP") != std::string::npos)
+    return Refuse(row, "payment kinds are K, B or P", errors);
+  if (p.maxCents < p.minCents || p.perYear < 1 || vat < 0)
+    return Refuse(row, "amounts, count or VAT rate out of range", errors);
+  if (WithMonth(p.text, 9).size() > 40)  // September has the longest name
+    return Refuse(row, "text too long for the month's name", errors);
+  return ReadDay(row, p, errors) && ReadPartners(row, p, errors);
 }
 
 std::int32_t ChoosePartner(const EntryPattern& p, Random& random, std::span<const std::int32_t> customers,
@@ -135,7 +134,8 @@ DemoEntry MakeEntry(const EntryPattern& p, chrono::year_month_day date, Random& 
   entry.date = DateText(date);
   entry.pattern = &p;
   entry.partner = ChoosePartner(p, random, customers, suppliers);
-  entry.cents = p.minCents + static_cast<std::int64_t>(random.Below(static_cast<std::size_t>(p.maxCents - p.minCents + 1)));
+  entry.cents =
+      p.minCents + static_cast<std::int64_t>(random.Below(static_cast<std::size_t>(p.maxCents - p.minCents + 1)));
   entry.paymentKind = p.paymentKinds[random.Below(p.paymentKinds.size())];
   entry.reference = static_cast<std::uint32_t>(100000 + random.Below(900000));
   return entry;
@@ -155,8 +155,7 @@ bool ReadEntryPatterns(const std::filesystem::path& file, std::vector<EntryPatte
 }
 
 std::vector<DemoEntry> PlanCashBook(std::span<const EntryPattern> patterns, const CashBookPlan& plan,
-                                    std::span<const std::int32_t> customers,
-                                    std::span<const std::int32_t> suppliers) {
+                                    std::span<const std::int32_t> customers, std::span<const std::int32_t> suppliers) {
   Random random(plan.seed);
   const std::vector<chrono::year_month_day> workingDays = WorkingDays(plan.year);
   auto dateOf = [&](const EntryPattern& p, int index, int of) {
@@ -176,8 +175,8 @@ std::vector<DemoEntry> PlanCashBook(std::span<const EntryPattern> patterns, cons
     entries.reserve(plan.count);
     for (std::size_t i = 0; i < plan.count && total > 0; ++i) {
       const std::size_t pick = random.Below(total);
-      const EntryPattern& p = patterns[static_cast<std::size_t>(
-          std::upper_bound(weights.begin(), weights.end(), pick) - weights.begin())];
+      const EntryPattern& p =
+          patterns[static_cast<std::size_t>(std::upper_bound(weights.begin(), weights.end(), pick) - weights.begin())];
       entries.push_back(MakeEntry(p, dateOf(p, 0, 0), random, customers, suppliers));
     }
   }

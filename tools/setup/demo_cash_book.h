@@ -17,11 +17,11 @@
 namespace setup {
 
 struct EntryPattern {
-  std::string kind;          // "E " income, "A " expense
-  std::string costType;      // CP437
-  std::string text;          // CP437; "%M" becomes the month's name
-  double vatRate = 0;
-  std::string paymentKinds;  // one or more of K, B, P; each entry takes one
+  std::string kind;           // "E " income, "A " expense
+  std::string costType;       // CP437
+  std::string text;           // CP437; "%M" becomes the month's name
+  double vatRate = 0;         // whole percent in the table
+  std::string paymentKinds;   // one or more of K, B, P; each entry takes one
   std::int64_t minCents = 0;  // net amount range
   std::int64_t maxCents = 0;
   int perYear = 0;
@@ -54,8 +54,7 @@ struct DemoEntry {
 // The entries of the plan in date order (entries of one day in the order
 // they were made).
 std::vector<DemoEntry> PlanCashBook(std::span<const EntryPattern> patterns, const CashBookPlan& plan,
-                                    std::span<const std::int32_t> customers,
-                                    std::span<const std::int32_t> suppliers);
+                                    std::span<const std::int32_t> customers, std::span<const std::int32_t> suppliers);
 
 // The record of an entry under its number. Income from a customer gets the
 // next of our invoice numbers ("JJJJ-0001"; invoices counts them), expense

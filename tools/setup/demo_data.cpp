@@ -73,8 +73,7 @@ bool ReadCostTypes(const fs::path& file, std::vector<Row<records::CostTypeRecord
                      [&](const DemoRow& row, R& rec) { return PutTexts(rec, row, kTexts, errors); });
 }
 
-bool ReadBookingTexts(const fs::path& file, std::vector<Row<records::BookingTextRecord>>& out,
-                      std::ostream& errors) {
+bool ReadBookingTexts(const fs::path& file, std::vector<Row<records::BookingTextRecord>>& out, std::ostream& errors) {
   using R = records::BookingTextRecord;
   static constexpr TextColumn kTexts[] = {{1, R::kText}};
   return ReadRecords(file, 2, out, errors, [&](const DemoRow& row, R& rec) {
@@ -92,11 +91,18 @@ bool ReadBookingTexts(const fs::path& file, std::vector<Row<records::BookingText
 // letter salutation and the placeholder value lie apart in the two records.
 template <typename Address>
 bool ReadAddresses(const fs::path& file, std::vector<Row<Address>>& out, std::ostream& errors) {
-  static constexpr TextColumn kTexts[] = {
-      {1, Address::kSalutation}, {2, Address::kShortName},   {3, Address::kName1},
-      {4, Address::kName2},      {5, Address::kPostBox},     {6, Address::kStreet},
-      {7, Address::kPostcode},   {8, Address::kTown},        {9, Address::kTelephone},
-      {10, Address::kTelefax},   {11, Address::kLetterSalutation}, {12, Address::kPlaceholderValue}};
+  static constexpr TextColumn kTexts[] = {{1, Address::kSalutation},
+                                          {2, Address::kShortName},
+                                          {3, Address::kName1},
+                                          {4, Address::kName2},
+                                          {5, Address::kPostBox},
+                                          {6, Address::kStreet},
+                                          {7, Address::kPostcode},
+                                          {8, Address::kTown},
+                                          {9, Address::kTelephone},
+                                          {10, Address::kTelefax},
+                                          {11, Address::kLetterSalutation},
+                                          {12, Address::kPlaceholderValue}};
   return ReadRecords(file, 13, out, errors, [&](const DemoRow& row, Address& rec) {
     std::int32_t number = 0;
     if (!PositiveNumber(row, 0, number, errors)) return false;
@@ -107,9 +113,8 @@ bool ReadAddresses(const fs::path& file, std::vector<Row<Address>>& out, std::os
 
 bool ReadArticles(const fs::path& file, std::vector<Row<records::ArticleRecord>>& out, std::ostream& errors) {
   using R = records::ArticleRecord;
-  static constexpr TextColumn kTexts[] = {{0, R::kNumber},           {1, R::kDescription},
-                                          {2, R::kDescription2},     {6, R::kOrderNumber},
-                                          {7, R::kOrderDescription}, {8, R::kOrderDescription2},
+  static constexpr TextColumn kTexts[] = {{0, R::kNumber},      {1, R::kDescription},      {2, R::kDescription2},
+                                          {6, R::kOrderNumber}, {7, R::kOrderDescription}, {8, R::kOrderDescription2},
                                           {10, R::kUnit}};
   return ReadRecords(file, 11, out, errors, [&](const DemoRow& row, R& rec) {
     std::int64_t purchase = 0, sales = 0, stock = 0;
@@ -155,28 +160,34 @@ bool Holds(const std::vector<std::int32_t>& numbers, std::int32_t number) {
   return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
-// Every cost type, customer and supplier that a pattern or an article names
-// is in its table.
-bool CheckReferences(const DemoTables& t, std::ostream& errors) {
+// The cost type, customers and suppliers that the patterns name are in
+// their tables.
+bool CheckPatterns(const DemoTables& t, std::ostream& errors) {
   const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
   std::vector<std::string> costTypes;
-  for (const auto& c : t.costTypes) costTypes.push_back(c.rec.Text(records::CostTypeRecord::kNumber));
+  for (const auto& c : t.costTypes) {
+    std::string number = c.rec.Text(records::CostTypeRecord::kNumber);
+    costTypes.push_back(number.erase(number.find_last_not_of(' ') + 1));
+  }
   for (const EntryPattern& p : t.patterns) {
-    records::CostTypeRecord padded;
-    padded.Clear();
-    padded.SetText(records::CostTypeRecord::kNumber, p.costType);
-    if (std::find(costTypes.begin(), costTypes.end(), padded.Text(records::CostTypeRecord::kNumber)) ==
-        costTypes.end()) {
+    if (std::find(costTypes.begin(), costTypes.end(), p.costType) == costTypes.end()) {
       errors << p.where << ": cost type " << p.costType << " is not in the cost types\n";
       return false;
     }
+    const bool income = p.kind == "E ";
     for (std::int32_t partner : p.partners)
-      if (!Holds(p.kind == "E " ? customers : suppliers, partner)) {
-        errors << p.where << ": partner " << partner << " is not in the " << (p.kind == "E " ? "customers" : "suppliers")
+      if (!Holds(income ? customers : suppliers, partner)) {
+        errors << p.where << ": partner " << partner << " is not in the " << (income ? "customers" : "suppliers")
                << "\n";
         return false;
       }
   }
+  return true;
+}
+
+// The suppliers that the articles name are in their table.
+bool CheckArticles(const DemoTables& t, std::ostream& errors) {
+  const std::vector<std::int32_t> suppliers = Numbers(t.suppliers);
   for (const auto& a : t.articles) {
     const std::int32_t supplier = a.rec.Get(records::ArticleRecord::kSupplier);
     if (supplier != 0 && !Holds(suppliers, supplier)) {
@@ -200,8 +211,7 @@ class FileWriter {
     std::string_view given = file_.fileName;
     std::copy_n(given.begin(), std::min(given.size(), name.size()), name.begin());
     std::int16_t length = 0;
-    const records::RecordStatus status =
-        records::RecordManagerCall(engine::kOpOpen, block_, {}, length, name, 0);
+    const records::RecordStatus status = records::RecordManagerCall(engine::kOpOpen, block_, {}, length, name, 0);
     open_ = status == records::kStatusOk;
     if (!open_) errors << records::TrimmedFileName(file_) << ": does not open (status " << status << ")\n";
     return open_;
@@ -211,7 +221,8 @@ class FileWriter {
   bool Insert(records::RecordBytes<Length>& rec, const std::string& where, std::ostream& errors) {
     std::int16_t length = static_cast<std::int16_t>(Length);
     std::array<std::uint8_t, 255> key{};
-    const records::RecordStatus status = records::RecordManagerCall(engine::kOpInsert, block_, rec.bytes, length, key, 0);
+    const records::RecordStatus status =
+        records::RecordManagerCall(engine::kOpInsert, block_, rec.bytes, length, key, 0);
     if (status == records::kStatusOk) return true;
     errors << where << ": " << records::TrimmedFileName(file_) << " refuses the record (status " << status << ")\n";
     return false;
@@ -287,10 +298,9 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
 
 int DefaultDemoYear() { return platform::dos::CurrentDateTime().year - 1; }
 
-bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts,
-                  std::ostream& errors) {
+bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
-  return ReadTables(demoSource, tables, errors) && CheckReferences(tables, errors) &&
+  return ReadTables(demoSource, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
          InsertEverything(tables, options, counts, errors);
 }
 

@@ -11,7 +11,7 @@
 namespace setup {
 
 struct DemoOptions {
-  int year = 0;                  // the year of the cash-book entries
+  int year = 0;                     // the year of the cash-book entries
   std::size_t cashBookEntries = 0;  // 0: the year of the patterns; else this many entries
 };
 

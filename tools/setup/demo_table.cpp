@@ -59,8 +59,7 @@ bool ReadDemoTable(const std::filesystem::path& file, std::size_t columns, std::
 
 bool Cp437Cell(const DemoRow& row, std::size_t column, std::size_t width, std::string& out, std::ostream& errors) {
   if (!paramc::Utf8ToCp437(row.cells[column], out)) return Refuse(row, column, "not in code page 437", errors);
-  if (out.size() > width)
-    return Refuse(row, column, "longer than " + std::to_string(width) + " characters", errors);
+  if (out.size() > width) return Refuse(row, column, "longer than " + std::to_string(width) + " characters", errors);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The example company: a demo data directory made by the set-up, its
 // records read back through the record units, the tables' faults, and the
 // large cash book of --demo-entries.
+#include "tools/setup/demo_data.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -23,7 +25,6 @@
 #include "support/temp_dir.h"
 #include "tools/setup/data_directory.h"
 #include "tools/setup/demo_cash_book.h"
-#include "tools/setup/demo_data.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ bool DemoDirectoryTest::made_ = false;
 std::string DemoDirectoryTest::report_;
 
 TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
-  const std::map<std::string, std::int32_t> designed = {
-      {"QDKA.000", 35}, {"QDBT.000", 26}, {"QDKU.000", 36}, {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 709}};
+  const std::map<std::string, std::int32_t> designed = {{"QDKA.000", 35}, {"QDBT.000", 26}, {"QDKU.000", 36},
+                                                        {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 709}};
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     RecordFileUnit unit(file);
     ASSERT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
@@ -224,7 +225,8 @@ class DemoTablesTest : public DemoEngineTest {
     fs::copy(kData / "demo", source_.path(), fs::copy_options::recursive);
     target_.Enter();
     for (const records::RecordFileDescription& file : records::AllRecordFiles())
-      ASSERT_EQ(platform::recordengine::CreateRecordFile(records::TrimmedFileName(file), records::DefinitionText(file)), 0);
+      ASSERT_EQ(platform::recordengine::CreateRecordFile(records::TrimmedFileName(file), records::DefinitionText(file)),
+                0);
   }
   void Append(const std::string& table, const std::string& line) {
     std::ofstream(source_ / table, std::ios::app) << line << "\n";
@@ -256,8 +258,10 @@ TEST_F(DemoTablesTest, AFaultyTableWritesNothing) {
       {"kostenarten.txt", "4999 | Eine Bezeichnung mit einunddreißig", "longer than 30 characters"},
       {"kostenarten.txt", "4998 | Preis in €", "not in code page 437"},
       {"buchungstexte.txt", "AA | Doppelbuchstabe", "a letter A to Z expected"},
-      {"kassenbuch.txt", "A | 9999 | Unbekannt | 16 | K | 1.00 | 2.00 | 1 | |", "cost type 9999 is not in the cost types"},
-      {"kassenbuch.txt", "A | 4900 | Partner | 16 | K | 1.00 | 2.00 | 1 | | 10001", "partner 10001 is not in the suppliers"},
+      {"kassenbuch.txt", "A | 9999 | Unbekannt | 16 | K | 1.00 | 2.00 | 1 | |",
+       "cost type 9999 is not in the cost types"},
+      {"kassenbuch.txt", "A | 4900 | Partner | 16 | K | 1.00 | 2.00 | 1 | | 10001",
+       "partner 10001 is not in the suppliers"},
       {"kassenbuch.txt", "E | 8400 | Betrag | 16 | K | 1.005 | 2.00 | 1 | |", "no amount"},
       {"kassenbuch.txt", "E | 8400 | Zahlung | 16 | X | 1.00 | 2.00 | 1 | |", "payment kinds are K, B or P"},
       {"kassenbuch.txt", "E | 8400 | Ein langer Text für den Monat %M hier | 16 | K | 1.00 | 2.00 | 12 | 1 |",
