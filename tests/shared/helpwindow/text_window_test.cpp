@@ -165,3 +165,31 @@ TEST_F(HelpWindowTest, CommandHelpRunsTxshowAndTheWindowGoesOn) {
 
 }  // namespace
 }  // namespace helpwindowtest
+
+namespace helpwindowtest {
+namespace {
+
+// The installed help text: CP437 lines with CR LF that fit the help window.
+TEST(HelpText, IsCp437WithCrLfLinesThatFitTheWindow) {
+  std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "QDHB.TXT", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  std::size_t start = 0, lines = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = text.substr(start, end - start);
+    EXPECT_LE(line.size(), 76u) << line;
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    start = end + 2;
+    ++lines;
+  }
+  EXPECT_GT(lines, 20u);
+  EXPECT_NE(text.find("Alt-H"), std::string::npos);
+  EXPECT_NE(text.find("L\x94schen"), std::string::npos);   // ö in CP437
+  EXPECT_EQ(text.find("\xC3\xB6"), std::string::npos);     // not UTF-8
+}
+
+}  // namespace
+}  // namespace helpwindowtest
