@@ -33,10 +33,12 @@ class PickListTest : public ListWindowTest {
     pickScreen.clear();
   }
 
-  void WriteListKeys(int customerKey) {
+  void WriteListKeys(int listKey) {
     std::vector<std::string> errors;
     std::vector<std::uint8_t> file = paramc::CompileParameterSource(
-        "400 | Integer 2B | J | Kunden Auswahl | " + std::to_string(customerKey) + "\n", errors);
+        "400 | Integer 2B | J | Kunden Auswahl | " + std::to_string(listKey) + "\n" +
+            "401 | Integer 2B | J | Lieferanten Auswahl | " + std::to_string(listKey) + "\n",
+        errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     dir_.Write("QD.PRM", std::string(file.begin(), file.end()));
   }
@@ -182,6 +184,10 @@ TEST_F(PickListTest, LetterSearchOnTheShortNameKey) {
     EXPECT_EQ(rec.Get(records::CustomerRecord::kNumber), c.picked) << c.listKey << " " << c.keys;
     EXPECT_EQ(records::GetCustomerKeyNumber(), 2) << c.keys;
   }
+  records::CustomerRecord rec = Customer(0);
+  headless::SetScript("m Esc");
+  EXPECT_FALSE(ShowCustomerPickList(25, 26, rec));
+  EXPECT_EQ(records::GetCustomerKeyNumber(), 2);
 }
 
 // The record of the row is deleted by another program while the list
@@ -217,6 +223,7 @@ TEST_F(PickListTest, EnterOnARecordThatIsGoneReturnsFalse) {
 
 TEST_F(PickListTest, EmptyFileShowsTheMessageOverTheCallersScreen) {
   WriteListKeys(1);
+  records::SetSupplierKeyNumber(3);
   mask::ShowMask(1);
   const std::vector<std::string> before = headless::ScreenLines();
   records::SupplierRecord rec;
@@ -230,7 +237,7 @@ TEST_F(PickListTest, EmptyFileShowsTheMessageOverTheCallersScreen) {
   EXPECT_EQ(pickScreen.at(7), before.at(7));  // the caller's screen, not the pick window, under it
   EXPECT_EQ(headless::ScreenLines(), before);
   EXPECT_EQ(mask::SavedScreenCount(), 0);
-  EXPECT_EQ(records::GetSupplierKeyNumber(), 0);
+  EXPECT_EQ(records::GetSupplierKeyNumber(), 3);
 }
 
 // A list without a title field (the article list's form): rows from field 1.
