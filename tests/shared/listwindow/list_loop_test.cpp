@@ -141,6 +141,24 @@ TEST_F(ListLoopTest, EmptyListPromptLeadsToANewRecordOrEndsTheLoop) {
   EXPECT_EQ(mask::SavedScreenCount(), 0);
 }
 
+// The cursor fields follow the heading and the 15 rows' data fields: the
+// field numbers of the programs' list masks.
+TEST_F(ListLoopTest, CursorFieldsFollowTheRowsFields) {
+  struct Case {
+    std::int16_t fieldsPerRow;
+    bool heading;
+    std::int16_t firstCursorField;
+  };
+  for (const Case& c : {Case{5, true, 77}, Case{7, true, 107}, Case{7, false, 106}, Case{4, false, 61},
+                        Case{6, false, 91}, Case{6, true, 92}, Case{5, false, 76}, Case{2, false, 31}}) {
+    list_.SetCursorRow(1);
+    list_.BindList({.mask = 1, .fieldsPerRow = c.fieldsPerRow, .heading = c.heading});
+    EXPECT_EQ(list_.FirstCursorField(), c.firstCursorField) << c.fieldsPerRow << c.heading;
+    EXPECT_EQ(list_.LastCursorField(), c.firstCursorField + 14);
+    EXPECT_EQ(list_.RowCursor(), c.firstCursorField);
+  }
+}
+
 TEST_F(ListLoopTest, EmptyListPromptShowsMask5OverTheList) {
   headless::SetScript("Idle Esc");
   EXPECT_EQ(listwindow::EmptyListPrompt(5), key::kEsc);

@@ -110,7 +110,7 @@ TEST_F(PickListTest, FewRecordsShowAllAndTheBottomKeysStay) {
   }
   records::CostTypeRecord chosen;
   chosen.Clear();
-  headless::SetScript("Down Down Down PgDn Down Idle Enter");
+  headless::SetScript("Down Down Down PgDn Down F1 Esc Idle Enter");  // the help page in between
   EXPECT_TRUE(listwindow::ShowCostTypePickList(25, 26, chosen));
   EXPECT_EQ(chosen.Text(records::CostTypeRecord::kNumber), "3000");
   EXPECT_EQ(pickScreen.at(7).substr(kPickColumn + 2, 11), "Kostenarten");
