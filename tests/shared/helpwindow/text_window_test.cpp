@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "help_window_fixture.h"
+#include "tools/maskc/mask_writer.h"
 
 namespace helpwindowtest {
 namespace {
@@ -132,6 +133,45 @@ TEST_F(HelpWindowTest, AltHThroughGetKeyShowsTheHelpAndKeepsTheKey) {
   WithKeys("Alt-H Esc", [&] { key = mask::GetKey(); });
   EXPECT_EQ(key, mask::key::kAltH);
   EXPECT_EQ(mask::SavedScreenCount(), 0);
+}
+
+std::vector<std::string> shownHelp;
+void KeepScreen() { shownHelp = headless::ScreenLines(); }
+
+TEST_F(HelpWindowTest, AltHInAFieldShowsTheHelpOverTheMaskAndReturnsToTheField) {
+  maskc::MaskFileModel model;
+  maskc::MaskModel m;
+  m.number = 3;
+  m.kind = mask::format::kEntryMask;
+  m.top = 5, m.left = 10, m.bottom = 9, m.right = 50;
+  m.cells.assign(5 * 41, maskc::Cell{' ', 0x1F});
+  for (std::int16_t n : {1, 2})
+    m.fields.push_back({n, static_cast<std::int16_t>(5 + n), 12, 10, 0, 1, 0x1B, 0x71, mask::format::kFlagInput});
+  model.masks.push_back(m);
+  const std::vector<std::uint8_t> bytes = maskc::BuildMaskFile(model);
+  dir_.Write("TEST.MSK", std::string(bytes.begin(), bytes.end()));
+  dir_.Write("QDHB.TXT", "Hilfe zur Maske\r\n");
+  ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
+  mask::KeyHook() = &helpwindow::HelpHotKey;
+  mask::ShowMask(3);
+  const auto before = ScreenBytes();
+  platform::console::SetIdleHandler(&KeepScreen, 1000);
+  std::int16_t field = 2;
+  mask::KeyCode key = 0;
+  WithKeys("Alt-H Idle Esc", [&] { key = mask::EditFields(field); });
+  platform::console::SetIdleHandler(nullptr, 0);
+  EXPECT_EQ(key, mask::key::kAltH);
+  EXPECT_EQ(field, 2);
+  ASSERT_EQ(shownHelp.size(), 25u);
+  EXPECT_TRUE(shownHelp[2].starts_with(".┌─")) << shownHelp[2];
+  EXPECT_TRUE(shownHelp[3].starts_with(".│Hilfe zur Maske ")) << shownHelp[3];
+  EXPECT_TRUE(shownHelp[23].starts_with(".└─")) << shownHelp[23];
+  EXPECT_TRUE(shownHelp[23].ends_with("┘.")) << shownHelp[23];
+  // The field was active when Alt-H came; the screen is back as it was then.
+  auto after = ScreenBytes();
+  EXPECT_EQ(after.size(), before.size());
+  for (int col = 12; col < 22; ++col) EXPECT_EQ(headless::AttributeAt(7, col), 0x1B);
+  for (std::size_t i = 0; i < before.size(); i += 2) EXPECT_EQ(after[i], before[i]) << i / 2;
 }
 
 TEST_F(HelpWindowTest, HelpNeedsARoomOnTheSavedScreenStack) {
