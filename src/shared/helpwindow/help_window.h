@@ -22,9 +22,8 @@ namespace helpwindow {
 // load errors (2 and above, see platform/editor/editor.h).
 inline constexpr std::int16_t kWindowDone = 0;
 inline constexpr std::int16_t kWindowBusy = -1;        // a window is open already; none opened
-inline constexpr std::int16_t kNoScreenSaved = -2;     // the saved-screen stack is full
-inline constexpr std::int16_t kMemoFileNotOpened = -3;  // the memo file does not open
-inline constexpr std::int16_t kMemoNotRead = -4;        // reading the memo failed (status box shown)
+inline constexpr std::int16_t kMemoFileNotOpened = -2;  // the memo file does not open
+inline constexpr std::int16_t kMemoNotRead = -3;        // reading the memo failed (status box shown)
 
 inline constexpr char kHelpTextFile[] = "QDHB.TXT";
 
