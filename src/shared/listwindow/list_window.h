@@ -74,6 +74,7 @@ class ListWindow {
   }
 
   bool ScrollList(int n) { return window_.ScrollList(n); }
+  void RefillFrom(std::int32_t position) { window_.RefillFrom(position); }
   void FillListRow(int n) { window_.FillListRow(n); }
   void ClearList() { window_.ClearList(); }
   std::int16_t ListFieldCount() const { return window_.ListFieldCount(); }

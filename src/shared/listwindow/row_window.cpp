@@ -97,6 +97,13 @@ bool RowWindow::ScrollList(int n) {
   return Move(rowCount_ - capacity_, reread);
 }
 
+void RowWindow::RefillFrom(std::int32_t position) {
+  if (position != 0 && unit_.GetDirect(position, record_))
+    ScrollList(kFromCurrent);
+  else
+    ScrollList(kFromStart);
+}
+
 bool RowWindow::Move(int n, bool keepCursor) {
   if (rowCount_ == 0 || n == 0) return false;
   const bool backward = n < 0;

@@ -75,6 +75,11 @@ class RowWindow {
   // and returns false; a move whose anchor row can no longer be read leaves
   // the rows and returns true (the unit has shown the status box).
   bool ScrollList(int n);
+  // Fills the list again from the record at position (after a change of
+  // layout or amounts the rows show), the highlight on row 1; from the
+  // start when that record can no longer be read (the unit has shown the
+  // status box).
+  void RefillFrom(std::int32_t position);
 
   // The navigation keys of every list: Up/Down (with Tab, Shift-Tab,
   // Blank, Backspace), PgUp/PgDn by one page less one row, Ctrl-PgUp and

@@ -218,6 +218,28 @@ TEST_F(ListScrollTest, AnchorDeletedByAnotherPositionBlock) {
   }
 }
 
+// The cash book's layout switch: the same rows again from row 1's record,
+// or from the start when another program has deleted it meanwhile.
+TEST_F(ListScrollTest, RefillFromRowOnesRecord) {
+  FillBookingTexts(40);
+  records::RecordFileUnit other(records::kBookingTextFile);
+  ASSERT_TRUE(other.OpenFile());
+  auto list = MakeList(kNewestFirst);
+  list->ScrollList(kFromStart);
+  list->ScrollList(14);
+  list->SetCursorRow(9);
+  list->RefillFrom(list->RowAt(1).position);
+  EXPECT_EQ(Shown(*list), Texts(26, 12));
+  EXPECT_EQ(list->CursorRow(), 1);
+  ASSERT_TRUE(other.DeleteRecord(list->RowAt(1).position));
+  headless::SetScript("Esc");
+  list->RefillFrom(list->RowAt(1).position);
+  std::vector<int> withoutText26 = Texts(40, 27);
+  withoutText26.push_back(2 * 25);
+  EXPECT_EQ(Shown(*list), withoutText26);
+  EXPECT_EQ(headless::KeysLeft(), 0u);
+}
+
 std::vector<records::RecordOperation> sentOps;
 void RecordOp(records::RecordOperation op) { sentOps.push_back(op); }
 
