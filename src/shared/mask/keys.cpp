@@ -1,6 +1,7 @@
 #include "shared/mask/keys.h"
 
 #include <array>
+#include <string_view>
 
 #include "platform/console/console.h"
 #include "platform/cp437/cp437.h"
@@ -57,6 +58,13 @@ KeyCode MapExtendedKey(std::uint8_t scanCode) {
   for (const ScanRange& r : kScanRanges)
     if (scanCode >= r.first && scanCode <= r.last) return static_cast<KeyCode>(scanCode + r.add);
   return scanCode;
+}
+
+char AltKeyLetter(KeyCode key) {
+  // Alt-Q .. Alt-M follow the letters' rows on the keyboard.
+  constexpr std::string_view kLetters = "QWERTYUIOPASDFGHJKLZXCVBNM";
+  if (key < key::kAltQ || key >= key::kAltQ + kLetters.size()) return 0;
+  return kLetters[key - key::kAltQ];
 }
 
 std::uint8_t TakePendingKey() {

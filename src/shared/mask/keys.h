@@ -30,6 +30,8 @@ inline constexpr KeyCode kCtrlLeft = 0xEE, kCtrlRight = 0xEF, kCtrlEnd = 0xF0, k
 std::uint8_t ReadRawKey();
 // The KeyCode of an extended key's scan code.
 KeyCode MapExtendedKey(std::uint8_t scanCode);
+// The letter of an Alt-letter key (Alt-A .. Alt-Z, upper case), else 0.
+char AltKeyLetter(KeyCode key);
 // Removes and returns the first byte of PendingKeys (0 when it is empty).
 std::uint8_t TakePendingKey();
 // Hides the cursor at 0,0, reads a key (PendingKeys first), maps an

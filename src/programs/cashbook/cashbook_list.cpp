@@ -1,0 +1,213 @@
+#include "programs/cashbook/cashbook_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "programs/cashbook/cashbook_state.h"
+#include "shared/mask/field_format.h"
+#include "shared/mask/fields.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/text.h"
+
+namespace programs::cashbook {
+
+namespace real48 = platform::real48;
+using records::CashBookRecord;
+using records::CostTypeRecord;
+using records::CustomerRecord;
+using records::SupplierRecord;
+
+namespace {
+
+constexpr std::int16_t kGetEqual = 5;
+constexpr int kAmountTextWidth = 10;
+
+template <std::size_t N>
+void CopyArea(char (&target)[N], std::span<const std::uint8_t> source) {
+  std::fill(std::begin(target), std::end(target), ' ');
+  std::copy_n(source.begin(), std::min(N, source.size()), target);
+}
+
+template <std::size_t N>
+void CopyText(char (&target)[N], std::string_view source) {
+  std::fill(std::begin(target), std::end(target), ' ');
+  std::copy_n(source.begin(), std::min(N, source.size()), target);
+}
+
+// Layout 3: "name - town" of the entry's customer (income) or supplier.
+void FillPartnerName(CashBookListRow& row, const CashBookRecord& entry) {
+  const std::int32_t partner = entry.Get(CashBookRecord::kPartner);
+  std::string name1;
+  std::string town;
+  if (entry.Area(CashBookRecord::kKind)[0] == 'E') {
+    CustomerRecord customer;
+    customer.Clear();
+    customer.Set(CustomerRecord::kNumber, partner);
+    if (!records::GetCustomerRecord(kGetEqual, customer)) customer.Clear();
+    name1 = customer.Text(CustomerRecord::kName1);
+    town = customer.Text(CustomerRecord::kTown);
+  } else {
+    SupplierRecord supplier;
+    supplier.Clear();
+    supplier.Set(SupplierRecord::kNumber, partner);
+    if (!records::GetSupplierRecord(kGetEqual, supplier)) supplier.Clear();
+    name1 = supplier.Text(SupplierRecord::kName1);
+    town = supplier.Text(SupplierRecord::kTown);
+  }
+  tools::TrimText(name1);
+  CopyText(row.name, name1 + " - " + town);
+}
+
+// Layout 2: the cost type's name, "?" first when it is not on file.
+void FillCostTypeName(CashBookListRow& row, const CashBookRecord& entry) {
+  CostTypeRecord costType;
+  costType.Clear();
+  costType.SetText(CostTypeRecord::kNumber, entry.Text(CashBookRecord::kCostType));
+  if (!records::GetCostTypeRecord(kGetEqual, costType)) {
+    costType.Clear();
+    costType.Area(CostTypeRecord::kName)[0] = '?';
+  }
+  CopyArea(row.costTypeName, costType.Area(CostTypeRecord::kName));
+}
+
+void FillRow(CashBookListRow& row) {
+  const CashBookState& s = CashBook();
+  const CashBookRecord& entry = s.record;
+  row.number = entry.Get(CashBookRecord::kNumber);
+  CopyArea(row.date, entry.Area(CashBookRecord::kDate));
+  CopyArea(row.costType, entry.Area(CashBookRecord::kCostType));
+  CopyArea(row.paymentKind, std::span(entry.bytes).subspan(CashBookRecord::kPaymentKind.offset, 2));
+  const double rate = entry.Value(CashBookRecord::kVatRate);
+  const double net = entry.Value(CashBookRecord::kAmount);
+  const double vat = rate / 100 * net;
+  row.vatRate = entry.Get(CashBookRecord::kVatRate);
+  row.vatAmount = real48::Real48::FromDouble(vat);
+  double shown = net;
+  if (s.listAmountsNet) {
+    row.amount = entry.Get(CashBookRecord::kAmount);
+  } else {
+    row.amount = real48::Real48::FromDouble(vat + net);
+    shown = (rate / 100 + 1) * net;
+  }
+  std::fill(std::begin(row.incomeText), std::end(row.incomeText), ' ');
+  std::fill(std::begin(row.expenseText), std::end(row.expenseText), ' ');
+  const char kind = static_cast<char>(entry.Area(CashBookRecord::kKind)[0]);
+  if (kind == 'A') AmountListText(real48::Real48::FromDouble(shown), row.expenseText);
+  if (kind == 'E') AmountListText(real48::Real48::FromDouble(shown), row.incomeText);
+  if (s.listLayout == 3) FillPartnerName(row, entry);
+  if (s.listLayout == 2) FillCostTypeName(row, entry);
+}
+
+void ClearRowNumbers(CashBookListRow& row) {
+  row.number = 0;
+  row.vatRate = real48::Real48{};
+  row.vatAmount = real48::Real48{};
+  row.amount = real48::Real48{};
+}
+
+// Filling a row reads cost types, customers and suppliers by number.
+void NumberKeysForRows() {
+  records::SetCostTypeKeyNumber(0);
+  records::SetCustomerKeyNumber(0);
+  records::SetSupplierKeyNumber(0);
+}
+
+std::unique_ptr<CashBookList>& ListInstance() {
+  static std::unique_ptr<CashBookList> list;
+  return list;
+}
+
+template <std::size_t N>
+void BindChars(std::int16_t field, char (&chars)[N]) {
+  mask::BindField(field, std::span<char>(chars, N));
+}
+
+void BindLayout1Row(CashBookListRow& row, std::int16_t first) {
+  mask::BindField(first, row.number);
+  BindChars(first + 1, row.date);
+  BindChars(first + 2, row.paymentKind);
+  BindChars(first + 3, row.incomeText);
+  BindChars(first + 4, row.expenseText);
+}
+
+void BindLayout2Row(CashBookListRow& row, std::int16_t first) {
+  mask::BindField(first, row.number);
+  BindChars(first + 1, row.date);
+  BindChars(first + 2, row.costType);
+  BindChars(first + 3, row.costTypeName);
+  mask::BindField(first + 4, row.vatRate);
+  mask::BindField(first + 5, row.vatAmount);
+  mask::BindField(first + 6, row.amount);
+}
+
+void BindLayout3Row(CashBookListRow& row, std::int16_t first) {
+  mask::BindField(first, row.number);
+  BindChars(first + 1, row.date);
+  BindChars(first + 2, row.name);
+  BindChars(first + 3, row.incomeText);
+  BindChars(first + 4, row.expenseText);
+}
+
+void BindHeading(HeadingText& heading) { mask::BindField(1, std::span<char>(heading)); }
+
+struct LayoutPlan {
+  std::int16_t mask;
+  std::int16_t fieldsPerRow;
+  void (*bindRow)(CashBookListRow&, std::int16_t);
+  bool rightHeading;
+};
+constexpr LayoutPlan kLayouts[] = {
+    {1, 5, BindLayout1Row, false},
+    {12, 7, BindLayout2Row, true},
+    {16, 5, BindLayout3Row, false},
+};
+
+}  // namespace
+
+CashBookList& CashBookListWindow() {
+  std::unique_ptr<CashBookList>& list = ListInstance();
+  if (!list)
+    list = std::make_unique<CashBookList>(
+        records::CashBookUnit(), std::span(CashBook().record.bytes), listwindow::kNewestFirst, FillRow,
+        ClearRowNumbers, NumberKeysForRows);
+  return *list;
+}
+
+void ResetCashBookList() { ListInstance().reset(); }
+
+void AmountListText(const real48::Real48& amount, char (&text)[10]) {
+  std::string shown = mask::internal::RealNumberText(amount, 60, 2);
+  shown.erase(0, shown.find_first_not_of(' '));
+  if (shown.size() < kAmountTextWidth) shown.insert(0, kAmountTextWidth - shown.size(), ' ');
+  std::copy_n(shown.begin(), kAmountTextWidth, text);
+}
+
+void FillCashBookListRow(int n) { CashBookListWindow().FillListRow(n); }
+void ClearCashBookList() { CashBookListWindow().ClearList(); }
+bool ScrollCashBookList(int n) { return CashBookListWindow().ScrollList(n); }
+std::int16_t CashBookListFieldCount() { return CashBookListWindow().ListFieldCount(); }
+
+void BindCashBookListLayout(std::int16_t layout) {
+  if (layout != 2 && layout != 3) layout = 1;
+  CashBookState& s = CashBook();
+  s.listLayout = layout;
+  const LayoutPlan& plan = kLayouts[layout - 1];
+  HeadingText& heading = plan.rightHeading ? s.amountHeadingRight : s.amountHeading;
+  CashBookListWindow().BindList({.mask = plan.mask,
+                                 .fieldsPerRow = plan.fieldsPerRow,
+                                 .heading = true,
+                                 .bindHeading = [&heading] { BindHeading(heading); },
+                                 .bindRow = plan.bindRow});
+}
+
+void BindCashBookListLayout1() { BindCashBookListLayout(1); }
+void BindCashBookListLayout2() { BindCashBookListLayout(2); }
+void BindCashBookListLayout3() { BindCashBookListLayout(3); }
+
+}  // namespace programs::cashbook

@@ -1,0 +1,45 @@
+#include "programs/cashbook/cashbook_state.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace programs::cashbook {
+
+namespace {
+
+CashBookState& Instance() {
+  static CashBookState state;
+  return state;
+}
+
+void SetHeading(HeadingText& target, std::string_view text) {
+  target.fill(' ');
+  std::copy_n(text.begin(), std::min(text.size(), target.size()), target.begin());
+}
+
+}  // namespace
+
+CashBookState& CashBook() { return Instance(); }
+
+void ResetCashBookState() {
+  Instance() = CashBookState{};
+  Instance().record.Clear();
+  SetListAmountsNet(true);
+  SetEntryAmountsNet(true);
+}
+
+void SetListAmountsNet(bool net) {
+  CashBookState& s = Instance();
+  s.listAmountsNet = net;
+  // CP437: AEh and AFh are the guillemets.
+  SetHeading(s.amountHeading, net ? "\xAENetto\xAF   " : "\xAE" "Brutto\xAF  ");
+  SetHeading(s.amountHeadingRight, net ? "     Netto" : "    Brutto");
+}
+
+void SetEntryAmountsNet(bool net) {
+  CashBookState& s = Instance();
+  s.entryAmountsNet = net;
+  SetHeading(s.entryModeText, net ? "Netto     " : "Brutto    ");
+}
+
+}  // namespace programs::cashbook

@@ -1,0 +1,684 @@
+#include "programs/cashbook/entry_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "programs/cashbook/cashbook_state.h"
+#include "programs/cashbook/partner_programs.h"
+#include "shared/listwindow/pick_list.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/records/booking_text_file.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/date_time.h"
+#include "shared/tools/list_output.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+#include "shared/tools/text.h"
+
+namespace programs::cashbook {
+
+namespace key = mask::key;
+using platform::real48::Real48;
+using records::BookingTextRecord;
+using records::CashBookRecord;
+using records::CostTypeRecord;
+using records::CustomerRecord;
+using records::SupplierRecord;
+
+namespace {
+
+constexpr std::int16_t kEntryMask = 3;
+constexpr std::int16_t kHelpMask = 4;
+constexpr std::int16_t kPickMask = 25;
+constexpr std::int16_t kPickHelpMask = 26;
+constexpr std::int16_t kDeleteQuestion = 8;
+constexpr std::int16_t kOutputAskMask = 7;
+constexpr std::int16_t kOutputErrorMask = 9;
+
+constexpr std::int16_t kGetEqual = 5;
+constexpr std::int16_t kGetGreater = 8;
+constexpr std::int16_t kGetGreaterOrEqual = 9;
+constexpr std::int16_t kGetLess = 10;
+constexpr std::int16_t kGetLessOrEqual = 11;
+constexpr std::int16_t kGetLast = 13;
+
+constexpr mask::KeyCode kCtrlB = 2;
+constexpr mask::KeyCode kCtrlN = 14;
+
+// Fields of mask 3.
+enum Field : std::int16_t {
+  kNumberField = 1, kDateField, kInvoiceField, kTextField, kVatField, kIncomeField, kCustomerField,
+  kCustomerNameField, kExpenseField, kSupplierField, kSupplierNameField, kCostTypeField,
+  kCostTypeNameField, kPaymentField, kModeField, kMessageField
+};
+
+// The texts of the message field.
+enum Message { kNoMessage, kNoAmount, kCustomerMissing, kSupplierMissing, kEndReached, kNotFound,
+               kPaymentKindMissing, kBadVatRate };
+constexpr std::array<std::string_view, 8> kMessages = {
+    "                              ", " Einnahme oder Ausgabe angeben", "    Kunde nicht im Kundenstamm",
+    "  Lieferant nicht im Li.-Stamm", "          Anfang/Ende erreicht", "      Datensatz nicht gefunden",
+    "          Bitte angeben: K/B/P", "    Falscher Mehrwertseuersatz"};
+constexpr std::uint8_t kMessageAttribute = 159;
+constexpr std::uint8_t kQuietAttribute = 23;
+
+// The cut-off below which an amount read back from its two-decimal field
+// counts as the one the screen showed.
+constexpr double kHalfCent = 0.004;
+
+using NameText = std::array<char, 30>;
+
+template <std::size_t N>
+void SetChars(std::array<char, N>& target, std::string_view text) {
+  target.fill(' ');
+  std::copy_n(text.begin(), std::min(N, text.size()), target.begin());
+}
+
+double GrossFactor(const Real48& rate) { return rate.ToDouble() / 100 + 1; }
+
+// The number of a new entry: the highest number + 1, read into a record of
+// its own so that the list's buffer (a copy's source) stays as it is; in
+// an empty file the first number of QD.PRM 39, else 1.
+std::int32_t NextEntryNumber() {
+  CashBookRecord last;
+  last.Clear();
+  records::SetCashBookKeyNumber(0);
+  if (records::GetCashBookRecord(kGetLast, last)) return last.Get(CashBookRecord::kNumber) + 1;
+  std::int32_t first = 1;
+  if (!params::ReadParameter(params::kMainParameterFile, params::FirstEntryNumberParameter, first)) first = 1;
+  return first;
+}
+
+bool CustomerExists(std::int32_t number) {
+  CustomerRecord probe;
+  probe.Clear();
+  probe.Set(CustomerRecord::kNumber, number);
+  records::SetCustomerKeyNumber(0);
+  return records::GetCustomerRecord(kGetEqual, probe);
+}
+
+bool SupplierExists(std::int32_t number) {
+  SupplierRecord probe;
+  probe.Clear();
+  probe.Set(SupplierRecord::kNumber, number);
+  records::SetSupplierKeyNumber(0);
+  return records::GetSupplierRecord(kGetEqual, probe);
+}
+
+// What the screen showed when it opened an entry or a copy, so that a save
+// without changes to the amount stores the amount read, not its two-decimal
+// form.
+struct OpenedAmount {
+  bool known = false;
+  Real48 stored;        // the net amount of the record
+  double shown = 0;     // the amount as its field showed it
+  Real48 vatRate;
+  bool net = true;
+  char kind = ' ';
+};
+
+struct EntryDialog {
+  explicit EntryDialog(std::int32_t& pos) : position(pos) {}
+
+  std::int32_t& position;
+  bool copy = false;
+  bool done = false;
+  CashBookRecord entry;
+  std::int32_t number = 0;
+  Real48 vatRate;
+  Real48 income;
+  Real48 expense;
+  CustomerRecord customer;
+  std::int32_t customerNumber = 0;
+  SupplierRecord supplier;
+  std::int32_t supplierNumber = 0;
+  CostTypeRecord costType;
+  NameText costTypeName{};
+  NameText messageText{};
+  std::int16_t field = kDateField;
+  int message = kNoMessage;
+  OpenedAmount opened;
+
+  bool Open();
+  void Bind();
+  void StartNewEntry();
+  void TakeAmountsAndPartner();
+  void TakeCostType();
+  void Pass();
+  void DeriveKind();
+  void DefaultCostType(int parameter);
+  bool IsProposalKey(mask::KeyCode k) const;
+  void TakeProposal(mask::KeyCode k);
+  mask::KeyCode CostTypeKey(mask::KeyCode k);
+  void StepCostType(bool backward);
+  void Act(mask::KeyCode k);
+  void NextField();
+  void MoveUp();
+  void MoveDown();
+  void PickPartner();
+  void StepPartner(bool backward);
+  void Delete();
+  void Save();
+  bool AmountUnchanged(const Real48& typed) const;
+  void ShowMessage();
+
+  void ClearCustomer() {
+    customer.Clear();
+    customerNumber = 0;
+  }
+  void ClearSupplier() {
+    supplier.Clear();
+    supplierNumber = 0;
+  }
+  bool IsNew() const { return position == 0; }
+};
+
+void EntryDialog::Bind() {
+  mask::BindField(kNumberField, number);
+  mask::BindField(kDateField, entry.Area(CashBookRecord::kDate));
+  mask::BindField(kInvoiceField, entry.Area(CashBookRecord::kInvoiceNumber));
+  mask::BindField(kTextField, entry.Area(CashBookRecord::kText));
+  mask::BindField(kVatField, vatRate);
+  mask::BindField(kIncomeField, income);
+  mask::BindField(kCustomerField, customerNumber);
+  mask::BindField(kCustomerNameField, customer.Area(CustomerRecord::kName1));
+  mask::BindField(kExpenseField, expense);
+  mask::BindField(kSupplierField, supplierNumber);
+  mask::BindField(kSupplierNameField, supplier.Area(SupplierRecord::kName1));
+  mask::BindField(kCostTypeField, costType.Area(CostTypeRecord::kNumber));
+  mask::BindField(kCostTypeNameField, std::span<char>(costTypeName));
+  mask::BindField(kPaymentField, entry.Area(CashBookRecord::kPaymentKind));
+  mask::BindField(kModeField, std::span<char>(CashBook().entryModeText));
+  mask::BindField(kMessageField, std::span<char>(messageText));
+  mask::SetFieldChars(kPaymentField, mask::CharSetOf("BKP"));
+}
+
+void EntryDialog::StartNewEntry() {
+  costType.Clear();
+  const std::int32_t next = NextEntryNumber();
+  if (copy) {
+    entry = CashBook().record;
+  } else {
+    entry.Clear();
+    std::array<char, 8> today{};
+    tools::CompactDateText(today);
+    entry.SetText(CashBookRecord::kDate, std::string_view(today.data(), today.size()));
+    Real48 rate;
+    if (params::ReadParameter(params::kMainParameterFile, params::VatRateParameter, rate))
+      entry.Set(CashBookRecord::kVatRate, rate);
+    std::string payment;
+    if (!params::ReadParameter(params::kMainParameterFile, params::PaymentTypeParameter, payment) ||
+        payment.empty())
+      payment = "K";
+    entry.SetText(CashBookRecord::kPaymentKind, payment.substr(0, 1));
+  }
+  entry.Set(CashBookRecord::kNumber, next);
+}
+
+void EntryDialog::TakeAmountsAndPartner() {
+  const Real48 stored = entry.Get(CashBookRecord::kAmount);
+  Real48 amount = stored;
+  if (!CashBook().entryAmountsNet) {
+    amount = Real48::FromDouble(GrossFactor(entry.Get(CashBookRecord::kVatRate)) * stored.ToDouble());
+    entry.Set(CashBookRecord::kAmount, amount);
+  }
+  const char kind = static_cast<char>(entry.Area(CashBookRecord::kKind)[0]);
+  const std::int32_t partner = entry.Get(CashBookRecord::kPartner);
+  if (kind == 'E') {
+    income = amount;
+    if (partner > 0) {
+      customerNumber = partner;
+      customer.Set(CustomerRecord::kNumber, partner);
+      records::SetCustomerKeyNumber(0);
+      if (!records::GetCustomerRecord(kGetEqual, customer)) {
+        customer.Clear();
+        customer.Set(CustomerRecord::kNumber, partner);
+        customer.Area(CustomerRecord::kName1)[0] = '?';
+      }
+    }
+  } else if (kind == 'A') {
+    expense = amount;
+    if (partner > 0) {
+      supplierNumber = partner;
+      supplier.Set(SupplierRecord::kNumber, partner);
+      records::SetSupplierKeyNumber(0);
+      if (!records::GetSupplierRecord(kGetEqual, supplier)) {
+        supplier.Clear();
+        supplier.Set(SupplierRecord::kNumber, partner);
+        supplier.Area(SupplierRecord::kName1)[0] = '?';
+      }
+    }
+  }
+  opened = {true, stored, tools::RoundToCents(amount.ToDouble()), entry.Get(CashBookRecord::kVatRate),
+            CashBook().entryAmountsNet, kind};
+}
+
+// A cost type that is not on file keeps its number (so that saving keeps
+// it) and shows "?" as its name.
+void EntryDialog::TakeCostType() {
+  const std::string number = entry.Text(CashBookRecord::kCostType);
+  records::SetCostTypeKeyNumber(0);
+  costType.Clear();
+  costType.SetText(CostTypeRecord::kNumber, number);
+  if (records::GetCostTypeRecord(kGetEqual, costType)) {
+    SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+    return;
+  }
+  costType.Clear();
+  costType.SetText(CostTypeRecord::kNumber, number);
+  SetChars(costTypeName, tools::IsBlankArea(std::span(number.data(), number.size()), 4) ? "" : "?");
+}
+
+bool EntryDialog::Open() {
+  mask::ShowMask(kEntryMask);
+  income = Real48{};
+  expense = Real48{};
+  costTypeName.fill(' ');
+  messageText.fill(' ');
+  ClearCustomer();
+  ClearSupplier();
+  entry.Clear();
+  costType.Clear();
+  Bind();
+  copy = IsNew() && CashBook().copyEntry;
+  if (IsNew()) {
+    StartNewEntry();
+  } else if (!records::GetCashBookDirect(position, entry)) {
+    // Gone since the list was filled (the status box has said so): nothing
+    // to show, and the list starts again.
+    position = 0;
+    return false;
+  }
+  number = entry.Get(CashBookRecord::kNumber);
+  vatRate = entry.Get(CashBookRecord::kVatRate);
+  if (!IsNew() || copy) {
+    TakeAmountsAndPartner();
+    TakeCostType();
+  }
+  if (copy) mask::WriteText(5, 68, 0, " Kopiert ");
+  return true;
+}
+
+void EntryDialog::DefaultCostType(int parameter) {
+  if (!tools::IsBlankArea(costType.Area(CostTypeRecord::kNumber), 4)) return;
+  std::string number;
+  if (!params::ReadParameter(params::kMainParameterFile, parameter, number)) return;
+  costType.SetText(CostTypeRecord::kNumber, number.substr(0, 4));
+  CostTypeRecord found;
+  found.Clear();
+  found.SetText(CostTypeRecord::kNumber, number.substr(0, 4));
+  records::SetCostTypeKeyNumber(0);
+  if (records::GetCostTypeRecord(kGetEqual, found)) {
+    costType = found;
+    SetChars(costTypeName, found.Text(CostTypeRecord::kName));
+  }
+}
+
+// The kind follows the amounts; an income typed together with an expense
+// wins.
+void EntryDialog::DeriveKind() {
+  entry.Area(CashBookRecord::kKind)[0] = ' ';
+  if (!income.IsZero()) {
+    entry.SetText(CashBookRecord::kKind, "E ");
+    expense = Real48{};
+    ClearSupplier();
+    DefaultCostType(params::IncomeCostTypeParameter);
+  }
+  if (!expense.IsZero()) {
+    entry.SetText(CashBookRecord::kKind, "A ");
+    income = Real48{};
+    ClearCustomer();
+    DefaultCostType(params::ExpenseCostTypeParameter);
+  }
+}
+
+bool EntryDialog::IsProposalKey(mask::KeyCode k) const {
+  return field == kTextField && (mask::AltKeyLetter(k) != 0 || k == key::kF7);
+}
+
+void EntryDialog::TakeProposal(mask::KeyCode k) {
+  BookingTextRecord proposal;
+  proposal.Clear();
+  char letter = mask::AltKeyLetter(k);
+  if (k == key::kF7 && listwindow::ShowBookingTextPickList(kPickMask, kPickHelpMask, proposal))
+    letter = static_cast<char>(proposal.bytes[0]);
+  if (letter == 0) return;
+  proposal.Clear();
+  const char letterKey[] = {letter, ' '};
+  proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
+  records::SetBookingTextKeyNumber(0);
+  if (!records::GetBookingTextRecord(kGetEqual, proposal)) return;
+  entry.SetText(CashBookRecord::kText, proposal.Text(BookingTextRecord::kText).substr(0, 40));
+  // The field goes on with the cursor behind the text and one blank.
+  static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
+  mask::PendingKeys().assign(kContinue, sizeof kContinue);
+  mask::DisplayFields(0);
+}
+
+void EntryDialog::StepCostType(bool backward) {
+  CostTypeRecord probe = costType;
+  std::int16_t op = backward ? kGetLess : kGetGreater;
+  if (tools::IsBlankArea(costType.Area(CostTypeRecord::kNumber), 4)) {
+    probe.Clear();
+    if (backward) probe.SetText(CostTypeRecord::kNumber, "9999");
+    op = backward ? kGetLessOrEqual : kGetGreaterOrEqual;
+  }
+  records::SetCostTypeKeyNumber(0);
+  if (!records::GetCostTypeRecord(op, probe)) {
+    message = kEndReached;
+    return;
+  }
+  costType = probe;
+  SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+}
+
+// The keys of the cost-type field; returns the key left for the common
+// actions (0 when it is used up here).
+mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
+  switch (k) {
+    case key::kUp:
+      field = kSupplierField;
+      break;
+    case key::kDown:
+      field = kPaymentField;
+      break;
+    case key::kEnter:
+    case key::kF2: {
+      CostTypeRecord probe;
+      probe.Clear();
+      probe.SetText(CostTypeRecord::kNumber, costType.Text(CostTypeRecord::kNumber));
+      records::SetCostTypeKeyNumber(0);
+      if (records::GetCostTypeRecord(kGetEqual, probe)) {
+        costType = probe;
+        SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+        entry.SetText(CashBookRecord::kCostType, costType.Text(CostTypeRecord::kNumber));
+      } else {
+        message = kNotFound;
+        k = 0;
+      }
+      break;
+    }
+    case key::kF7: {
+      CostTypeRecord pick = costType;
+      if (listwindow::ShowCostTypePickList(kPickMask, kPickHelpMask, pick)) {
+        costType = pick;
+        SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+      }
+      break;
+    }
+    case key::kPgUp:
+    case key::kPgDn:
+      StepCostType(k == key::kPgUp);
+      break;
+    default:
+      break;
+  }
+  mask::DisplayFields(0);
+  const bool passes = k == kCtrlB || k == key::kEnter || k == kCtrlN || k == key::kF1 || k == key::kF2;
+  return passes ? k : 0;
+}
+
+void EntryDialog::NextField() {
+  if (field == kCustomerField) {
+    if (!income.IsZero() && customerNumber > 0) {
+      CustomerRecord probe;
+      probe.Clear();
+      probe.Set(CustomerRecord::kNumber, customerNumber);
+      records::SetCustomerKeyNumber(0);
+      if (!records::GetCustomerRecord(kGetEqual, probe)) {
+        message = kNotFound;
+        return;
+      }
+      customer = probe;
+    } else {
+      ClearCustomer();
+    }
+    if (!income.IsZero()) {
+      ClearSupplier();
+      expense = Real48{};
+      field = kCostTypeField;
+    } else {
+      field = kExpenseField;
+    }
+  } else if (field == kSupplierField) {
+    if (!expense.IsZero() && supplierNumber > 0) {
+      SupplierRecord probe;
+      probe.Clear();
+      probe.Set(SupplierRecord::kNumber, supplierNumber);
+      records::SetSupplierKeyNumber(0);
+      if (!records::GetSupplierRecord(kGetEqual, probe)) {
+        message = kNotFound;
+        return;
+      }
+      supplier = probe;
+    } else {
+      ClearSupplier();
+    }
+    if (!expense.IsZero()) {
+      ClearCustomer();
+      income = Real48{};
+    }
+    field = kCostTypeField;
+  } else if (field == kCostTypeField) {
+    field = kPaymentField;
+  } else if (field < kCostTypeField) {
+    ++field;
+  }
+}
+
+void EntryDialog::MoveUp() {
+  switch (field) {
+    case kDateField: break;
+    case kExpenseField: field = kCustomerField; break;
+    case kCostTypeField: field = kSupplierField; break;
+    case kPaymentField: field = kCostTypeField; break;
+    default: --field; break;
+  }
+}
+
+void EntryDialog::MoveDown() {
+  switch (field) {
+    case kCustomerField: field = kExpenseField; break;
+    case kSupplierField: field = kCostTypeField; break;
+    case kCostTypeField: field = kPaymentField; break;
+    case kPaymentField: break;
+    default: ++field; break;
+  }
+}
+
+void EntryDialog::PickPartner() {
+  if (field == kCustomerField) {
+    CustomerRecord pick = customer;
+    pick.Set(CustomerRecord::kNumber, customerNumber);
+    if (listwindow::ShowCustomerPickList(kPickMask, kPickHelpMask, pick)) {
+      customer = pick;
+      customerNumber = customer.Get(CustomerRecord::kNumber);
+    }
+  } else if (field == kSupplierField) {
+    SupplierRecord pick = supplier;
+    pick.Set(SupplierRecord::kNumber, supplierNumber);
+    if (listwindow::ShowSupplierPickList(kPickMask, kPickHelpMask, pick)) {
+      supplier = pick;
+      supplierNumber = supplier.Get(SupplierRecord::kNumber);
+    }
+  }
+}
+
+// PgUp/PgDn in a partner field: the customer (with an income) or supplier
+// (without one) before or after the shown one in the stepping key's order.
+void EntryDialog::StepPartner(bool backward) {
+  const std::int16_t op = backward ? kGetLess : kGetGreater;
+  if (field == kCustomerField) {
+    records::SetCustomerKeyNumber(CashBook().customerPickKey);
+    if (income.IsZero()) return;
+    CustomerRecord probe = customer;
+    probe.Set(CustomerRecord::kNumber, customerNumber);
+    if (!records::GetCustomerRecord(op, probe)) {
+      message = kEndReached;
+      return;
+    }
+    customer = probe;
+    customerNumber = customer.Get(CustomerRecord::kNumber);
+  } else if (field == kSupplierField) {
+    records::SetSupplierKeyNumber(CashBook().supplierPickKey);
+    if (!income.IsZero()) return;
+    SupplierRecord probe = supplier;
+    probe.Set(SupplierRecord::kNumber, supplierNumber);
+    if (!records::GetSupplierRecord(op, probe)) {
+      message = kEndReached;
+      return;
+    }
+    supplier = probe;
+    supplierNumber = supplier.Get(SupplierRecord::kNumber);
+  }
+}
+
+// A delete that fails has been reported by the unit; the entry stays and
+// so does the dialog.
+void EntryDialog::Delete() {
+  if (IsNew() || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (!records::DeleteCashBookRecord(position)) return;
+  position = 0;
+  done = true;
+}
+
+bool EntryDialog::AmountUnchanged(const Real48& typed) const {
+  return opened.known && opened.kind == static_cast<char>(entry.Area(CashBookRecord::kKind)[0]) &&
+         opened.net == CashBook().entryAmountsNet && opened.vatRate == vatRate &&
+         std::fabs(typed.ToDouble() - opened.shown) < kHalfCent;
+}
+
+void EntryDialog::Save() {
+  const bool isIncome = !income.IsZero();
+  if (!isIncome && expense.IsZero()) {
+    message = kNoAmount;
+    field = kIncomeField;
+    return;
+  }
+  if (vatRate.IsNegative()) {
+    message = kBadVatRate;
+    field = kVatField;
+    return;
+  }
+  if (isIncome && customerNumber > 0 && !CustomerExists(customerNumber)) {
+    message = kCustomerMissing;
+    field = kCustomerField;
+    return;
+  }
+  if (!isIncome && supplierNumber > 0 && !SupplierExists(supplierNumber)) {
+    message = kSupplierMissing;
+    field = kSupplierField;
+    return;
+  }
+  const char payment = static_cast<char>(entry.Area(CashBookRecord::kPaymentKind)[0]);
+  if (payment != 'B' && payment != 'K' && payment != 'P') {
+    message = kPaymentKindMissing;
+    field = kPaymentField;
+    return;
+  }
+  entry.SetText(CashBookRecord::kCostType, costType.Text(CostTypeRecord::kNumber));
+  entry.SetText(CashBookRecord::kKind, isIncome ? "E " : "A ");
+  entry.Set(CashBookRecord::kPartner, isIncome ? customerNumber : supplierNumber);
+  entry.Set(CashBookRecord::kVatRate, vatRate);
+  const Real48 typed = isIncome ? income : expense;
+  Real48 amount = typed;
+  if (!CashBook().entryAmountsNet) amount = Real48::FromDouble(typed.ToDouble() / GrossFactor(vatRate));
+  if (AmountUnchanged(typed)) amount = opened.stored;
+  entry.Set(CashBookRecord::kAmount, amount);
+
+  if (!IsNew()) {
+    // The update acts on the record read last: read this one again, and
+    // give up when it has gone (the status box has said so).
+    CashBookRecord current;
+    if (!records::GetCashBookDirect(position, current)) {
+      position = 0;
+      done = true;
+      return;
+    }
+    entry.Set(CashBookRecord::kNumber, number);
+    done = records::UpdateCashBookRecord(entry);
+    return;
+  }
+  // The number is taken again now, in case another program has inserted
+  // an entry since the screen opened.
+  number = NextEntryNumber();
+  entry.Set(CashBookRecord::kNumber, number);
+  if (!records::InsertCashBookRecord(entry)) return;
+  position = records::GetCashBookPosition();
+  done = true;
+}
+
+void EntryDialog::Act(mask::KeyCode k) {
+  switch (k) {
+    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF2:
+    case key::kCtrlEnter: Save(); break;
+    case key::kEnter:
+      if (field == kPaymentField)
+        Save();
+      else
+        NextField();
+      break;
+    case key::kUp: MoveUp(); break;
+    case key::kDown: MoveDown(); break;
+    case key::kF5:
+      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask,
+                                CashBook().listOutputName, tools::PrinterInitString(), tools::PageEndString());
+      break;
+    case key::kF7: PickPartner(); break;
+    case key::kF8: Delete(); break;
+    case key::kPgUp:
+    case key::kPgDn: StepPartner(k == key::kPgUp); break;
+    case kCtrlB: SetEntryAmountsNet(false); break;
+    case kCtrlN: SetEntryAmountsNet(true); break;
+    case key::kAltK: StartCustomerProgram(); break;
+    case key::kAltL: StartSupplierProgram(); break;
+    case key::kEsc: done = true; break;
+    default: break;
+  }
+}
+
+void EntryDialog::ShowMessage() {
+  SetChars(messageText, kMessages[static_cast<std::size_t>(message)]);
+  if (message != kNoMessage) {
+    mask::SetFieldColour(kMessageField, kMessageAttribute, 1);
+    mask::Beep(0);
+    message = kNoMessage;
+  } else {
+    mask::SetFieldColour(kMessageField, kQuietAttribute, 1);
+  }
+}
+
+void EntryDialog::Pass() {
+  mask::DisplayFields(0);
+  mask::KeyCode k = mask::EditFields(field);
+  mask::ReadFields(0);
+  DeriveKind();
+  if (IsProposalKey(k)) {
+    TakeProposal(k);
+  } else {
+    if (field == kCostTypeField && k != key::kEsc) k = CostTypeKey(k);
+    Act(k);
+  }
+  ShowMessage();
+}
+
+}  // namespace
+
+void EditCashBookEntry(std::int32_t& position, std::int16_t /*row*/) {
+  EntryDialog dialog(position);
+  if (!dialog.Open()) return;
+  while (!dialog.done) dialog.Pass();
+}
+
+}  // namespace programs::cashbook

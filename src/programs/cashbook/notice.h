@@ -1,0 +1,11 @@
+// A notice on the bottom row that waits for a key, which it drops, and
+// gives the row back as it was.
+#pragma once
+
+#include <string_view>
+
+namespace programs::cashbook {
+
+void ShowNotice(std::string_view text);
+
+}  // namespace programs::cashbook

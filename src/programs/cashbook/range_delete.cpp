@@ -1,0 +1,137 @@
+#include "programs/cashbook/range_delete.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "programs/cashbook/cashbook_state.h"
+#include "programs/cashbook/notice.h"
+#include "shared/mask/mask.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/question_box.h"
+
+namespace programs::cashbook {
+
+namespace key = mask::key;
+using records::CashBookRecord;
+
+namespace {
+
+constexpr std::int16_t kWarningMask = 17;
+constexpr std::int16_t kDateRangeMask = 18;
+constexpr std::int16_t kNumberRangeMask = 20;
+constexpr std::int16_t kStopQuestion = 13;
+constexpr std::int16_t kCountField = 3;
+constexpr std::int16_t kGetNext = 6;
+constexpr std::int16_t kGetGreaterOrEqual = 9;
+constexpr std::int16_t kByNumber = 0;
+constexpr std::int16_t kByDate = 1;
+
+using DateText = std::array<char, 8>;
+
+struct RangeState {
+  std::int32_t fromNumber = 0;
+  std::int32_t toNumber = 0;
+  DateText fromDate{'0', '0', '0', '0', '0', '0', '0', '0'};
+  DateText toDate{'0', '0', '0', '0', '0', '0', '0', '0'};
+};
+
+RangeState& Range() {
+  static RangeState range;
+  return range;
+}
+
+bool ConfirmWarning() {
+  mask::ShowMask(kWarningMask);
+  for (;;) {
+    const mask::KeyCode k = mask::GetKey();
+    if (k == key::kEnter) return true;
+    if (k == key::kEsc) return false;
+  }
+}
+
+// The range mask of the order, edited until Enter; false on Esc.
+bool AskRange(std::int16_t order, std::int32_t& count) {
+  RangeState& r = Range();
+  if (order == kByNumber) {
+    mask::ShowMask(kNumberRangeMask);
+    mask::BindField(1, r.fromNumber);
+    mask::BindField(2, r.toNumber);
+  } else {
+    mask::ShowMask(kDateRangeMask);
+    mask::BindField(1, std::span<char>(r.fromDate));
+    mask::BindField(2, std::span<char>(r.toDate));
+  }
+  mask::BindField(kCountField, count);
+  mask::DisplayFields(0);
+  std::int16_t field = 1;
+  for (;;) {
+    const mask::KeyCode k = mask::EditFields(field);
+    mask::ReadFields(0);
+    if (k == key::kEsc) return false;
+    if (k == key::kEnter) return true;
+  }
+}
+
+bool InRange(const CashBookRecord& entry, std::int16_t order) {
+  const RangeState& r = Range();
+  if (order == kByNumber) {
+    const std::int32_t number = entry.Get(CashBookRecord::kNumber);
+    return number >= r.fromNumber && number <= r.toNumber;
+  }
+  const std::string date = entry.Text(CashBookRecord::kDate);
+  const std::string_view from(r.fromDate.data(), r.fromDate.size());
+  const std::string_view to(r.toDate.data(), r.toDate.size());
+  return date >= from && date <= to;
+}
+
+// Esc during the walk: stop when the user says so.
+bool StopWanted() {
+  mask::KeyCode k = 0;
+  if (!mask::PollKey(k) || k != key::kEsc) return false;
+  mask::FlushKeyboard();
+  return tools::AskYesNo(kStopQuestion, 'J');
+}
+
+// Deletes from the start of the range in key order until an entry lies
+// outside it or a read fails (a failure other than the end of the file is
+// shown). Counts the deletes that succeeded. False when the user stopped it.
+bool DeleteInRange(std::int16_t order, std::int32_t& count) {
+  CashBookRecord entry;
+  entry.Clear();
+  const RangeState& r = Range();
+  entry.SetText(CashBookRecord::kDate, std::string_view(r.fromDate.data(), r.fromDate.size()));
+  entry.Set(CashBookRecord::kNumber, r.fromNumber);
+  bool found = records::GetCashBookRecord(kGetGreaterOrEqual, entry);
+  while (found && InRange(entry, order)) {
+    if (records::DeleteCashBookRecord(records::GetCashBookPosition())) ++count;
+    if (StopWanted()) return false;
+    mask::DisplayFields(kCountField);
+    found = records::GetCashBookRecord(kGetNext, entry);
+  }
+  if (!found && !records::IsCashBookAtEnd()) records::ShowCashBookStatus();
+  return true;
+}
+
+}  // namespace
+
+void DeleteEntryRange() {
+  if (!ConfirmWarning()) return;
+  const std::int16_t order = CashBook().sortKey;
+  std::int32_t count = 0;
+  if (order == kByNumber || order == kByDate) {
+    if (!AskRange(order, count)) return;
+    if (!DeleteInRange(order, count)) return;
+  } else {
+    ShowNotice(" Bereichsl\x94schen nur nach Nummer oder Datum sortiert - bitte eine Taste ");
+    return;
+  }
+  mask::FlushKeyboard();
+  tools::DiscardResult(mask::GetKey());
+}
+
+void ResetEntryRange() { Range() = RangeState{}; }
+
+}  // namespace programs::cashbook

@@ -1,0 +1,1 @@
+#include "cashbook_fixture.h"
