@@ -98,12 +98,12 @@ bool OpenRecordFiles() {
   return true;
 }
 
-// Re-reads row 1's entry and fills the list from it; a row 1 that can no
-// longer be read starts the list again from the newest entry.
+// Fills the list again from row 1's entry (from the newest entry when it
+// can no longer be read).
 void RefillFromTopRow() {
   CashBookList& list = CashBookListWindow();
-  if (list.RowCount() > 0 && records::GetCashBookDirect(list.RowAt(1).position, CashBook().record))
-    ScrollCashBookList(listwindow::kFromCurrent);
+  if (list.RowCount() > 0)
+    list.RefillFrom(list.RowAt(1).position);
   else
     ScrollCashBookList(listwindow::kFromStart);
 }

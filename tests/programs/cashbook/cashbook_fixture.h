@@ -24,6 +24,7 @@
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/record_files.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/list_output.h"
@@ -91,6 +92,12 @@ class CashBookTest : public ::testing::Test {
     ResetAllModules();
   }
 
+  // QDKB.000 empty again.
+  static void RecreateCashBook() {
+    ResetAllModules();
+    std::filesystem::remove("QDKB.000");
+    ASSERT_EQ(platform::recordengine::CreateRecordFile("QDKB.000", records::DefinitionText(records::kCashBookFile)), 0);
+  }
   // Puts entries into QDKB.000 (closed again afterwards).
   static void AddEntries(const std::vector<Entry>& entries) {
     ASSERT_TRUE(records::OpenCashBookFile());
