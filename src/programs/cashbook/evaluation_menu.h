@@ -1,7 +1,9 @@
 // The evaluation menu of the cash book (F9 in the list): quick evaluations
 // and the printed reports. Called between PushScreen and PopScreen; the
-// list sets its key number again afterwards.
+// list's key is set again after every item that changes it.
 #pragma once
+
+#include <cstdint>
 
 namespace programs::cashbook {
 

@@ -1,0 +1,157 @@
+#include "programs/cashbook/account_sheets.h"
+
+#include "platform/recordengine/recordengine.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/text.h"
+
+namespace programs::cashbook {
+
+namespace {
+
+namespace op = platform::recordengine;
+using records::CashBookRecord;
+using records::CostTypeRecord;
+
+constexpr std::int16_t kDateMask = 44;
+constexpr std::int16_t kSheetQuestionMask = 30;
+constexpr std::int16_t kPageLines = 60;
+constexpr std::int16_t kHeaderLines = 6;
+constexpr int kAccountSheetPagesParameter = 40;
+constexpr char kRule = '\xC4';
+
+struct AccountSheetState {
+  std::string fromDate = "00000000";
+  std::string toDate = "00000000";
+};
+
+AccountSheetState& State() {
+  static AccountSheetState state;
+  return state;
+}
+
+bool PagingParameter() {
+  std::string text;
+  return params::ReadParameter("QD.PRM", kAccountSheetPagesParameter, text) && !text.empty() && text[0] == 'J';
+}
+
+void Line(tools::PrintPage& p, const std::string& text, bool counted = true) { p.Line("  " + text, counted); }
+
+class AccountSheets {
+ public:
+  AccountSheets(tools::PrintPage& page, std::string_view from, std::string_view to, bool paging)
+      : page_(page), from_(from), to_(to), paging_(paging) {
+    std::string company(tools::CompanyName());
+    tools::TrimText(company);
+    company_ = tools::FitTextRight(company, 21);
+  }
+
+  // False when the print was stopped.
+  bool Run() {
+    CostTypeRecord ct;
+    bool more = ReadCostType(op::kOpGetFirst, ct);
+    while (more) {
+      if (CostTypeHasEntries(ct.Text(CostTypeRecord::kNumber), from_, to_) && !Sheet(ct)) return false;
+      more = ReadCostType(op::kOpGetNext, ct);
+    }
+    return true;
+  }
+
+ private:
+  void Header(const CostTypeRecord& ct) {
+    const std::string pageText = paging_ ? " Seite" + tools::IntToText(page_.PageNumber(), 3) + " " : std::string(10, kRule);
+    Line(page_, std::string(60, kRule) + pageText + std::string(2, kRule));
+    Line(page_, "Kontenblatt    " + ct.Text(CostTypeRecord::kNumber) + "  " + ct.Text(CostTypeRecord::kName) + company_);
+    Line(page_, ShortDate(from_) + " - " + ShortDate(to_));
+    Line(page_, std::string(72, kRule));
+    Line(page_, "Nummer  Datum         Betrag  GKto  Text");
+    Line(page_, std::string(72, kRule));
+    page_.SetLineCount(kHeaderLines);
+  }
+
+  void EntryLine(const CashBookRecord& rec) {
+    Line(page_, tools::IntToText(rec.Get(CashBookRecord::kNumber), 6) + "  " + ShortDate(rec.Text(CashBookRecord::kDate)) +
+                    " " + tools::RealToText(GrossAmount(rec), 11, 2) + "  " + MoneyAccount(PaymentKind(rec)) + "  " +
+                    rec.Text(CashBookRecord::kText).substr(0, 36));
+  }
+
+  bool Sheet(const CostTypeRecord& ct) {
+    const std::string number = ct.Text(CostTypeRecord::kNumber);
+    CashBookRecord rec;
+    rec.Clear();
+    rec.SetText(CashBookRecord::kCostType, number);
+    rec.SetText(CashBookRecord::kDate, from_);
+    if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec)) return true;
+    bool ended = false;
+    while (!ended) {
+      if (page_.LineCount() == 0) {
+        page_.BeginPageIfNeeded();
+        Header(ct);
+      }
+      if (page_.StopRequested(kSheetQuestionMask, 'N')) return false;
+      EntryLine(rec);
+      ended = !ReadCashBook(op::kOpGetNext, rec) || rec.Text(CashBookRecord::kCostType) != number ||
+              rec.Text(CashBookRecord::kDate) > to_;
+      if (ended) {
+        if (paging_) page_.FillTo(kPageLines); else page_.SetLineCount(0);
+      }
+      if (page_.LineCount() >= kPageLines) {
+        Line(page_, std::string(72, kRule), false);
+        page_.EndPage();
+      }
+    }
+    return true;
+  }
+
+  tools::PrintPage& page_;
+  std::string from_;
+  std::string to_;
+  bool paging_;
+  std::string company_;
+};
+
+}  // namespace
+
+bool CostTypeHasEntries(std::string_view costType, std::string_view fromDate, std::string_view toDate) {
+  CashBookRecord rec;
+  rec.Clear();
+  rec.SetText(CashBookRecord::kCostType, costType);
+  rec.SetText(CashBookRecord::kDate, fromDate);
+  if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec)) return false;
+  const std::string date = rec.Text(CashBookRecord::kDate);
+  return rec.Text(CashBookRecord::kCostType) == costType && date >= fromDate && date <= toDate;
+}
+
+void WriteAccountSheets(tools::PrintPage& page, std::string_view fromDate, std::string_view toDate, bool paging) {
+  if (AccountSheets(page, fromDate, toDate, paging).Run()) page.Close();
+}
+
+void PrintAccountSheets(const ListState& list) {
+  const bool paging = PagingParameter();
+  AccountSheetState& s = State();
+  mask::ShowMask(kDateMask);
+  mask::BindStringField(1, s.fromDate);
+  mask::BindStringField(2, s.toDate);
+  mask::DisplayFields(0);
+  std::int16_t field = 1;
+  for (;;) {
+    const mask::KeyCode key = mask::EditFields(field);
+    mask::ReadFields(0);
+    if (key == mask::key::kEsc) return;
+    if (key == mask::key::kEnter) break;
+  }
+  tools::ListOutput output;
+  if (tools::OpenListOutput(*list.outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
+  records::SetCashBookKeyNumber(kKeyCostType);
+  tools::PrintPage page(output, *list.outputName, kPageLines);
+  page.Write(tools::PrinterInitString());
+  WriteAccountSheets(page, s.fromDate, s.toDate, paging);
+}
+
+void ResetAccountSheets() { State() = AccountSheetState{}; }
+
+}  // namespace programs::cashbook

@@ -1,0 +1,429 @@
+#include "programs/cashbook/cash_book_print.h"
+
+#include <array>
+
+#include "platform/recordengine/recordengine.h"
+#include "shared/mask/mask.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/listwindow/pick_list.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/text.h"
+
+namespace programs::cashbook {
+
+namespace {
+
+namespace op = platform::recordengine;
+using records::CashBookRecord;
+using records::CostTypeRecord;
+using records::CustomerRecord;
+using records::SupplierRecord;
+
+constexpr std::int16_t kNumberRangeMask = 22;
+constexpr std::int16_t kDateRangeMask = 23;
+constexpr std::int16_t kPageLines = 58;
+constexpr std::int16_t kPickListMask = 25;
+constexpr std::int16_t kPickListHelpMask = 26;
+constexpr char kRule = '\xC4';
+constexpr char kNoEntries[] = "Keine Eintr\x84ge im angegebenen Bereich gefunden ";
+
+struct CashBookPrintState {
+  CashBookSelection selection;
+};
+
+CashBookPrintState& State() {
+  static CashBookPrintState state;
+  return state;
+}
+
+// The running sums of one print; never reset between pages.
+struct Sums {
+  double income = 0, incomeVat = 0, expense = 0, expenseVat = 0;
+};
+
+bool HasExtractFilter(const CashBookSelection& s) {
+  return s.costType != "    " || s.customer != 0 || s.supplier != 0;
+}
+
+bool InRange(const CashBookRecord& rec, const CashBookSelection& s, std::int16_t sortKey) {
+  if (sortKey == kKeyNumber) return rec.Get(CashBookRecord::kNumber) <= s.toNumber;
+  return rec.Text(CashBookRecord::kDate) <= s.toDate;
+}
+
+bool PassesFilter(const CashBookRecord& rec, const CashBookSelection& s) {
+  const std::int32_t partner = rec.Get(CashBookRecord::kPartner);
+  return (s.costType == "    " || rec.Text(CashBookRecord::kCostType) == s.costType) &&
+         (s.customer == 0 || (IsIncome(rec) && partner == s.customer)) &&
+         (s.supplier == 0 || (IsExpense(rec) && partner == s.supplier)) &&
+         (s.paymentKind == ' ' || PaymentKind(rec) == s.paymentKind);
+}
+
+std::string Amount10(double value) { return tools::RealToText(value, 10, 2); }
+
+std::string ColumnTitles(std::int16_t layout) {
+  switch (layout) {
+    case 2:
+      return "Nummer  Datum" + std::string(4, ' ') + "RechNr" + std::string(11, ' ') +
+             "Kostenart        MwSt %" + "  MwSt DM" + std::string(4, ' ') + "Betrag";
+    case 3:
+      return "Nummer  Datum" + std::string(4, ' ') + "Lieferant/Kunde" + std::string(23, ' ') +
+             "Einnahme      Ausgabe";
+    default:
+      return "Nummer  Datum    Text" + std::string(34, ' ') + "Einnahme      Ausgabe";
+  }
+}
+
+std::string PaymentKindLabel(char kind) {
+  if (kind == 'K') return "Kassenbuchungen";
+  if (kind == 'B') return "Bankbuchunen   ";
+  return std::string(15, ' ');
+}
+
+// Name1 trimmed, " - " and the 40 characters of the town of the entry's
+// customer or supplier; the cleared record's fields when it is not on file.
+std::string PartnerText(const CashBookRecord& rec) {
+  std::string name;
+  std::string town;
+  if (IsExpense(rec)) {
+    SupplierRecord supplier;
+    supplier.Clear();
+    supplier.Set(SupplierRecord::kNumber, rec.Get(CashBookRecord::kPartner));
+    records::GetSupplierRecord(op::kOpGetEqual, supplier);
+    name = supplier.Text(SupplierRecord::kName1);
+    town = supplier.Text(SupplierRecord::kTown);
+  } else {
+    CustomerRecord customer;
+    customer.Clear();
+    customer.Set(CustomerRecord::kNumber, rec.Get(CashBookRecord::kPartner));
+    records::GetCustomerRecord(op::kOpGetEqual, customer);
+    name = customer.Text(CustomerRecord::kName1);
+    town = customer.Text(CustomerRecord::kTown);
+  }
+  tools::TrimText(name);
+  return name + " - " + town;
+}
+
+std::string Trimmed(std::string text) {
+  tools::TrimText(text);
+  return text;
+}
+
+std::string CostTypeName(const std::string& number) {
+  CostTypeRecord costType;
+  costType.Clear();
+  costType.SetText(CostTypeRecord::kNumber, number);
+  records::GetCostTypeRecord(op::kOpGetEqual, costType);
+  return costType.Text(CostTypeRecord::kName);
+}
+
+class CashBookList {
+ public:
+  CashBookList(tools::PrintPage& page, const CashBookSelection& s, const ListState& list)
+      : page_(page), s_(s), list_(list), today_(LongDate(TodayText())) {
+    page_.SetHeader([this](tools::PrintPage& p) { Header(p); });
+    page_.SetFoot([this](tools::PrintPage& p) { Foot(p); });
+  }
+
+  void Run() {
+    CashBookRecord rec;
+    rec.Clear();
+    rec.Set(CashBookRecord::kNumber, s_.fromNumber);
+    rec.SetText(CashBookRecord::kDate, s_.fromDate);
+    bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec) && InRange(rec, s_, list_.sortKey);
+    if (!more) {
+      page_.Line(kNoEntries);
+      page_.EndPage();
+      page_.Close();
+      return;
+    }
+    while (more) {
+      page_.BeginPageIfNeeded();
+      if (page_.StopRequested(kStopQuestionMask, 'J')) return;
+      if (PassesFilter(rec, s_)) Entry(rec);
+      more = ReadCashBook(op::kOpGetNext, rec) && InRange(rec, s_, list_.sortKey);
+      if (!more) page_.FillTo(kPageLines);
+      if (!more || page_.IsFull()) page_.FinishPage();
+    }
+    page_.Close();
+  }
+
+ private:
+  void Header(tools::PrintPage& p) {
+    const std::string rule(76, kRule);
+    p.Line(rule);
+    p.Line("Kassenbuch " + tools::FitText(tools::CompanyName(), 30) + "  " + today_ + "    " +
+           AmountHeading(list_.net) + " Seite " + tools::IntToText(p.PageNumber(), 2));
+    p.Line(ColumnTitles(list_.layout));
+    if (HasExtractFilter(s_)) p.Line("\xAF Auszug \xAE");
+    p.Line(rule);
+    if (p.IsContinuation() && list_.layout != 2)
+      p.Line("\x9A" "bertrag : " + std::string(42, ' ') + Amount10(sums_.income) + "   " +
+             Amount10(sums_.expense));
+  }
+
+  void Foot(tools::PrintPage& p) {
+    p.Line(std::string(76, kRule), false);
+    std::string line = PaymentKindLabel(s_.paymentKind);
+    if (list_.layout != 2) {
+      line += std::string(38, ' ') + Amount10(sums_.income) + "   " + Amount10(sums_.expense);
+    } else if (s_.costType != "    ") {
+      line += std::string(41, ' ') + Amount10(sums_.incomeVat + sums_.expenseVat) +
+              Amount10(sums_.income + sums_.expense);
+    }
+    p.Line(line, false);
+  }
+
+  void Entry(const CashBookRecord& rec) {
+    const double vat = VatAmount(rec);
+    const double amount = list_.net ? NetAmount(rec) : NetAmount(rec) + vat;
+    if (IsExpense(rec)) {
+      sums_.expense += amount;
+      sums_.expenseVat += vat;
+    } else if (IsIncome(rec)) {
+      sums_.income += amount;
+      sums_.incomeVat += vat;
+    }
+    const std::string start = tools::IntToText(rec.Get(CashBookRecord::kNumber), 5) + "  " +
+                              ShortDate(rec.Text(CashBookRecord::kDate)) + "  ";
+    const std::string indent(17, ' ');
+    const std::string amountColumns = (IsExpense(rec) ? std::string(13, ' ') : "") + Amount10(amount);
+    const std::string costType = rec.Text(CashBookRecord::kCostType);
+    switch (list_.layout) {
+      case 2:
+        page_.Line(start + tools::FitText(rec.Text(CashBookRecord::kInvoiceNumber), 16) + " " +
+                   tools::FitText(CostTypeName(costType), 15) +
+                   tools::RealToText(rec.Value(CashBookRecord::kVatRate), 8, 2) + " " +
+                   tools::RealToText(vat, 8, 2) + Amount10(amount));
+        break;
+      case 3:
+        page_.Line(start + tools::FitText(PartnerText(rec), 36) + amountColumns);
+        break;
+      default:
+        page_.Line(start + tools::FitText(rec.Text(CashBookRecord::kText), 36) + amountColumns);
+        page_.Line((indent + Trimmed(PartnerText(rec))).substr(0, 76));
+        page_.Line(indent + costType + " " + CostTypeName(costType));
+        break;
+    }
+  }
+
+  tools::PrintPage& page_;
+  const CashBookSelection& s_;
+  const ListState& list_;
+  std::string today_;
+  Sums sums_;
+};
+
+// The records behind the dialog's filter fields.
+struct FilterDialog {
+  CostTypeRecord costType;
+  CustomerRecord customer;
+  SupplierRecord supplier;
+  std::int32_t customerNumber = 0;
+  std::int32_t supplierNumber = 0;
+};
+
+template <typename Record>
+void ShowAll(Record& rec, records::TextField name) {
+  rec.Clear();
+  auto area = rec.Area(name);
+  std::copy_n("Alle", 4, area.begin());
+}
+
+// Looks a partner up by number (get-equal); number 0 clears the record.
+template <typename Record, typename Get>
+bool LookUpPartner(Record& rec, std::int32_t number, Get get) {
+  if (number == 0) {
+    rec.Clear();
+    return true;
+  }
+  Record found = rec;
+  found.Set(Record::kNumber, number);
+  if (!get(op::kOpGetEqual, found)) return false;
+  rec = found;
+  return true;
+}
+
+// Steps to the record before or after the shown one; beeps when there is none.
+template <typename Record, typename Get>
+void StepRecord(Record& rec, std::int16_t getOp, Get get) {
+  Record next = rec;
+  if (get(getOp, next)) {
+    rec = next;
+  } else {
+    mask::Beep(0);
+  }
+}
+
+bool LookUpCostType(FilterDialog& d) {
+  const std::string number = d.costType.Text(CostTypeRecord::kNumber);
+  if (number == "    ") {
+    d.costType.Clear();
+    return true;
+  }
+  CostTypeRecord found = d.costType;
+  if (!records::GetCostTypeRecord(op::kOpGetEqual, found)) return false;
+  d.costType = found;
+  return true;
+}
+
+void PrepareFilters(FilterDialog& d, const CashBookSelection& s) {
+  records::SetCostTypeKeyNumber(0);
+  records::SetSupplierKeyNumber(0);
+  records::SetCustomerKeyNumber(0);
+  d.costType.Clear();
+  d.costType.SetText(CostTypeRecord::kNumber, s.costType);
+  if (!LookUpCostType(d)) d.costType.Clear();
+  d.customerNumber = s.customer;
+  if (!LookUpPartner(d.customer, s.customer, records::GetCustomerRecord)) d.customerNumber = 0;
+  d.supplierNumber = s.supplier;
+  if (!LookUpPartner(d.supplier, s.supplier, records::GetSupplierRecord)) d.supplierNumber = 0;
+}
+
+void BindDialog(FilterDialog& d, CashBookSelection& s, std::int16_t sortKey) {
+  mask::ShowMask(sortKey == kKeyNumber ? kNumberRangeMask : kDateRangeMask);
+  if (sortKey == kKeyNumber) {
+    mask::BindField(1, s.fromNumber);
+    mask::BindField(2, s.toNumber);
+  } else {
+    mask::BindStringField(1, s.fromDate);
+    mask::BindStringField(2, s.toDate);
+  }
+  mask::BindField(3, d.costType.Area(CostTypeRecord::kNumber));
+  mask::BindField(4, d.costType.Area(CostTypeRecord::kName));
+  mask::BindField(5, d.customerNumber);
+  mask::BindField(6, d.customer.Area(CustomerRecord::kName1));
+  mask::BindField(7, d.supplierNumber);
+  mask::BindField(8, d.supplier.Area(SupplierRecord::kName1));
+  mask::BindField(9, std::span<char>(&s.paymentKind, 1));
+  mask::SetFieldChars(9, mask::CharSetOf(" BKP"));
+}
+
+void ShowAllWhereUnset(FilterDialog& d) {
+  if (d.customerNumber == 0) ShowAll(d.customer, CustomerRecord::kName1);
+  if (d.supplierNumber == 0) ShowAll(d.supplier, SupplierRecord::kName1);
+  if (d.costType.Text(CostTypeRecord::kNumber) == "    ") ShowAll(d.costType, CostTypeRecord::kName);
+}
+
+// Enter or F10 on a field: its check and the next field; the key becomes a
+// blank where a successful check of the supplier waits on field 9.
+void CheckField(FilterDialog& d, std::int16_t& field, mask::KeyCode& key) {
+  switch (field) {
+    case 1:
+    case 2: ++field; break;
+    case 3:
+      if (LookUpCostType(d)) field = 5; else mask::Beep(0);
+      break;
+    case 5:
+      if (LookUpPartner(d.customer, d.customerNumber, records::GetCustomerRecord)) field = 7;
+      else mask::Beep(0);
+      break;
+    case 7:
+      if (LookUpPartner(d.supplier, d.supplierNumber, records::GetSupplierRecord)) {
+        field = 9;
+        key = ' ';
+      } else {
+        mask::Beep(0);
+      }
+      break;
+    default: break;
+  }
+}
+
+void StepField(FilterDialog& d, std::int16_t field, std::int16_t getOp) {
+  if (field == 3) {
+    StepRecord(d.costType, getOp, records::GetCostTypeRecord);
+  } else if (field == 5) {
+    d.customer.Set(CustomerRecord::kNumber, d.customerNumber);
+    StepRecord(d.customer, getOp, records::GetCustomerRecord);
+    d.customerNumber = d.customer.Get(CustomerRecord::kNumber);
+  } else if (field == 7) {
+    d.supplier.Set(SupplierRecord::kNumber, d.supplierNumber);
+    StepRecord(d.supplier, getOp, records::GetSupplierRecord);
+    d.supplierNumber = d.supplier.Get(SupplierRecord::kNumber);
+  }
+}
+
+// F7: the pick list of the field's file; its result is not needed, the
+// record shows what was picked.
+void PickFilter(FilterDialog& d, std::int16_t field) {
+  if (field == 3) {
+    tools::DiscardFlag(listwindow::ShowCostTypePickList(kPickListMask, kPickListHelpMask, d.costType));
+    records::SetCostTypeKeyNumber(0);
+  } else if (field == 5) {
+    tools::DiscardFlag(listwindow::ShowCustomerPickList(kPickListMask, kPickListHelpMask, d.customer));
+    d.customerNumber = d.customer.Get(CustomerRecord::kNumber);
+    records::SetCustomerKeyNumber(0);
+  } else if (field == 7) {
+    tools::DiscardFlag(listwindow::ShowSupplierPickList(kPickListMask, kPickListHelpMask, d.supplier));
+    d.supplierNumber = d.supplier.Get(SupplierRecord::kNumber);
+    records::SetSupplierKeyNumber(0);
+  }
+}
+
+// True when the dialog ends for printing.
+bool RunDialog(FilterDialog& d, CashBookSelection& s, std::int16_t sortKey) {
+  BindDialog(d, s, sortKey);
+  std::int16_t field = 1;
+  for (;;) {
+    ShowAllWhereUnset(d);
+    mask::DisplayFields(0);
+    mask::KeyCode key = mask::EditFields(field);
+    mask::ReadFields(0);
+    switch (key) {
+      case mask::key::kUp:
+        if (field == 2 || field == 3) --field;
+        else if (field == 5 || field == 7 || field == 9) field -= 2;
+        break;
+      case mask::key::kDown:
+        if (field == 1 || field == 2) ++field;
+        else if (field == 3 || field == 5 || field == 7) field += 2;
+        break;
+      case mask::key::kEnter:
+        if (field == 9) return true;
+        CheckField(d, field, key);
+        break;
+      case mask::key::kF10: CheckField(d, field, key); break;
+      case mask::key::kPgUp: StepField(d, field, op::kOpGetLess); break;
+      case mask::key::kPgDn: StepField(d, field, op::kOpGetGreater); break;
+      case mask::key::kF7: PickFilter(d, field); break;
+      case mask::key::kEsc: return false;
+      default: break;
+    }
+    if (key == mask::key::kF10) return true;
+  }
+}
+
+}  // namespace
+
+CashBookSelection& CashBookPrintSelection() { return State().selection; }
+void ResetCashBookPrint() { State() = CashBookPrintState{}; }
+
+void WriteCashBookList(tools::PrintPage& page, const CashBookSelection& selection, const ListState& list) {
+  records::SetCostTypeKeyNumber(0);
+  records::SetCustomerKeyNumber(0);
+  records::SetSupplierKeyNumber(0);
+  CashBookList(page, selection, list).Run();
+}
+
+void PrintCashBook(const ListState& list) {
+  CashBookSelection& s = State().selection;
+  FilterDialog d;
+  PrepareFilters(d, s);
+  if (!RunDialog(d, s, list.sortKey)) return;
+  s.costType = d.costType.Text(CostTypeRecord::kNumber);
+  s.customer = d.customerNumber;
+  s.supplier = d.supplierNumber;
+  tools::ListOutput output;
+  if (tools::OpenListOutput(*list.outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
+  tools::PrintPage page(output, *list.outputName, kPageLines);
+  page.Write(tools::PrinterInitString());
+  records::SetCashBookKeyNumber(list.sortKey);
+  WriteCashBookList(page, s, list);
+}
+
+}  // namespace programs::cashbook

@@ -1,0 +1,238 @@
+#include "programs/cashbook/quick_evaluations.h"
+
+#include <array>
+#include <string>
+
+#include "platform/real48/real48.h"
+#include "platform/recordengine/recordengine.h"
+#include "shared/listwindow/pick_list.h"
+#include "shared/mask/mask.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+
+namespace programs::cashbook {
+
+namespace {
+
+namespace op = platform::recordengine;
+using platform::real48::Real48;
+using records::CashBookRecord;
+
+constexpr std::int16_t kTurnoverMask = 38;
+constexpr std::int16_t kPaymentTotalsMask = 43;
+constexpr std::int16_t kPickListMask = 25;
+constexpr std::int16_t kPickListHelpMask = 26;
+
+struct TurnoverDates {
+  std::string fromDate = "00000000";
+  std::string toDate = "00000000";
+};
+
+struct QuickEvaluationState {
+  TurnoverDates customer;
+  TurnoverDates supplier;
+};
+
+QuickEvaluationState& State() {
+  static QuickEvaluationState state;
+  return state;
+}
+
+// What differs between the customer and the supplier turnover.
+template <typename Record>
+struct PartnerKind {
+  char kind;
+  const char* title;  // 20 characters
+  const char* label;  // 10 characters
+  TurnoverDates& dates;
+  bool (*get)(std::int16_t, Record&);
+  bool (*pick)(std::int16_t, std::int16_t, Record&);
+};
+
+template <typename Record>
+void ReadPartner(Record& rec, std::int32_t& number, std::int16_t getOp, const PartnerKind<Record>& k) {
+  Record found = rec;
+  found.Set(Record::kNumber, number);
+  if (k.get(getOp, found)) {
+    rec = found;
+    number = rec.Get(Record::kNumber);
+    return;
+  }
+  mask::Beep(0);
+  if (getOp == op::kOpGetEqual) {
+    rec.Clear();
+    rec.Set(Record::kNumber, number);
+  }
+}
+
+template <typename Record>
+void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list) {
+  records::SetCashBookKeyNumber(kKeyPartner);
+  DefaultDate(std::span<char, 8>(k.dates.toDate.data(), 8), TodayText());
+  std::array<char, 20> title{};
+  std::array<char, 10> label{};
+  std::copy_n(k.title, title.size(), title.begin());
+  std::copy_n(k.label, label.size(), label.begin());
+  std::string heading = AmountHeading(list.net);
+  Real48 sum;
+  std::int32_t count = 0;
+  std::int32_t number = 0;
+  Record partner;
+  partner.Clear();
+  mask::ShowMask(kTurnoverMask);
+  mask::BindField(1, std::span<char>(title));
+  mask::BindStringField(2, k.dates.fromDate);
+  mask::BindStringField(3, k.dates.toDate);
+  mask::BindField(4, std::span<char>(label));
+  mask::BindField(5, number);
+  mask::BindField(6, partner.Area(Record::kName1));
+  mask::BindField(7, sum);
+  mask::BindField(8, count);
+  mask::BindStringField(9, heading);
+  mask::DisplayFields(0);
+  std::int16_t field = 2;
+  for (;;) {
+    mask::DisplayFields(0);
+    const mask::KeyCode key = mask::EditFields(field);
+    mask::ReadFields(0);
+    switch (key) {
+      case mask::key::kEnter:
+      case mask::key::kDown:
+        if (field == 2) {
+          field = 3;
+        } else if (field == 3) {
+          field = 5;
+        } else if (field == 5 && key == mask::key::kEnter) {
+          ReadPartner(partner, number, op::kOpGetEqual, k);
+        }
+        break;
+      case mask::key::kUp:
+        if (field == 3) field = 2; else if (field == 5) field = 3;
+        break;
+      case mask::key::kPgUp: ReadPartner(partner, number, op::kOpGetLess, k); break;
+      case mask::key::kPgDn: ReadPartner(partner, number, op::kOpGetGreater, k); break;
+      case mask::key::kF7:
+        tools::DiscardFlag(k.pick(kPickListMask, kPickListHelpMask, partner));
+        number = partner.Get(Record::kNumber);
+        break;
+      case mask::key::kF10: {
+        sum = Real48{};
+        count = 0;
+        mask::DisplayFields(0);
+        SumPartnerTurnover(k.kind, number, k.dates.fromDate, k.dates.toDate, list.net,
+                           [&](const PartnerTurnover& t) {
+                             sum = Real48::FromDouble(t.sum);
+                             count = t.count;
+                             mask::DisplayFields(0);
+                           });
+        mask::DisplayFields(0);
+        tools::TripleBeep();
+        break;
+      }
+      case mask::key::kEsc: return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+std::int32_t FindCashShortfall() {
+  records::SetCashBookKeyNumber(kKeyDate);
+  CashBookRecord rec;
+  double balance = 0;
+  bool more = ReadCashBook(op::kOpGetFirst, rec);
+  while (more) {
+    if (PaymentKind(rec) == 'K') {
+      if (IsIncome(rec)) balance += GrossAmount(rec);
+      if (IsExpense(rec)) balance -= GrossAmount(rec);
+      if (tools::RoundToCents(balance) < 0) return records::GetCashBookPosition();
+    }
+    more = ReadCashBook(op::kOpGetNext, rec);
+  }
+  return 0;
+}
+
+PartnerTurnover SumPartnerTurnover(char kind, std::int32_t partner, std::string_view fromDate, std::string_view toDate,
+                                   bool net, const std::function<void(const PartnerTurnover&)>& onEntry) {
+  records::SetCashBookKeyNumber(kKeyPartner);
+  const std::string kindText{kind, ' '};
+  CashBookRecord rec;
+  rec.Clear();
+  rec.SetText(CashBookRecord::kKind, kindText);
+  rec.Set(CashBookRecord::kPartner, partner);
+  rec.SetText(CashBookRecord::kDate, fromDate);
+  PartnerTurnover t;
+  bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+  while (more && rec.Text(CashBookRecord::kKind) == kindText && rec.Get(CashBookRecord::kPartner) == partner &&
+         rec.Text(CashBookRecord::kDate) <= toDate) {
+    ++t.count;
+    t.sum += ShownAmount(rec, net);
+    if (onEntry) onEntry(t);
+    more = ReadCashBook(op::kOpGetNext, rec);
+  }
+  return t;
+}
+
+bool SumPaymentTotals(PaymentTotals& totals, const std::function<bool(const PaymentTotals&)>& onEntry) {
+  CashBookRecord rec;
+  bool more = ReadCashBook(op::kOpGetFirst, rec);
+  while (more) {
+    double* balance = nullptr;
+    switch (PaymentKind(rec)) {
+      case 'K': balance = &totals.cash; break;
+      case 'B': balance = &totals.bank; break;
+      case 'P': balance = &totals.post; break;
+      default: break;
+    }
+    if (balance && IsIncome(rec)) *balance += GrossAmount(rec);
+    if (balance && IsExpense(rec)) *balance -= GrossAmount(rec);
+    if (onEntry && !onEntry(totals)) return false;
+    more = ReadCashBook(op::kOpGetNext, rec);
+  }
+  return CashBookWalkComplete();
+}
+
+void EvaluateCustomerTurnover(const ListState& list) {
+  EvaluatePartnerTurnover(PartnerKind<records::CustomerRecord>{'E', "Kundenumsatz        ", "Kunde     ",
+                                                              State().customer, records::GetCustomerRecord,
+                                                              listwindow::ShowCustomerPickList},
+                          list);
+}
+
+void EvaluateSupplierTurnover(const ListState& list) {
+  EvaluatePartnerTurnover(PartnerKind<records::SupplierRecord>{'A', "Lieferantenumsatz   ", "Lieferant ",
+                                                              State().supplier, records::GetSupplierRecord,
+                                                              listwindow::ShowSupplierPickList},
+                          list);
+}
+
+void ShowPaymentTypeTotals() {
+  std::array<Real48, 3> shown{};
+  mask::ShowMask(kPaymentTotalsMask);
+  for (std::int16_t i = 0; i < 3; ++i) mask::BindField(static_cast<std::int16_t>(i + 1), shown[static_cast<std::size_t>(i)]);
+  mask::DisplayFields(0);
+  PaymentTotals totals;
+  const bool complete = SumPaymentTotals(totals, [&](const PaymentTotals& t) {
+    mask::KeyCode key = 0;
+    if (mask::PollKey(key) && key == mask::key::kEsc) {
+      mask::FlushKeyboard();
+      if (tools::AskYesNo(kStopQuestionMask, 'J')) return false;
+    }
+    shown = {Real48::FromDouble(t.cash), Real48::FromDouble(t.bank), Real48::FromDouble(t.post)};
+    mask::DisplayFields(0);
+    return true;
+  });
+  if (!complete) return;
+  mask::FlushKeyboard();
+  mask::GetKey();
+}
+
+void ResetQuickEvaluations() { State() = QuickEvaluationState{}; }
+
+}  // namespace programs::cashbook

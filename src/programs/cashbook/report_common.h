@@ -1,0 +1,79 @@
+// What the cash book's evaluations and printed lists share: the list state
+// they follow, the amounts of an entry, money accounts, dates, and the walk
+// over the cash book that stops on any failed read.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shared/records/shared_records.h"
+
+namespace programs::cashbook {
+
+// The cash-book list as the reports see it: its key (0 number, 1 date,
+// 2 customer/supplier, 3 cost type), its layout (1-3), net or gross, and
+// the list output name, which the output prompt writes back.
+struct ListState {
+  std::int16_t sortKey = 0;
+  std::int16_t layout = 1;
+  bool net = true;
+  std::string* outputName = nullptr;
+};
+
+// Key numbers of the cash-book file.
+inline constexpr std::int16_t kKeyNumber = 0;
+inline constexpr std::int16_t kKeyDate = 1;
+inline constexpr std::int16_t kKeyPartner = 2;
+inline constexpr std::int16_t kKeyCostType = 3;
+
+// Masks every report uses: output prompt, output error, stop question.
+inline constexpr std::int16_t kOutputPromptMask = 7;
+inline constexpr std::int16_t kOutputErrorMask = 9;
+inline constexpr std::int16_t kStopQuestionMask = 13;
+
+// "«Netto»   " or "«Brutto»  " (CP437).
+std::string AmountHeading(bool net);
+
+bool IsIncome(const records::CashBookRecord& rec);
+bool IsExpense(const records::CashBookRecord& rec);
+char PaymentKind(const records::CashBookRecord& rec);
+double NetAmount(const records::CashBookRecord& rec);
+double VatAmount(const records::CashBookRecord& rec);    // rate / 100 x net
+double GrossAmount(const records::CashBookRecord& rec);  // (rate / 100 + 1) x net
+double ShownAmount(const records::CashBookRecord& rec, bool net);
+
+// The money account of a payment kind: K 1000, P 1100, B 1200; four blanks
+// for any other kind, so that the columns after it stay in place.
+std::string MoneyAccount(char paymentKind);
+
+// Today as JJJJMMTT, and 1 January of today's year.
+std::string TodayText();
+std::string YearStartText();
+// "00000000" becomes the given default.
+void DefaultDate(std::span<char, 8> date, std::string_view value);
+// TT.MM.JJJJ and TT.MM.JJ of a JJJJMMTT date.
+std::string LongDate(std::string_view yyyymmdd);
+std::string ShortDate(std::string_view yyyymmdd);
+
+// One read of a walk over the cash book. False on any failure; a failure
+// other than the end of the file or a key not found is shown in the status
+// box, so that a cut-short walk is never taken as complete.
+bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec);
+// The same for the cost types.
+bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec);
+
+// The first four characters of a text parameter of QD.PRM; four blanks
+// when it cannot be read.
+std::string AccountParameter(int number);
+
+}  // namespace programs::cashbook
+
+namespace programs::cashbook {
+
+// True when the last read of the cash book succeeded or found the end of
+// the file (or no key): the walk then was complete.
+bool CashBookWalkComplete();
+
+}  // namespace programs::cashbook

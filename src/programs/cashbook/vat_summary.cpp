@@ -1,0 +1,266 @@
+#include "programs/cashbook/vat_summary.h"
+
+#include <cmath>
+
+#include "platform/recordengine/recordengine.h"
+#include "shared/mask/mask.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/tools/list_output.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_page.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+
+namespace programs::cashbook {
+
+namespace {
+
+namespace op = platform::recordengine;
+using records::CashBookRecord;
+
+constexpr std::int16_t kSummaryMask = 21;
+constexpr std::int16_t kNothingFoundMask = 41;
+constexpr std::int16_t kHelpMask = 42;
+constexpr std::int16_t kFieldsPerRow = 8;
+constexpr std::int16_t kLastRowField = 90;
+constexpr std::int16_t kFirstCursorField = 91;
+constexpr std::int16_t kFirstTotalField = 102;
+constexpr std::int16_t kLastTotalField = 107;
+constexpr std::int16_t kWarningField = 108;
+constexpr double kNoRate = 999999;
+
+struct VatSummaryState {
+  VatRateTable table;
+  std::string fromDate = "00000000";
+  std::string toDate = "00000000";
+  std::string warning;
+};
+
+VatSummaryState& State() {
+  static VatSummaryState state;
+  return state;
+}
+
+double D(const Real48& r) { return r.ToDouble(); }
+Real48 R(double d) { return Real48::FromDouble(d); }
+
+// The first entry on or after fromDate by date.
+bool FirstEntry(CashBookRecord& rec, std::string_view fromDate) {
+  records::SetCashBookKeyNumber(kKeyDate);
+  rec.Clear();
+  rec.SetText(CashBookRecord::kDate, fromDate);
+  return ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+}
+
+void BindVatRateTable(VatRateTable& t) {
+  for (std::int16_t i = 0; i < kVatRateRows; ++i) {
+    VatRateRow& row = t.rows[static_cast<std::size_t>(i)];
+    const auto f = static_cast<std::int16_t>(3 + kFieldsPerRow * i);
+    mask::BindField(f, row.rate);
+    mask::BindField(static_cast<std::int16_t>(f + 1), std::span<char>(&row.mark, 1));
+    Real48* amounts[] = {&row.incomeNet, &row.incomeVat, &row.expenseNet, &row.expenseVat, &row.netDifference,
+                         &row.vatDifference};
+    for (std::int16_t k = 0; k < 6; ++k) mask::BindField(static_cast<std::int16_t>(f + 2 + k), *amounts[k]);
+  }
+  for (std::int16_t k = 0; k < 6; ++k)
+    mask::BindField(static_cast<std::int16_t>(kFirstTotalField + k), t.totals[static_cast<std::size_t>(k)]);
+}
+
+void DisplayRange(std::int16_t first, std::int16_t last) {
+  for (std::int16_t f = first; f <= last; ++f) mask::DisplayFields(f);
+}
+
+void DisplayTable(const VatRateTable& t) {
+  DisplayRange(1, LastVatRowField(t));
+  for (std::int16_t f = static_cast<std::int16_t>(LastVatRowField(t) + 1); f <= kLastRowField; ++f)
+    mask::ClearFields(f);
+  DisplayRange(kFirstTotalField, kLastTotalField);
+}
+
+bool EscConfirmed() {
+  mask::KeyCode key = 0;
+  if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
+  mask::FlushKeyboard();
+  return tools::AskYesNo(kStopQuestionMask, 'J');
+}
+
+// The date dialog; false after Esc.
+bool AskDates() {
+  std::int16_t field = 1;
+  for (;;) {
+    DisplayRange(1, 2);
+    const mask::KeyCode key = mask::EditFields(field);
+    mask::ReadFields(1);
+    mask::ReadFields(2);
+    switch (key) {
+      case mask::key::kF1: mask::ShowMask(kHelpMask); break;
+      case mask::key::kUp:
+        if (field == 2) field = 1;
+        break;
+      case mask::key::kEnter:
+      case mask::key::kDown:
+        if (field == 1) field = 2;
+        break;
+      case mask::key::kEsc: return false;
+      case mask::key::kF10: return true;
+      default: break;
+    }
+  }
+}
+
+void ShowWarning(VatSummaryState& s) {
+  s.warning = s.table.unlistedEntries == 0
+                  ? std::string()
+                  : "Mehr als 11 Steuers\x84tze: " + std::to_string(s.table.unlistedEntries) +
+                        " Buchung(en) nicht enthalten";
+  s.warning = tools::FitText(s.warning, static_cast<std::size_t>(mask::GetFieldLength(kWarningField)));
+  mask::DisplayFields(kWarningField);
+  if (s.table.unlistedEntries != 0) mask::Beep(0);
+}
+
+void ResultLoop(const VatRateTable& t, const ListState& list) {
+  std::int16_t cursor = kFirstCursorField;
+  const auto lastCursor = static_cast<std::int16_t>(kFirstCursorField + t.count - 1);
+  for (;;) {
+    switch (mask::SelectField(cursor)) {
+      case mask::key::kDown:
+        if (cursor < lastCursor) ++cursor;
+        break;
+      case mask::key::kUp:
+        if (cursor > kFirstCursorField) --cursor;
+        break;
+      case mask::key::kPgUp: cursor = kFirstCursorField; break;
+      case mask::key::kPgDn: cursor = lastCursor; break;
+      case mask::key::kF1: mask::ShowMask(kHelpMask); break;
+      case mask::key::kF5:
+        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputPromptMask, kOutputErrorMask,
+                                  *list.outputName, tools::PrinterInitString(), tools::PageEndString());
+        break;
+      case mask::key::kEsc: return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+VatRateTable& VatRates() { return State().table; }
+
+void ClearVatRateTable(VatRateTable& t) { t = VatRateTable{}; }
+
+bool IsVatRateListed(const VatRateTable& t, const Real48& rate) { return FindVatRateRow(t, rate) != 0; }
+
+std::int16_t FindVatRateRow(const VatRateTable& t, const Real48& rate) {
+  for (std::int16_t i = 0; i < t.count; ++i)
+    if (t.rows[static_cast<std::size_t>(i)].rate == rate) return static_cast<std::int16_t>(i + 1);
+  return 0;
+}
+
+void SortVatRates(VatRateTable& t) {
+  for (std::size_t i = 0; i < t.rows.size(); ++i)
+    for (std::size_t j = i + 1; j < t.rows.size(); ++j)
+      if (D(t.rows[j].rate) < D(t.rows[i].rate)) std::swap(t.rows[i].rate, t.rows[j].rate);
+}
+
+void ComputeVatRow(VatRateTable& t, std::int16_t i) {
+  VatRateRow& row = t.rows[static_cast<std::size_t>(i - 1)];
+  const double rate = D(row.rate);
+  row.mark = '%';
+  row.incomeVat = R(D(row.incomeNet) * rate / 100);
+  row.expenseVat = R(D(row.expenseNet) * rate / 100);
+  row.netDifference = R(D(row.incomeNet) - D(row.expenseNet));
+  row.vatDifference = R(D(row.netDifference) * rate / 100);
+}
+
+void ComputeVatTotals(VatRateTable& t) {
+  std::array<double, 6> sums{};
+  for (const VatRateRow& row : t.rows) {
+    const Real48 amounts[] = {row.incomeNet,  row.incomeVat,     row.expenseNet,
+                              row.expenseVat, row.netDifference, row.vatDifference};
+    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += D(amounts[k]);
+  }
+  for (std::size_t k = 0; k < sums.size(); ++k) t.totals[k] = R(sums[k]);
+}
+
+void TruncateIncomeNets(VatRateTable& t) {
+  // Rounded to the cent first, so that a sum lying a hair below a whole
+  // unit is not cut down by one.
+  for (VatRateRow& row : t.rows) row.incomeNet = R(std::trunc(tools::RoundToCents(D(row.incomeNet))));
+  ComputeVatTotals(t);
+}
+
+std::int16_t LastVatRowField(const VatRateTable& t) {
+  return static_cast<std::int16_t>(t.count * kFieldsPerRow + 2);
+}
+
+bool CollectVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate) {
+  for (VatRateRow& row : t.rows) row.rate = R(kNoRate);
+  t.count = 0;
+  CashBookRecord rec;
+  bool more = FirstEntry(rec, fromDate);
+  while (more && rec.Text(CashBookRecord::kDate) <= toDate) {
+    const Real48 rate = rec.Get(CashBookRecord::kVatRate);
+    if (!IsVatRateListed(t, rate) && t.count < kVatRateRows) t.rows[static_cast<std::size_t>(t.count++)].rate = rate;
+    more = ReadCashBook(op::kOpGetNext, rec);
+  }
+  return CashBookWalkComplete();
+}
+
+bool SumVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate,
+                 const std::function<bool()>& onEntry) {
+  CashBookRecord rec;
+  bool more = FirstEntry(rec, fromDate);
+  while (more && rec.Text(CashBookRecord::kDate) <= toDate) {
+    const std::int16_t i = FindVatRateRow(t, rec.Get(CashBookRecord::kVatRate));
+    if (i == 0) {
+      ++t.unlistedEntries;
+    } else {
+      VatRateRow& row = t.rows[static_cast<std::size_t>(i - 1)];
+      if (IsIncome(rec)) row.incomeNet = R(D(row.incomeNet) + NetAmount(rec));
+      if (IsExpense(rec)) row.expenseNet = R(D(row.expenseNet) + NetAmount(rec));
+      ComputeVatRow(t, i);
+    }
+    if (onEntry && !onEntry()) return false;
+    more = ReadCashBook(op::kOpGetNext, rec);
+  }
+  return CashBookWalkComplete();
+}
+
+void ShowVatSummary(const ListState& list) {
+  VatSummaryState& s = State();
+  ClearVatRateTable(s.table);
+  DefaultDate(std::span<char, 8>(s.fromDate.data(), 8), YearStartText());
+  DefaultDate(std::span<char, 8>(s.toDate.data(), 8), TodayText());
+  mask::ShowMask(kSummaryMask);
+  mask::BindStringField(1, s.fromDate);
+  mask::BindStringField(2, s.toDate);
+  BindVatRateTable(s.table);
+  s.warning.assign(static_cast<std::size_t>(mask::GetFieldLength(kWarningField)), ' ');
+  mask::BindStringField(kWarningField, s.warning);
+  if (!AskDates()) return;
+  if (!CollectVatRates(s.table, s.fromDate, s.toDate)) return;
+  SortVatRates(s.table);
+  const auto onEntry = [&s] {
+    ComputeVatTotals(s.table);
+    DisplayTable(s.table);
+    return !EscConfirmed();
+  };
+  if (!SumVatRates(s.table, s.fromDate, s.toDate, onEntry)) return;
+  TruncateIncomeNets(s.table);
+  DisplayRange(1, LastVatRowField(s.table));
+  DisplayRange(kFirstTotalField, kLastTotalField);
+  mask::FlushKeyboard();
+  if (s.table.count == 0) {
+    mask::Beep(0);
+    mask::ShowMask(kNothingFoundMask);
+    mask::GetKey();
+    return;
+  }
+  ShowWarning(s);
+  ResultLoop(s.table, list);
+}
+
+void InitVatSummaryUnit() {}
+void ResetVatSummary() { State() = VatSummaryState{}; }
+
+}  // namespace programs::cashbook
