@@ -1,0 +1,93 @@
+// Another program changing the cash book while this one runs: the customer
+// program's place is taken by this test binary, which, started with
+// CASHBOOK_TEST_CHILD set, inserts or deletes one entry and ends.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cashbook_fixture.h"
+
+namespace programs::cashbook::test {
+namespace {
+
+constexpr char kChildVariable[] = "CASHBOOK_TEST_CHILD";
+
+// "insert N" or "delete N" on QDKB.000 in the current directory.
+int RunChildAction(const std::string& action) {
+  const std::int32_t number = std::atoi(action.c_str() + action.find(' ') + 1);
+  if (!records::OpenCashBookFile()) return 2;
+  CashBookRecord rec;
+  rec.Clear();
+  rec.Set(CashBookRecord::kNumber, number);
+  bool done = false;
+  if (action.rfind("insert", 0) == 0) {
+    rec.SetText(CashBookRecord::kDate, "20240201");
+    rec.SetText(CashBookRecord::kKind, "E ");
+    rec.SetValue(CashBookRecord::kAmount, 1);
+    rec.SetText(CashBookRecord::kPaymentKind, "K");
+    done = records::InsertCashBookRecord(rec);
+  } else if (records::GetCashBookRecord(5, rec)) {
+    done = records::DeleteCashBookRecord(records::GetCashBookPosition());
+  }
+  records::CloseCashBookFile();
+  return done ? 0 : 3;
+}
+
+// Runs before the tests when this binary is the stand-in program.
+const bool kStandIn = [] {
+  if (const char* action = std::getenv(kChildVariable)) std::_Exit(RunChildAction(action));
+  return false;
+}();
+
+class OtherProgramTest : public CashBookTest {
+ protected:
+  void SetUp() override {
+    CashBookTest::SetUp();
+    std::filesystem::create_directories(dir_ / "bin");
+    std::filesystem::create_symlink(std::filesystem::read_symlink("/proc/self/exe"), dir_ / "bin" / "QDMODKU");
+    AddEntries({{1, "20240105", "E ", 10, 16}, {2, "20240106", "E ", 20, 16}});
+  }
+  void Child(const char* action) { child_.emplace(kChildVariable, action); }
+  std::optional<testsupport::ScopedEnv> child_;
+};
+
+// The number of a new entry is taken again when it is stored.
+TEST_F(OtherProgramTest, NewEntryTakesTheNumberAgainAtTheInsert) {
+  Child("insert 3");
+  EXPECT_FALSE(Run("F3"));
+  EXPECT_EQ(Cells(6, 21, 7), "      3");
+  ASSERT_TRUE(Run("F3 Alt-K Down Down Down Down Ctrl-E \"5\" F2 Esc"));
+  const auto entries = StoredEntries();
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_DOUBLE_EQ(StoredEntry(3)->Value(CashBookRecord::kAmount), 1);
+  EXPECT_DOUBLE_EQ(StoredEntry(4)->Value(CashBookRecord::kAmount), 5);
+}
+
+// An entry deleted since the list was filled: the status box, no entry
+// screen, and the list starts again.
+TEST_F(OtherProgramTest, EntryGoneBeforeEnterEndsWithTheStatusBox) {
+  Child("delete 2");
+  EXPECT_FALSE(Run("Alt-K Enter"));
+  EXPECT_NE(Line(24).find("QDKB.000"), std::string::npos);
+  AddEntries({{2, "20240106", "E ", 20, 16}});
+  EXPECT_FALSE(Run("Alt-K Enter x"));
+  EXPECT_EQ(Line(6).find("Buchungsnummer"), std::string::npos);
+  EXPECT_EQ(Cells(6, 11, 7), "      1");
+}
+
+// Gone while the entry screen is open: a save updates nothing else and
+// ends with the status box; a delete is reported and the screen stays.
+TEST_F(OtherProgramTest, EntryGoneWhileOpenIsNeitherUpdatedNorTakenAsDeleted) {
+  Child("delete 2");
+  ASSERT_TRUE(Run("Enter Alt-K Down Down Down Down Ctrl-E \"99\" F2 x x Esc"));
+  const auto entries = StoredEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_DOUBLE_EQ(entries[0].Value(CashBookRecord::kAmount), 10);
+
+  AddEntries({{2, "20240106", "E ", 20, 16}});
+  EXPECT_FALSE(Run("Enter Alt-K F8 Enter x x"));
+  EXPECT_NE(Line(6).find("Buchungsnummer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace programs::cashbook::test
