@@ -1,1 +1,149 @@
+// The evaluations through their dialogs on the headless console: scripted
+// keys, the screens read back and the printed files compared.
+#include "report_fixture.h"
 
+namespace reportstest {
+namespace {
+
+class DialogTest : public ReportTest {
+ protected:
+  static bool ScreenHas(const std::string& text) { return ScreenText().find(text) != std::string::npos; }
+};
+
+// F10 computes 01.01. to today (15.03.2024); F5 prints screen rows 5-23,
+// columns 2-77 behind the margin of 2, after the printer initialisation.
+TEST_F(DialogTest, VatSummaryScreenAndHardcopy) {
+  AddEntries();
+  headless::SetScript("F10 F5 Enter Esc");
+  cb::ShowVatSummary(List(cb::kKeyNumber));
+  EXPECT_TRUE(ScreenHas("01.01.2024")) << ScreenText();
+  // Row 16 %: income 100 + 500, expense 50 + 25.50.
+  EXPECT_TRUE(ScreenHas("16.00%      600.00      96.00      75.50      12.08     524.50      83.92")) << ScreenText();
+  EXPECT_EQ(headless::KeysLeft(), 0u);
+  ExpectGolden("vat_summary_hardcopy.txt", dir_.Read("LISTE.TXT"));
+}
+
+TEST_F(DialogTest, VatSummaryWarnsOfRatesWithoutARow) {
+  std::vector<Entry> entries;
+  for (int i = 0; i < 12; ++i)
+    entries.push_back({i + 1, "20240110", "E ", 0, "", "8400", "Buchung", static_cast<double>(i), 10, 'K'});
+  AddEntries(entries);
+  headless::SetScript("F10 Esc");
+  headless::ClearTones();
+  cb::ShowVatSummary(List(cb::kKeyNumber));
+  EXPECT_TRUE(ScreenHas("Mehr als 11 Steuers\u00e4tze: 1 Buchung(en) nicht enthalten")) << ScreenText();
+  EXPECT_EQ(headless::Tones().size(), 1u);
+}
+
+TEST_F(DialogTest, VatSummaryWithoutEntriesShowsTheMessage) {
+  headless::SetScript("F10 Esc");
+  headless::ClearTones();
+  cb::ShowVatSummary(List(cb::kKeyNumber));
+  EXPECT_TRUE(ScreenHas("keine")) << ScreenText();
+  EXPECT_EQ(headless::Tones().size(), 1u);
+}
+
+// F10 prints from the first field; the output prompt offers the list's
+// output name.
+TEST_F(DialogTest, CashBookPrintFromTheDialog) {
+  AddEntries();
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  headless::SetScript("F10 Enter");
+  cb::PrintCashBook(List(cb::kKeyNumber));
+  EXPECT_EQ(headless::KeysLeft(), 0u);
+  ExpectGolden("cashbook_layout1.txt", dir_.Read("LISTE.TXT"));
+}
+
+// Esc while printing and "J": the rest is not printed, no foot, no page end.
+TEST_F(DialogTest, CashBookPrintStoppedWithEsc) {
+  AddEntries();
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  headless::SetScript("F10 Enter ahead:Esc Enter");
+  cb::PrintCashBook(List(cb::kKeyNumber));
+  const std::string out = dir_.Read("LISTE.TXT");
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4) << out;
+  EXPECT_EQ(out.find('\x0C'), std::string::npos);
+}
+
+// A supplier filter that is not on file beeps on Enter; with F10 it is used
+// all the same and nothing passes it.
+TEST_F(DialogTest, CashBookPrintWithAnUnknownSupplier) {
+  AddEntries();
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  headless::ClearTones();
+  headless::SetScript("Down Down Down Down \"9\" Enter F10 Enter");
+  cb::PrintCashBook(List(cb::kKeyNumber));
+  EXPECT_EQ(cb::CashBookPrintSelection().supplier, 9);
+  const std::string out = dir_.Read("LISTE.TXT");
+  EXPECT_NE(out.find("\xAF Auszug \xAE"), std::string::npos);
+  EXPECT_EQ(out.find("Verkauf"), std::string::npos);
+  EXPECT_GE(headless::Tones().size(), 1u);
+}
+
+TEST_F(DialogTest, CustomerTurnoverGross) {
+  AddEntries();
+  records::SetCustomerKeyNumber(0);
+  headless::SetScript("Enter Enter \"1\" Enter F10 Esc");
+  cb::EvaluateCustomerTurnover(List(cb::kKeyNumber, 1, false));
+  // Entries 1 and 6 of customer 1: 116 + 580.
+  EXPECT_TRUE(ScreenHas("M\u00fcller GmbH")) << ScreenText();
+  EXPECT_TRUE(ScreenHas("696.00")) << ScreenText();
+}
+
+TEST_F(DialogTest, PaymentKindTotals) {
+  AddEntries();
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  headless::SetScript("Esc");
+  cb::ShowPaymentTypeTotals();
+  // K: 116 + 214 - 29.58; B: -58 - 300; P: 580.
+  EXPECT_TRUE(ScreenHas("300.42")) << ScreenText();
+  EXPECT_TRUE(ScreenHas("-358.00")) << ScreenText();
+  EXPECT_TRUE(ScreenHas("580.00")) << ScreenText();
+}
+
+// Compute on mask 39, then the list on mask 40 and its print with sums.
+TEST_F(DialogTest, TrialBalanceComputeListAndPrint) {
+  AddEntries();
+  headless::SetScript("F10");
+  ASSERT_TRUE(cb::ComputeTrialBalance(39, false));
+  headless::SetScript("Down F5 Enter Esc");
+  std::string name = "LISTE.TXT";
+  cb::ShowTrialBalanceList(40, false, name);
+  EXPECT_EQ(headless::KeysLeft(), 0u);
+  const std::string out = dir_.Read("LISTE.TXT");
+  EXPECT_NE(out.find("Mit Kassenbuchauswertung vom 01.01.2024 bis 15.03.2024"), std::string::npos);
+  EXPECT_NE(out.find("8400  Erl\x94se 16 %                             696,00"), std::string::npos) << out;
+}
+
+TEST_F(DialogTest, MenuRefusesPrintsOutsideNumberAndDateOrder) {
+  AddEntries();
+  cb::CashBook().sortKey = cb::kKeyPartner;
+  headless::ClearTones();
+  headless::SetScript("PgDn Enter Esc");
+  cb::RunEvaluationMenu();
+  EXPECT_EQ(headless::Tones().size(), 1u);
+  // The menu starts on the item chosen last.
+  headless::SetScript("Enter Esc");
+  cb::RunEvaluationMenu();
+  EXPECT_EQ(headless::Tones().size(), 2u);
+  EXPECT_EQ(headless::KeysLeft(), 0u);
+}
+
+TEST_F(DialogTest, ShortReportOnScreenAndPrinted) {
+  AddEntries();
+  headless::SetScript("F10 F5 Enter Esc");
+  cb::RunBwaReport(List(cb::kKeyNumber));
+  EXPECT_EQ(headless::KeysLeft(), 0u);
+  ExpectGolden("short_report.txt", dir_.Read("LISTE.TXT"));
+}
+
+TEST_F(DialogTest, AccountSheetsFromTheDialog) {
+  AddEntries();
+  WriteParameters({{40, "J"}});
+  headless::SetScript("\"01012024\" Enter \"10032024\" Enter Enter");
+  cb::PrintAccountSheets(List(cb::kKeyNumber));
+  ExpectGolden("account_sheets_paging.txt", dir_.Read("LISTE.TXT"));
+}
+
+}  // namespace
+}  // namespace reportstest
