@@ -61,13 +61,37 @@ chrono::year_month_day DayInMonth(int year, int month, int day) {
           chrono::day(std::min(static_cast<unsigned>(day), lastDay))};
 }
 
+// Easter Sunday of the Gregorian calendar (the anonymous algorithm).
+chrono::sys_days EasterSunday(int year) {
+  const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4;
+  const int f = (b + 8) / 25, g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30;
+  const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
+  const int month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
+  return chrono::year{year} / month / day;
+}
+
+// The public holidays of the company's state: the fixed ones and those that
+// follow Easter (Good Friday, Easter Monday, Ascension, Whit Monday, Corpus
+// Christi).
+std::vector<chrono::sys_days> Holidays(int year) {
+  const chrono::year y{year};
+  std::vector<chrono::sys_days> days = {y / 1 / 1, y / 5 / 1, y / 10 / 3, y / 12 / 25, y / 12 / 26};
+  const chrono::sys_days easter = EasterSunday(year);
+  for (int offset : {-2, 1, 39, 50, 60}) days.push_back(easter + chrono::days{offset});
+  return days;
+}
+
+// Monday to Friday without the public holidays.
 std::vector<chrono::year_month_day> WorkingDays(int year) {
+  const std::vector<chrono::sys_days> holidays = Holidays(year);
   std::vector<chrono::year_month_day> days;
   const chrono::sys_days first{chrono::year{year} / chrono::January / 1};
   const chrono::sys_days end{chrono::year{year + 1} / chrono::January / 1};
   for (chrono::sys_days d = first; d < end; d += chrono::days{1}) {
     const chrono::weekday w{d};
-    if (w != chrono::Saturday && w != chrono::Sunday) days.emplace_back(d);
+    if (w != chrono::Saturday && w != chrono::Sunday &&
+        std::find(holidays.begin(), holidays.end(), d) == holidays.end())
+      days.emplace_back(d);
   }
   return days;
 }

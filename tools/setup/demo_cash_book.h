@@ -25,7 +25,7 @@ struct EntryPattern {
   std::int64_t minCents = 0;  // net amount range
   std::int64_t maxCents = 0;
   int perYear = 0;
-  int day = 0;                         // 0: random working days; else this day spread over the months
+  int day = 0;                         // 0: random working days (no holidays); else this day spread over the months
   bool anyPartner = false;             // any customer ("E ") or supplier ("A ")
   std::vector<std::int32_t> partners;  // else one of these; none when empty
   std::string where;                   // source line, for messages

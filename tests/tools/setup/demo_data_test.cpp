@@ -307,12 +307,18 @@ TEST(DemoCashBookTest, TheSameSeedMakesTheSameYearAndMonthlyEntriesFallOnTheirDa
   const auto first = setup::PlanCashBook(patterns, plan, customers, suppliers);
   const auto second = setup::PlanCashBook(patterns, plan, customers, suppliers);
   ASSERT_EQ(first.size(), second.size());
+  const std::set<std::string> kNoWorkingDays = {"20240101", "20240329", "20240401", "20240509", "20240520", "20240530",
+                                                "20241003", "20241225", "20241226", "20240106", "20240707"};
   std::vector<std::string> salaryDays;
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(first[i].date, second[i].date);
     EXPECT_EQ(first[i].cents, second[i].cents);
     EXPECT_EQ(first[i].paymentKind, second[i].paymentKind);
     if (first[i].pattern->costType == "4190") salaryDays.push_back(first[i].date.substr(4));
+    // Random dates avoid weekends and holidays (Easter 2024 was on 31 March).
+    if (first[i].pattern->day == 0) {
+      EXPECT_EQ(kNoWorkingDays.count(first[i].date), 0u) << first[i].date;
+    }
   }
   // Day 30 falls back to the end of February in a leap year.
   EXPECT_EQ(salaryDays, (std::vector<std::string>{"0130", "0229", "0330", "0430", "0530", "0630", "0730", "0830",
