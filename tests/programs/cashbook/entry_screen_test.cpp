@@ -10,7 +10,7 @@ namespace programs::cashbook::test {
 namespace {
 
 // Screen places of mask 3.
-constexpr int kIncomeRow = 12, kCustomerRow = 13, kCostTypeRow = 18, kMessageRow = 20;
+constexpr int kNumberRow = 5, kIncomeRow = 11, kCustomerRow = 12, kCostTypeRow = 17, kMessageRow = 19;
 constexpr int kValueColumn = 21, kNameColumn = 28, kMessageColumn = 46;
 
 // From the start field (date): to the VAT rate, the income, the expense.
@@ -56,7 +56,7 @@ TEST_F(EntryScreenTest, ExistingEntryInGrossModeAndSwitchingToNet) {
   AddEntries({{1, "20240105", "E ", 100, 16}});
   EXPECT_FALSE(Run("Enter"));
   EXPECT_EQ(Cells(kIncomeRow, kValueColumn, 10), "    116.00");
-  EXPECT_NE(Line(10).find("Brutto"), std::string::npos);
+  EXPECT_NE(Line(9).find("Brutto"), std::string::npos);
   // Ctrl-N takes the 116 on the screen as net.
   ASSERT_TRUE(Run("Enter Ctrl-N F2 Esc"));
   EXPECT_DOUBLE_EQ(StoredAmount(1), 116);
@@ -90,10 +90,10 @@ TEST_F(EntryScreenTest, ChecksReportInTheMessageFieldAndStoreNothing) {
   AddCustomer(1, "Kunde Eins", "Kiel");
   const CheckCase cases[] = {
       {"no amount", "F2", " Einnahme oder Ausgabe angeben", kIncomeRow},
-      {"negative rate", kToVat + "Ctrl-E \"-1\" Down Ctrl-E \"5\" F2", "    Falscher Mehrwertseuersatz", 10},
+      {"negative rate", kToVat + "Ctrl-E \"-1\" Down Ctrl-E \"5\" F2", "    Falscher Mehrwertseuersatz", 9},
       {"customer", kToIncome + "Ctrl-E \"5\" Down Ctrl-E \"99\" F2", "    Kunde nicht im Kundenstamm", kCustomerRow},
-      {"supplier", kToExpense + "Ctrl-E \"5\" Down Ctrl-E \"99\" F2", "  Lieferant nicht im Li.-Stamm", 16},
-      {"payment", kToIncome + "Ctrl-E \"5\" Enter Enter Down Ctrl-E F2", "          Bitte angeben: K/B/P", 19},
+      {"supplier", kToExpense + "Ctrl-E \"5\" Down Ctrl-E \"99\" F2", "  Lieferant nicht im Li.-Stamm", 15},
+      {"payment", kToIncome + "Ctrl-E \"5\" Enter Enter Down Ctrl-E F2", "          Bitte angeben: K/B/P", 18},
       {"cost type", kToIncome + "Ctrl-E \"5\" Enter Enter Ctrl-E \"1\" F2", "      Datensatz nicht gefunden",
        kCostTypeRow},
   };
@@ -141,7 +141,7 @@ TEST_F(EntryScreenTest, CtrlEnterSavesExceptInTheCostTypeField) {
   ASSERT_TRUE(Run("F3 " + kToIncome + "Ctrl-E \"5\" Ctrl-J Esc"));
   EXPECT_EQ(StoredEntries().size(), 1u);
   EXPECT_FALSE(Run("F3 " + kToIncome + "Ctrl-E \"5\" Enter Enter Ctrl-J"));
-  EXPECT_NE(Line(6).find("Buchungsnummer"), std::string::npos);  // still open
+  EXPECT_NE(Line(kNumberRow).find("Buchungsnummer"), std::string::npos);  // still open
 }
 
 TEST_F(EntryScreenTest, FirstNumberFromParametersThenTheNext) {
@@ -156,7 +156,7 @@ TEST_F(EntryScreenTest, FirstNumberFromParametersThenTheNext) {
 TEST_F(EntryScreenTest, ProposalOnAltLetterInTheTextFieldOnly) {
   AddBookingText('K', "Kasseneinlage");
   EXPECT_FALSE(Run("F3 Down Down Alt-K \"x\""));
-  EXPECT_EQ(Cells(8, kValueColumn, 16), "Kasseneinlage x ");
+  EXPECT_EQ(Cells(7, kValueColumn, 16), "Kasseneinlage x ");
   EXPECT_EQ(Line(24).find("QDMODKU"), std::string::npos);
   // Elsewhere Alt-K starts the customer program (not installed here).
   EXPECT_FALSE(Run("F3 Alt-K"));
@@ -169,7 +169,7 @@ TEST_F(EntryScreenTest, CopyOfTheHighlightedEntry) {
   AddEntries({{1, "20240105", "E ", 10, 16, 0, "8400", "B", "Erste"}, {2, "20240106", "A ", 20, 7, 0, "4900"}});
   EXPECT_FALSE(Run("Down F4"));
   EXPECT_EQ(Cells(5, 68, 9), " Kopiert ");
-  EXPECT_EQ(Cells(6, kValueColumn, 7), "      3");
+  EXPECT_EQ(Cells(kNumberRow, kValueColumn, 7), "      3");
   ASSERT_TRUE(Run("Down F4 F2 Esc"));
   const auto copy = StoredEntry(3);
   ASSERT_TRUE(copy);

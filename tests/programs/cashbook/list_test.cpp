@@ -53,8 +53,8 @@ TEST_F(CashBookListTest, NetAndGrossAmountsInLayoutsOneAndTwo) {
   EXPECT_FALSE(Run("Ctrl-B F10"));
   EXPECT_EQ(Cells(kFirstRow + 1, 20, 4), "8400");
   EXPECT_EQ(Cells(kFirstRow + 1, 25, 10), "Erlöse 16%");
-  EXPECT_EQ(Cells(kFirstRow + 1, 51, 5), " 16.0");
-  EXPECT_EQ(Cells(kFirstRow + 1, 57, 9), "    16.00");
+  EXPECT_EQ(Cells(kFirstRow + 1, 51, 4), "16.0");
+  EXPECT_EQ(Cells(kFirstRow + 1, 57, 8), "   16.00");
   EXPECT_EQ(Cells(kFirstRow + 1, 67, 10), "    116.00");
   EXPECT_EQ(Cells(3, 67, 10), "    Brutto");
   EXPECT_FALSE(Run("F10"));

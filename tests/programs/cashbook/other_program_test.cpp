@@ -55,7 +55,7 @@ class OtherProgramTest : public CashBookTest {
 TEST_F(OtherProgramTest, NewEntryTakesTheNumberAgainAtTheInsert) {
   Child("insert 3");
   EXPECT_FALSE(Run("F3"));
-  EXPECT_EQ(Cells(6, 21, 7), "      3");
+  EXPECT_EQ(Cells(5, 21, 7), "      3");
   ASSERT_TRUE(Run("F3 Alt-K Down Down Down Down Ctrl-E \"5\" F2 Esc"));
   const auto entries = StoredEntries();
   ASSERT_EQ(entries.size(), 4u);
@@ -71,7 +71,7 @@ TEST_F(OtherProgramTest, EntryGoneBeforeEnterEndsWithTheStatusBox) {
   EXPECT_NE(Line(24).find("QDKB.000"), std::string::npos);
   AddEntries({{2, "20240106", "E ", 20, 16}});
   EXPECT_FALSE(Run("Alt-K Enter x"));
-  EXPECT_EQ(Line(6).find("Buchungsnummer"), std::string::npos);
+  EXPECT_EQ(Line(5).find("Buchungsnummer"), std::string::npos);
   EXPECT_EQ(Cells(6, 11, 7), "      1");
 }
 
@@ -86,7 +86,7 @@ TEST_F(OtherProgramTest, EntryGoneWhileOpenIsNeitherUpdatedNorTakenAsDeleted) {
 
   AddEntries({{2, "20240106", "E ", 20, 16}});
   EXPECT_FALSE(Run("Enter Alt-K F8 Enter x x"));
-  EXPECT_NE(Line(6).find("Buchungsnummer"), std::string::npos);
+  EXPECT_NE(Line(5).find("Buchungsnummer"), std::string::npos);
 }
 
 }  // namespace
