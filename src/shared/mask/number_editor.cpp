@@ -91,11 +91,20 @@ KeyCode EditOnce(const format::FieldDef& field) {
   return key;
 }
 
+// A real that shows as zero: typing over "0.00" would keep its tail (119
+// typed becomes 1190), so such a field is edited from empty.
+bool ShowsZero(const format::FieldDef& field, const std::string& text) {
+  double value = 0;
+  return internal::IsRealType(field.type) && !text.empty() && !internal::IsOverflowMarker(text) &&
+         internal::ParseDecimalNumber(FirstRun(text), value) && value == 0;
+}
+
 }  // namespace
 
 KeyCode EditNumberField(const format::FieldDef& field) {
   std::string text = WithoutLeadingBlanks(internal::FieldText(field));
   if (FixedPointEntry() && internal::IsNumberType(field.type)) text = FixedPointText(text);
+  if (ShowsZero(field, text)) text.clear();
   ToLeftEdge(field, text);
   for (;;) {
     const KeyCode key = EditOnce(field);

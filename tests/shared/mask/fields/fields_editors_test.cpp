@@ -198,6 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"FixedPointPassThroughZero", ft::kReal, 8, 2, true, "    0.00", "Enter", "    0.00", 0},
         NumberCase{"FixedPointPassThroughNegative", ft::kReal2, 8, 2, true, "   -1.50", "Esc", "   -1.50", 0},
         NumberCase{"FixedPointOnlyForReals", ft::kInt16, 5, 0, true, "  100", "Enter", "  100", 0},
+        NumberCase{"TypingOverZeroStartsEmpty", ft::kReal, 10, 2, false, "      0.00", "\"119\" Enter",
+                   "    119.00", 0},
+        NumberCase{"PassingOverZeroKeepsZero", ft::kReal, 10, 2, false, "      0.00", "Enter", "      0.00", 0},
+        NumberCase{"TypingOverAValueOverwrites", ft::kReal, 10, 2, false, "     12.50", "\"3\" Enter",
+                   "     32.50", 0},
         NumberCase{"EscStillRewrites", ft::kReal, 8, 2, false, "", "\"3\" Esc", "    3.00", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
