@@ -30,7 +30,7 @@ class RangeDeleteTest : public CashBookTest {};
 TEST_F(RangeDeleteTest, ByNumberDeletesTheRangeAndCountsIt) {
   AddEntries(TwentyEntries());
   EXPECT_FALSE(Run(kNumberRange));
-  EXPECT_EQ(Cells(13, 49, 6), "     3");
+  EXPECT_EQ(Cells(12, 45, 6), "     3");
   ASSERT_TRUE(Run(kNumberRange + "x Esc"));
   std::vector<std::int32_t> expected;
   for (int i = 1; i <= 20; ++i)
@@ -71,9 +71,9 @@ TEST_F(RangeDeleteTest, EscDuringTheWalkAsksWhetherToStop) {
 TEST_F(RangeDeleteTest, TheNextDeleteOffersTheLastRange) {
   AddEntries(TwentyEntries());
   EXPECT_FALSE(Run(kNumberRange + "x F8 Enter"));
-  EXPECT_EQ(Cells(10, 49, 7), "10     ");  // being edited: at the left edge
-  EXPECT_EQ(Cells(11, 49, 7), "     12");
-  EXPECT_EQ(Cells(13, 49, 6), "     0");
+  EXPECT_EQ(Cells(9, 45, 7), "10     ");  // being edited: at the left edge
+  EXPECT_EQ(Cells(10, 45, 7), "     12");
+  EXPECT_EQ(Cells(12, 45, 6), "     0");
 }
 
 }  // namespace
