@@ -203,5 +203,46 @@ TEST_F(EntryScreenTest, ChangedDateStaysInItsRowUntilTheListIsFilledAgain) {
   EXPECT_EQ(Cells(6, 11, 7), "      1");
 }
 
+// PgUp/PgDn step through customers (with an income) and cost types; the
+// ends give message 4.
+TEST_F(EntryScreenTest, PageKeysStepThroughCustomersAndCostTypes) {
+  AddCustomer(1, "Erster Kunde", "Kiel");
+  AddCustomer(2, "Zweiter Kunde", "Ulm");
+  AddCostType("4900", "Sonstiges");
+  AddCostType("8400", "Erl\x94se");
+  const std::string toCustomer = "F3 " + kToIncome + "Ctrl-E \"5\" Down ";
+  EXPECT_FALSE(Run(toCustomer + "PgDn PgDn"));
+  EXPECT_EQ(Cells(kCustomerRow, kNameColumn, 13), "Zweiter Kunde");
+  EXPECT_FALSE(Run(toCustomer + "PgDn PgDn PgDn"));
+  EXPECT_EQ(Cells(kMessageRow, kMessageColumn, 30), "          Anfang/Ende erreicht");
+  EXPECT_FALSE(Run(toCustomer + "PgDn PgDn PgUp"));
+  EXPECT_EQ(Cells(kCustomerRow, kNameColumn, 12), "Erster Kunde");
+  // The income's default cost type 8400 is shown; PgUp goes to 4900.
+  const std::string toCostType = toCustomer + "Enter ";
+  EXPECT_FALSE(Run(toCostType));
+  EXPECT_EQ(Cells(kCostTypeRow, kValueColumn, 11), "8400 Erl\xC3\xB6se");
+  EXPECT_FALSE(Run(toCostType + "PgUp"));
+  EXPECT_EQ(Cells(kCostTypeRow, kValueColumn, 14), "4900 Sonstiges");
+  ASSERT_TRUE(Run(toCostType + "PgUp F2 Esc"));
+  EXPECT_EQ(StoredEntry(1)->Text(CashBookRecord::kCostType), "4900");
+}
+
+// F5 prints the screen rows 5-23, columns 2-77 to the output named in the
+// prompt, behind the left margin, with the page-end string at the end.
+TEST_F(EntryScreenTest, HardcopyOfTheEntryScreen) {
+  AddEntries({{1, "20240105", "E ", 10, 16, 0, "8400", "K", "Hardcopy"}});
+  EXPECT_FALSE(Run("Enter F5 Ctrl-E \"HC.TXT\" Enter"));
+  std::string expected = "\r\n\r\n\r\n\r\n";
+  const auto screen = platform::console::Screen();
+  for (int row = 5; row <= 23; ++row) {
+    expected += "  ";
+    for (int col = 2; col <= 77; ++col) expected += static_cast<char>(screen[static_cast<std::size_t>(row * 80 + col) * 2]);
+    expected += "\r\n";
+  }
+  expected += "\x0C";
+  EXPECT_EQ(dir_.Read("HC.TXT"), expected);
+  EXPECT_NE(expected.find("Hardcopy"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace programs::cashbook::test
