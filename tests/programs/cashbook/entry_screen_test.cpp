@@ -227,6 +227,24 @@ TEST_F(EntryScreenTest, PageKeysStepThroughCustomersAndCostTypes) {
   EXPECT_EQ(StoredEntry(1)->Text(CashBookRecord::kCostType), "4900");
 }
 
+// F7 opens the pick list of the field: booking texts in the text field,
+// cost types in the cost-type field; Esc leaves the field as it was.
+TEST_F(EntryScreenTest, PickListsOfBookingTextsAndCostTypes) {
+  AddBookingText('A', "Aushilfe");
+  AddBookingText('B', "B\x81romaterial");
+  AddCostType("4900", "Sonstiges");
+  AddCostType("4930", "B\x81robedarf");
+  EXPECT_FALSE(Run("F3 Down Down F7"));
+  EXPECT_NE(Line(10).find("Alt-B B\xC3\xBCromaterial"), std::string::npos);
+  EXPECT_FALSE(Run("F3 Down Down F7 Down Enter"));
+  EXPECT_EQ(Cells(7, kValueColumn, 13), "B\xC3\xBCromaterial ");
+  const std::string toCostType = "F3 " + kToExpense + "Ctrl-E \"5\" Down Enter ";  // 4900 by default
+  EXPECT_FALSE(Run(toCostType + "F7 Down Enter"));
+  EXPECT_EQ(Cells(kCostTypeRow, kValueColumn, 15), "4930 B\xC3\xBCrobedarf");
+  EXPECT_FALSE(Run(toCostType + "F7 Down Esc"));
+  EXPECT_EQ(Cells(kCostTypeRow, kValueColumn, 14), "4900 Sonstiges");
+}
+
 // F5 prints the screen rows 5-23, columns 2-77 to the output named in the
 // prompt, behind the left margin, with the page-end string at the end.
 TEST_F(EntryScreenTest, HardcopyOfTheEntryScreen) {
