@@ -1,5 +1,7 @@
 #include "programs/cashbook/notice.h"
 
+#include <string>
+
 #include "shared/mask/keys.h"
 #include "shared/mask/message_line.h"
 
@@ -8,10 +10,13 @@ namespace programs::cashbook {
 namespace {
 constexpr std::int16_t kNoticeRow = 24;
 constexpr std::uint8_t kNoticeAttribute = 0x4F;  // bright white on red
+constexpr std::size_t kRowLength = 80;
 }  // namespace
 
 void ShowNotice(std::string_view text) {
-  mask::ShowMessageLine(kNoticeRow, 0, kNoticeAttribute, 0, {}, text);
+  std::string row(text.substr(0, kRowLength));
+  row.resize(kRowLength, ' ');
+  mask::ShowMessageLine(kNoticeRow, 0, kNoticeAttribute, 0, {}, row);
   mask::FlushKeyboard();
 }
 

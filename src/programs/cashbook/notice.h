@@ -1,5 +1,5 @@
-// A notice on the bottom row that waits for a key, which it drops, and
-// gives the row back as it was.
+// A notice over the whole bottom row that waits for a key, which it drops,
+// and gives the row back as it was.
 #pragma once
 
 #include <string_view>
