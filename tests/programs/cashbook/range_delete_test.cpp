@@ -1,6 +1,8 @@
 // The range delete of the list (F8): by number and by date, stopping with
 // Esc, orders that have no range, and the range kept for the next time.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cashbook_fixture.h"
@@ -74,6 +76,43 @@ TEST_F(RangeDeleteTest, TheNextDeleteOffersTheLastRange) {
   EXPECT_EQ(Cells(9, 45, 7), "10     ");  // being edited: at the left edge
   EXPECT_EQ(Cells(10, 45, 7), "     12");
   EXPECT_EQ(Cells(12, 45, 6), "     0");
+}
+
+// Another program deletes entry 11 just before the walk reads it: the walk
+// reports it, counts only the entries it deleted itself, and goes on.
+std::int32_t gVanishing = 0;
+int gDirectReads = 0;
+
+void DeleteBehindTheWalk(records::RecordOperation op) {
+  if (op != 23 || ++gDirectReads != 2) return;
+  namespace engine = platform::recordengine;
+  engine::PositionBlock block{};
+  std::array<std::uint8_t, 96> data{};
+  std::array<std::uint8_t, 12> name{};
+  std::string_view file = "QDKB.000    ";
+  std::copy(file.begin(), file.end(), name.begin());
+  std::int16_t length = 96;
+  if (engine::Call(engine::kOpOpen, block, data, length, name, 0) != 0) return;
+  std::array<std::uint8_t, 4> key{};
+  for (int i = 0; i < 4; ++i) key[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(gVanishing >> (8 * i));
+  length = 96;
+  if (engine::Call(engine::kOpGetEqual, block, data, length, key, 0) == 0) engine::Call(engine::kOpDelete, block, data, length, key, 0);
+  engine::Call(engine::kOpClose, block, data, length, name, 0);
+}
+
+TEST_F(RangeDeleteTest, AnEntryGoneDuringTheWalkIsReportedAndNotCounted) {
+  AddEntries(TwentyEntries());
+  gVanishing = 11;
+  gDirectReads = 0;
+  records::SetRecordCallObserver(DeleteBehindTheWalk);
+  const bool ended = Run(kNumberRange + "x x");
+  records::SetRecordCallObserver(nullptr);
+  EXPECT_FALSE(ended);  // waits for the last key, after two status boxes
+  EXPECT_EQ(Cells(12, 45, 6), "     2");
+  std::vector<std::int32_t> expected;
+  for (int i = 1; i <= 20; ++i)
+    if (i < 10 || i > 12) expected.push_back(i);
+  EXPECT_EQ(Numbers(StoredEntries()), expected);
 }
 
 }  // namespace
