@@ -41,6 +41,8 @@ constexpr int kClockColumn = 60;
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kCashBookParameterBase;
+constexpr int kListNetParameter = kBase + 11;   // "NETTO": the list shows net amounts
+constexpr int kEntryNetParameter = kBase + 12;  // "NETTO": amounts are typed net
 
 const char* const kMainFile = params::kMainParameterFile;
 
@@ -56,8 +58,8 @@ void ReadProgramParameters() {
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOrderParameter, s.sortKey));
   s.sortKey = records::CashBookUnit().CheckedKeyNumber(s.sortKey);
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOutputParameter, s.listOutputName));
-  SetListAmountsNet(ReadNetFlag(31));
-  SetEntryAmountsNet(ReadNetFlag(32));
+  SetListAmountsNet(ReadNetFlag(kListNetParameter));
+  SetEntryAmountsNet(ReadNetFlag(kEntryNetParameter));
 }
 
 void ReadPickKeys() {
