@@ -31,7 +31,7 @@ bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && "$$b"; done
 
 demo: build
-	@[ -d demo ] || build/bin/qdsetup --demo demo
+	@[ -d demo ] || { rm -rf demo.new && build/bin/qdsetup --demo demo.new && mv demo.new demo; }
 	cd demo && PATH="$(CURDIR)/build/bin:$$PATH" QVPATH="$(CURDIR)/demo" "$(CURDIR)/build/bin/QDMODKB"
 
 clean:
