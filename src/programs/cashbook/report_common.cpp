@@ -16,6 +16,10 @@ using records::CashBookRecord;
 
 std::string AmountHeading(bool net) { return net ? "\xAENetto\xAF   " : "\xAE" "Brutto\xAF  "; }
 
+std::string_view EntryDate(const CashBookRecord& rec) {
+  return {reinterpret_cast<const char*>(rec.bytes.data()) + CashBookRecord::kDate.offset, CashBookRecord::kDate.width};
+}
+
 bool IsIncome(const CashBookRecord& rec) { return rec.bytes[CashBookRecord::kKind.offset] == 'E'; }
 bool IsExpense(const CashBookRecord& rec) { return rec.bytes[CashBookRecord::kKind.offset] == 'A'; }
 char PaymentKind(const CashBookRecord& rec) {

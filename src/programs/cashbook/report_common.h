@@ -36,6 +36,9 @@ inline constexpr std::int16_t kStopQuestionMask = 13;
 // "«Netto»   " or "«Brutto»  " (CP437).
 std::string AmountHeading(bool net);
 
+// The entry's date as it stands (JJJJMMTT), without a copy.
+std::string_view EntryDate(const records::CashBookRecord& rec);
+
 bool IsIncome(const records::CashBookRecord& rec);
 bool IsExpense(const records::CashBookRecord& rec);
 char PaymentKind(const records::CashBookRecord& rec);

@@ -133,7 +133,7 @@ bool SumBwaReport(BwaValues& v, std::string_view reportDate, std::string_view ot
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
   bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec);
-  while (more && rec.Text(CashBookRecord::kDate) <= reportDate) {
+  while (more && EntryDate(rec) <= reportDate) {
     AddBwaEntry(v, rec, reportDate, otherCostType);
     if (onEntry && !onEntry()) return false;
     more = ReadCashBook(op::kOpGetNext, rec);

@@ -112,6 +112,15 @@ void StoreSums(const std::string& number, double income, double expense) {
   records::UpdateCostTypeRecord(ct);
 }
 
+// A cost-type number's four bytes as one value, for the lookup while summing.
+template <typename Bytes>
+std::uint32_t CostTypeKey(const Bytes& number) {
+  std::uint32_t key = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    key = (key << 8) | (i < number.size() ? static_cast<std::uint8_t>(number[i]) : std::uint8_t{' '});
+  return key;
+}
+
 std::string Amount12(double value) { return tools::RealToText(value, 12, 2); }
 
 class TrialBalanceList {
@@ -196,18 +205,22 @@ class TrialBalanceList {
 
 bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool net, TrialBalanceSums& sums,
                      const std::function<bool()>& onEntry) {
-  std::unordered_map<std::string, std::size_t> index;
-  for (std::size_t i = 0; i < sums.costTypes.size(); ++i) index.emplace(sums.costTypes[i].number, i);
+  // Cost types by their four bytes; the first of equal numbers counts.
+  std::unordered_map<std::uint32_t, std::size_t> index;
+  for (std::size_t i = 0; i < sums.costTypes.size(); ++i)
+    index.emplace(CostTypeKey(sums.costTypes[i].number), i);
   records::SetCashBookKeyNumber(kKeyDate);
   CashBookRecord rec;
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
   bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec);
-  while (more && rec.Text(CashBookRecord::kDate) <= toDate) {
+  while (more && EntryDate(rec) <= toDate) {
     if (onEntry && !onEntry()) return false;
-    const double vat = VatAmount(rec);
-    const double amount = net ? NetAmount(rec) : GrossAmount(rec);
-    const auto found = index.find(rec.Text(CashBookRecord::kCostType));
+    const double rate = rec.Value(CashBookRecord::kVatRate);
+    const double betrag = rec.Value(CashBookRecord::kAmount);
+    const double vat = rate / 100 * betrag;
+    const double amount = net ? betrag : (rate / 100 + 1) * betrag;
+    const auto found = index.find(CostTypeKey(rec.Area(CashBookRecord::kCostType)));
     TrialBalanceSums::CostTypeSums* costType = found == index.end() ? nullptr : &sums.costTypes[found->second];
     if (IsExpense(rec)) {
       sums.expenseVat += vat;

@@ -28,6 +28,7 @@ constexpr std::int16_t kFirstTotalField = 102;
 constexpr std::int16_t kLastTotalField = 107;
 constexpr std::int16_t kWarningField = 108;
 constexpr double kNoRate = 999999;
+constexpr std::uint32_t kEntriesPerDisplay = 256;
 
 struct VatSummaryState {
   VatRateTable table;
@@ -166,10 +167,18 @@ void ComputeVatRow(VatRateTable& t, std::int16_t i) {
   VatRateRow& row = t.rows[static_cast<std::size_t>(i - 1)];
   const double rate = D(row.rate);
   row.mark = '%';
+  row.incomeNet = R(row.incomeSum);
+  row.expenseNet = R(row.expenseSum);
   row.incomeVat = R(D(row.incomeNet) * rate / 100);
   row.expenseVat = R(D(row.expenseNet) * rate / 100);
   row.netDifference = R(D(row.incomeNet) - D(row.expenseNet));
   row.vatDifference = R(D(row.netDifference) * rate / 100);
+}
+
+void ComputeVatRows(VatRateTable& t) {
+  for (std::int16_t i = 1; i <= t.count; ++i)
+    if (t.rows[static_cast<std::size_t>(i - 1)].mark == '%') ComputeVatRow(t, i);
+  ComputeVatTotals(t);
 }
 
 void ComputeVatTotals(VatRateTable& t) {
@@ -198,7 +207,7 @@ bool CollectVatRates(VatRateTable& t, std::string_view fromDate, std::string_vie
   t.count = 0;
   CashBookRecord rec;
   bool more = FirstEntry(rec, fromDate);
-  while (more && rec.Text(CashBookRecord::kDate) <= toDate) {
+  while (more && EntryDate(rec) <= toDate) {
     const Real48 rate = rec.Get(CashBookRecord::kVatRate);
     if (!IsVatRateListed(t, rate) && t.count < kVatRateRows) t.rows[static_cast<std::size_t>(t.count++)].rate = rate;
     more = ReadCashBook(op::kOpGetNext, rec);
@@ -206,23 +215,43 @@ bool CollectVatRates(VatRateTable& t, std::string_view fromDate, std::string_vie
   return CashBookWalkComplete();
 }
 
+// A rate not listed yet gets its row at its sorted place while fewer than
+// 11 rates are listed, so that the rows are in order at every step.
+std::int16_t AddVatRate(VatRateTable& t, const Real48& rate) {
+  if (t.count >= kVatRateRows) return 0;
+  std::size_t i = 0;
+  while (i < static_cast<std::size_t>(t.count) && D(t.rows[i].rate) < D(rate)) ++i;
+  std::move_backward(t.rows.begin() + static_cast<std::ptrdiff_t>(i), t.rows.begin() + t.count,
+                     t.rows.begin() + t.count + 1);
+  t.rows[i] = VatRateRow{};
+  t.rows[i].rate = rate;
+  ++t.count;
+  return static_cast<std::int16_t>(i + 1);
+}
+
 bool SumVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate,
                  const std::function<bool()>& onEntry) {
   CashBookRecord rec;
   bool more = FirstEntry(rec, fromDate);
-  while (more && rec.Text(CashBookRecord::kDate) <= toDate) {
-    const std::int16_t i = FindVatRateRow(t, rec.Get(CashBookRecord::kVatRate));
+  while (more && EntryDate(rec) <= toDate) {
+    const Real48 rate = rec.Get(CashBookRecord::kVatRate);
+    std::int16_t i = FindVatRateRow(t, rate);
+    if (i == 0) i = AddVatRate(t, rate);
     if (i == 0) {
       ++t.unlistedEntries;
     } else {
       VatRateRow& row = t.rows[static_cast<std::size_t>(i - 1)];
-      if (IsIncome(rec)) row.incomeNet = R(D(row.incomeNet) + NetAmount(rec));
-      if (IsExpense(rec)) row.expenseNet = R(D(row.expenseNet) + NetAmount(rec));
-      ComputeVatRow(t, i);
+      if (IsIncome(rec)) row.incomeSum += NetAmount(rec);
+      if (IsExpense(rec)) row.expenseSum += NetAmount(rec);
+      row.mark = '%';
     }
-    if (onEntry && !onEntry()) return false;
+    if (onEntry && !onEntry()) {
+      ComputeVatRows(t);
+      return false;
+    }
     more = ReadCashBook(op::kOpGetNext, rec);
   }
+  ComputeVatRows(t);
   return CashBookWalkComplete();
 }
 
@@ -238,16 +267,21 @@ void ShowVatSummary(const ListState& list) {
   s.warning.assign(static_cast<std::size_t>(mask::GetFieldLength(kWarningField)), ' ');
   mask::BindStringField(kWarningField, s.warning);
   if (!AskDates()) return;
-  if (!CollectVatRates(s.table, s.fromDate, s.toDate)) return;
-  SortVatRates(s.table);
-  const auto onEntry = [&s] {
-    ComputeVatTotals(s.table);
-    DisplayTable(s.table);
+  for (VatRateRow& row : s.table.rows) row.rate = R(kNoRate);
+  s.table.count = 0;
+  // The screen is shown only when a key is awaited, so the table is drawn
+  // every few hundred entries rather than after each one.
+  std::uint32_t entries = 0;
+  const auto onEntry = [&s, &entries] {
+    if (++entries % kEntriesPerDisplay == 0) {
+      ComputeVatRows(s.table);
+      DisplayTable(s.table);
+    }
     return !EscConfirmed();
   };
   if (!SumVatRates(s.table, s.fromDate, s.toDate, onEntry)) return;
   TruncateIncomeNets(s.table);
-  DisplayRange(1, LastVatRowField(s.table));
+  DisplayTable(s.table);
   DisplayRange(kFirstTotalField, kLastTotalField);
   mask::FlushKeyboard();
   if (s.table.count == 0) {

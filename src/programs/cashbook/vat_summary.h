@@ -22,6 +22,8 @@ struct VatRateRow {
   Real48 rate;
   char mark = ' ';  // '%' once an entry of this rate was summed
   Real48 incomeNet, incomeVat, expenseNet, expenseVat, netDifference, vatDifference;
+  // The two nets while summing; the fields above follow with ComputeVatRow.
+  double incomeSum = 0, expenseSum = 0;
 };
 
 struct VatRateTable {
@@ -37,16 +39,24 @@ void ClearVatRateTable(VatRateTable& t);
 bool IsVatRateListed(const VatRateTable& t, const Real48& rate);
 std::int16_t FindVatRateRow(const VatRateTable& t, const Real48& rate);  // 1-based, 0 = none
 void SortVatRates(VatRateTable& t);
-void ComputeVatRow(VatRateTable& t, std::int16_t i);  // 1-based
+// Marks row i (1-based) and computes its nets from the sums, then the VAT
+// columns and differences.
+void ComputeVatRow(VatRateTable& t, std::int16_t i);
+// ComputeVatRow for every summed row, then the totals.
+void ComputeVatRows(VatRateTable& t);
 void ComputeVatTotals(VatRateTable& t);
 // Income nets cut to whole units (toward zero), totals again.
 void TruncateIncomeNets(VatRateTable& t);
 std::int16_t LastVatRowField(const VatRateTable& t);
 
-// Collecting and summing over the entries from..to by date (key 1);
-// onEntry after each summed entry, whose false stops the summing. False
-// when stopped or when a read failed.
+// The rates of the entries from..to by date (key 1): the first 11 met get
+// rows, in the order met.
 bool CollectVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate);
+// Sums the entries from..to by date into the rows of their rates; a rate
+// without a row gets one at its sorted place while fewer than 11 are
+// listed, so that collecting and summing take one walk. Entries of
+// further rates are counted in unlistedEntries. onEntry after each entry,
+// whose false stops the summing. False when stopped or a read failed.
 bool SumVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate,
                  const std::function<bool()>& onEntry);
 
