@@ -1,0 +1,229 @@
+// The cash book over a data directory of 100,000 entries made once per run
+// by the set-up: the start-up to the first shown list (in process on the
+// headless console, and the program itself started in a pseudo-terminal),
+// and paging down through 1,000 pages on the headless console.
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "platform/dos/process.h"
+#include "platform/recordengine/recordengine.h"
+#include "programs/cashbook/cashbook_program.h"
+#include "shared/clock/screen_clock.h"
+#include "shared/helpwindow/help_window.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/records/booking_text_file.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/list_output.h"
+#include "shared/tools/print_settings.h"
+#include "support/temp_dir.h"
+#include "tools/maskc/mask_source.h"
+#include "tools/setup/data_directory.h"
+
+namespace {
+
+namespace headless = platform::console::headless;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kEntries = 100'000;
+constexpr int kPages = 1000;
+
+void ResetAllModules() {
+  records::ResetCashBookUnit();
+  records::ResetCostTypeUnit();
+  records::ResetBookingTextUnit();
+  records::ResetCustomerUnit();
+  records::ResetSupplierUnit();
+  platform::recordengine::ResetRecordEngine();
+  mask::ResetMaskModule();
+  screenclock::ResetClockModule();
+  tools::ResetPrintSettings();
+  tools::ResetListOutputModule();
+  helpwindow::ResetHelpWindowModule();
+  params::InitParameterFileUnit();
+  programs::cashbook::ResetCashBookProgram();
+}
+
+testsupport::TempDir& Dir() {
+  static testsupport::TempDir dir;
+  return dir;
+}
+
+// The data directory, made once: the example company with kEntries cash-book
+// entries, and the program's mask file compiled beside them.
+bool MakeDataDirectory() {
+  static const bool made = [] {
+    platform::console::UseHeadless();
+    setup::SetupOptions options;
+    options.target = Dir() / "data";
+    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
+    options.demo = true;
+    options.demoEntries = kEntries;
+    std::ostringstream report, errors;
+    const auto start = Clock::now();
+    if (!setup::SetUpDataDirectory(options, report, errors)) {
+      std::fprintf(stderr, "set-up failed: %s\n", errors.str().c_str());
+      return false;
+    }
+    std::fprintf(stderr, "set-up of %zu entries: %.1f s\n", kEntries,
+                 std::chrono::duration<double>(Clock::now() - start).count());
+    maskc::MaskFileModel model;
+    std::string error;
+    if (!maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask", model, error)) {
+      std::fprintf(stderr, "mask: %s\n", error.c_str());
+      return false;
+    }
+    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
+    Dir().Write("data/QDMODKB.MSK", std::string(file.begin(), file.end()));
+    std::filesystem::current_path(Dir() / "data");
+    platform::dos::SetProgramDirectory(Dir() / "bin");  // no sibling programs
+    return true;
+  }();
+  return made;
+}
+
+// One run of the program with the script, from fresh modules and console;
+// true when it ended by itself, false when the script ran out first.
+bool Run(const std::string& script) {
+  platform::console::UseHeadless();
+  ResetAllModules();
+  headless::SetScript(script);
+  try {
+    programs::cashbook::RunCashBookProgram();
+  } catch (const platform::console::ScriptExhausted&) {
+    return false;
+  }
+  return true;
+}
+
+// The screen row the list shows first (row 1 of the list window).
+std::string FirstListRow() { return headless::ScreenLine(6); }
+
+// Start-up to the first key wait: with an empty script the first key read
+// throws, so the time is that of everything before the list waits.
+void BM_StartUpToFirstKeyWait(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  for (auto _ : state) {
+    if (Run("")) return state.SkipWithError("the program ended without waiting for a key");
+  }
+  state.counters["presents"] = static_cast<double>(headless::PresentCount());
+  state.SetLabel(FirstListRow());
+}
+
+// The whole run with Esc at the first key wait: start-up and shut-down.
+void BM_StartUpAndEsc(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  for (auto _ : state) {
+    if (!Run("Esc")) return state.SkipWithError("Esc did not end the program");
+  }
+}
+
+double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// 1,000 PgDn from the first list: each run is timed to the key wait after
+// the last PgDn, less the start-up to the first key wait (measured before),
+// so the iteration time is that of the paging alone; page_ms is per page.
+void BM_PageDown(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  std::string script;
+  for (int i = 0; i < kPages; ++i) script += "PgDn ";
+  constexpr int kStartUps = 5;
+  double startUp = 0;
+  for (int i = 0; i < kStartUps; ++i) {
+    const auto start = Clock::now();
+    Run("");
+    startUp += Seconds(start) / kStartUps;
+  }
+  const std::string firstRow = FirstListRow();
+  double paging = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (Run(script)) return state.SkipWithError("the program ended before the last PgDn");
+    const double seconds = Seconds(start) - startUp;
+    state.SetIterationTime(seconds);
+    paging += seconds;
+  }
+  if (FirstListRow() == firstRow) return state.SkipWithError("PgDn did not move the list");
+  state.counters["page_ms"] = paging * 1000 / kPages / static_cast<double>(state.iterations());
+  state.counters["startup_ms"] = startUp * 1000;
+  state.SetLabel(FirstListRow());
+}
+
+// The program started in an 80x25 pseudo-terminal, timed from the fork to
+// the output of the list's first row (the newest entry's number), then ended
+// with Esc. False when the list did not show within two seconds or the
+// program did not end by itself with code 0.
+bool TimeProcessStartUp(double& seconds) {
+  const std::string marker = std::to_string(kEntries);
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  const auto start = Clock::now();
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) return false;
+  if (child == 0) {
+    ::setenv("TERM", "xterm", 1);
+    ::execl(SUITE_PROGRAM, SUITE_PROGRAM, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string output;
+  bool shown = false;
+  char buffer[4096];
+  while (!shown && Seconds(start) < 2) {
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 100) <= 0) continue;
+    const ssize_t got = ::read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(got));
+    shown = output.find(marker) != std::string::npos;
+  }
+  seconds = Seconds(start);
+  const char esc = 0x1b;
+  if (::write(master, &esc, 1) != 1) ::kill(child, SIGTERM);
+  // Drain the output until the program has gone; killed when it stays.
+  const auto ending = Clock::now();
+  bool killed = false;
+  for (;;) {
+    if (!killed && Seconds(ending) > 2) killed = ::kill(child, SIGKILL) == 0;
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 20) > 0 && ::read(master, buffer, sizeof buffer) <= 0) break;
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  return shown && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_ProcessStartUp(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  for (auto _ : state) {
+    double seconds = 0;
+    if (!TimeProcessStartUp(seconds)) return state.SkipWithError("the list did not show, or Esc did not end the program");
+    state.SetIterationTime(seconds);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartUpToFirstKeyWait)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAndEsc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+BENCHMARK_MAIN();
