@@ -145,5 +145,20 @@ TEST_F(DialogTest, AccountSheetsFromTheDialog) {
   ExpectGolden("account_sheets_paging.txt", dir_.Read("LISTE.TXT"));
 }
 
+// Esc while printing account sheets asks with "Nein" proposed: Enter goes
+// on to the end, "Ja" stops before the next entry line, without a page end.
+TEST_F(DialogTest, AccountSheetsEscAsksWithNoProposed) {
+  AddEntries();
+  WriteParameters({{40, "J"}});
+  headless::SetScript("\"01012024\" Enter \"10032024\" Enter Enter ahead:Esc Enter");
+  cb::PrintAccountSheets(List(cb::kKeyNumber));
+  ExpectGolden("account_sheets_paging.txt", dir_.Read("LISTE.TXT"));
+  headless::SetScript("Enter Enter Enter ahead:Esc Left Enter");
+  cb::PrintAccountSheets(List(cb::kKeyNumber));
+  const std::string out = dir_.Read("LISTE.TXT");
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 6) << out;
+  EXPECT_EQ(out.find('\x0C'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace reportstest
