@@ -149,18 +149,10 @@ VatRateTable& VatRates() { return State().table; }
 
 void ClearVatRateTable(VatRateTable& t) { t = VatRateTable{}; }
 
-bool IsVatRateListed(const VatRateTable& t, const Real48& rate) { return FindVatRateRow(t, rate) != 0; }
-
 std::int16_t FindVatRateRow(const VatRateTable& t, const Real48& rate) {
   for (std::int16_t i = 0; i < t.count; ++i)
     if (t.rows[static_cast<std::size_t>(i)].rate == rate) return static_cast<std::int16_t>(i + 1);
   return 0;
-}
-
-void SortVatRates(VatRateTable& t) {
-  for (std::size_t i = 0; i < t.rows.size(); ++i)
-    for (std::size_t j = i + 1; j < t.rows.size(); ++j)
-      if (D(t.rows[j].rate) < D(t.rows[i].rate)) std::swap(t.rows[i].rate, t.rows[j].rate);
 }
 
 void ComputeVatRow(VatRateTable& t, std::int16_t i) {
@@ -200,19 +192,6 @@ void TruncateIncomeNets(VatRateTable& t) {
 
 std::int16_t LastVatRowField(const VatRateTable& t) {
   return static_cast<std::int16_t>(t.count * kFieldsPerRow + 2);
-}
-
-bool CollectVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate) {
-  for (VatRateRow& row : t.rows) row.rate = R(kNoRate);
-  t.count = 0;
-  CashBookRecord rec;
-  bool more = FirstEntry(rec, fromDate);
-  while (more && EntryDate(rec) <= toDate) {
-    const Real48 rate = rec.Get(CashBookRecord::kVatRate);
-    if (!IsVatRateListed(t, rate) && t.count < kVatRateRows) t.rows[static_cast<std::size_t>(t.count++)].rate = rate;
-    more = ReadCashBook(op::kOpGetNext, rec);
-  }
-  return CashBookWalkComplete();
 }
 
 // A rate not listed yet gets its row at its sorted place while fewer than

@@ -36,9 +36,7 @@ struct VatRateTable {
 
 VatRateTable& VatRates();
 void ClearVatRateTable(VatRateTable& t);
-bool IsVatRateListed(const VatRateTable& t, const Real48& rate);
 std::int16_t FindVatRateRow(const VatRateTable& t, const Real48& rate);  // 1-based, 0 = none
-void SortVatRates(VatRateTable& t);
 // Marks row i (1-based) and computes its nets from the sums, then the VAT
 // columns and differences.
 void ComputeVatRow(VatRateTable& t, std::int16_t i);
@@ -49,9 +47,6 @@ void ComputeVatTotals(VatRateTable& t);
 void TruncateIncomeNets(VatRateTable& t);
 std::int16_t LastVatRowField(const VatRateTable& t);
 
-// The rates of the entries from..to by date (key 1): the first 11 met get
-// rows, in the order met.
-bool CollectVatRates(VatRateTable& t, std::string_view fromDate, std::string_view toDate);
 // Sums the entries from..to by date into the rows of their rates; a rate
 // without a row gets one at its sorted place while fewer than 11 are
 // listed, so that collecting and summing take one walk. Entries of

@@ -21,14 +21,13 @@ TEST_F(CalculationTest, VatRatesAreSortedAndDistinguishedBeyondTheCent) {
   AddEntries({E(1, "20240102", "E ", "8400", 16, 10), E(2, "20240103", "E ", "8300", 7, 10),
               E(3, "20240104", "A ", "3100", 7.001, 10), E(4, "20240105", "E ", "8400", 16, 5)});
   cb::VatRateTable t;
-  ASSERT_TRUE(cb::CollectVatRates(t, "20240101", "20241231"));
+  for (cb::VatRateRow& row : t.rows) row.rate = platform::real48::Real48::FromDouble(999999);
+  ASSERT_TRUE(cb::SumVatRates(t, "20240101", "20241231", {}));
   ASSERT_EQ(t.count, 3);
-  cb::SortVatRates(t);
   EXPECT_DOUBLE_EQ(RateOf(t.rows[0]), 7);
   EXPECT_NEAR(RateOf(t.rows[1]), 7.001, 1e-9);
   EXPECT_DOUBLE_EQ(RateOf(t.rows[2]), 16);
   EXPECT_DOUBLE_EQ(RateOf(t.rows[3]), 999999);  // rows without a rate keep the mark
-  ASSERT_TRUE(cb::SumVatRates(t, "20240101", "20241231", {}));
   EXPECT_DOUBLE_EQ(t.rows[2].incomeNet.ToDouble(), 15);
   EXPECT_NEAR(t.rows[2].incomeVat.ToDouble(), 2.40, 1e-9);
   EXPECT_EQ(t.rows[2].mark, '%');
@@ -41,8 +40,6 @@ TEST_F(CalculationTest, VatIncomeNetIsCutToWholeUnits) {
   AddEntries({E(1, "20240102", "E ", "8400", 16, 1000.00), E(2, "20240103", "E ", "8400", 16, 234.99),
               E(3, "20240104", "E ", "8300", 7, 0.30), E(4, "20240105", "E ", "8300", 7, 0.70)});
   cb::VatRateTable t;
-  ASSERT_TRUE(cb::CollectVatRates(t, "20240101", "20241231"));
-  cb::SortVatRates(t);
   ASSERT_TRUE(cb::SumVatRates(t, "20240101", "20241231", {}));
   cb::TruncateIncomeNets(t);
   const cb::VatRateRow& r16 = t.rows[1];
@@ -58,8 +55,6 @@ TEST_F(CalculationTest, VatIncomeNetIsCutToWholeUnits) {
 TEST_F(CalculationTest, VatOfExpensesOnlyGivesNegativeDifferences) {
   AddEntries({E(1, "20240102", "A ", "3100", 16, 100)});
   cb::VatRateTable t;
-  ASSERT_TRUE(cb::CollectVatRates(t, "20240101", "20241231"));
-  cb::SortVatRates(t);
   ASSERT_TRUE(cb::SumVatRates(t, "20240101", "20241231", {}));
   EXPECT_DOUBLE_EQ(t.rows[0].netDifference.ToDouble(), -100);
   EXPECT_NEAR(t.rows[0].vatDifference.ToDouble(), -16, 1e-9);
@@ -73,11 +68,10 @@ TEST_F(CalculationTest, VatTwelfthRateIsReportedNotLost) {
   entries.push_back(E(13, "20240111", "E ", "8400", 1, 10));
   AddEntries(entries);
   cb::VatRateTable t;
-  ASSERT_TRUE(cb::CollectVatRates(t, "20240101", "20241231"));
-  EXPECT_EQ(t.count, 11);
-  EXPECT_FALSE(cb::IsVatRateListed(t, platform::real48::Real48::FromDouble(1)));
-  cb::SortVatRates(t);
   ASSERT_TRUE(cb::SumVatRates(t, "20240101", "20241231", {}));
+  EXPECT_EQ(t.count, 11);
+  EXPECT_EQ(cb::FindVatRateRow(t, platform::real48::Real48::FromDouble(1)), 0);
+  EXPECT_DOUBLE_EQ(RateOf(t.rows[0]), 2);  // the first 11 met, sorted
   EXPECT_EQ(t.unlistedEntries, 2);
   double summed = 0;
   for (const cb::VatRateRow& row : t.rows) summed += row.incomeNet.ToDouble();
@@ -155,6 +149,15 @@ TEST_F(CalculationTest, ShortReportRatiosAreZeroWithoutRevenues) {
 
 // The journal's foot: turnover debit + VAT debit equals turnover credit +
 // VAT credit for every kind of entry.
+// A payment kind without a money account leaves four blanks there, so the
+// amount stays in its column.
+TEST_F(CalculationTest, JournalKeepsColumnsWithoutMoneyAccount) {
+  AddEntries({E(1, "20240102", "E ", "8400", 0, 100, ' ')});
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  const std::string out = Print(58, [](tools::PrintPage& p) { cb::WriteJournal(p, cb::JournalRange{}, cb::kKeyNumber, "1776", "1576"); });
+  EXPECT_NE(out.find("\r\n 02.01.2024       1" + std::string(7, ' ') + "    100,00\r\n"), std::string::npos) << out;
+}
+
 TEST_F(CalculationTest, JournalDebitEqualsCredit) {
   const std::vector<std::vector<Entry>> books = {
       {E(1, "20240102", "E ", "8400", 0, 100)},
