@@ -40,7 +40,10 @@ void Put(std::array<char, N>& cells, std::string_view text) {
 
 class TrialBalanceWindow {
  public:
-  explicit TrialBalanceWindow(bool net) : heading_(net ? "     Netto" : "    Brutto") { Clear(); }
+  explicit TrialBalanceWindow(bool net) : heading_(net ? "     Netto" : "    Brutto") {
+    Clear();
+    Put(title_, kTitle);
+  }
 
   void Bind() {
     mask::BindField(1, std::span<char>(title_));
@@ -141,9 +144,6 @@ class TrialBalanceWindow {
   std::int16_t cursor_ = kFirstCursorField;
   std::array<char, 30> title_{};
   std::string heading_;
-
- public:
-  void SetTitle() { Put(title_, kTitle); }
 };
 
 // False when the list ends.
@@ -192,7 +192,6 @@ void ShowTrialBalanceList(std::int16_t maskNumber, bool net, std::string& output
   mask::PushScreen();
   mask::ShowMask(maskNumber);
   TrialBalanceWindow window(net);
-  window.SetTitle();
   window.Bind();
   CostTypeRecord rec;
   rec.Clear();

@@ -250,6 +250,28 @@ TEST_F(CalculationTest, FailedReadEndsTheWalkAndIsShown) {
   EXPECT_EQ(headless::Tones().size(), 2u);  // one status box each
 }
 
+// A read that fails in the middle of a walk ends it as incomplete: the
+// sums of a cut-short walk are not taken for the whole range.
+TEST_F(CalculationTest, FailedReadInTheMiddleOfAWalk) {
+  AddEntries();
+  headless::SetScript("Enter Enter");
+  headless::ClearTones();
+  int seen = 0;
+  const auto closeAfterTwo = [&seen] {
+    if (++seen == 2) records::CloseCashBookFile();
+    return true;
+  };
+  cb::VatRateTable t;
+  EXPECT_FALSE(cb::SumVatRates(t, "20240101", "20241231", closeAfterTwo));
+  EXPECT_EQ(seen, 2);
+  ASSERT_TRUE(records::OpenCashBookFile());
+  seen = 0;
+  cb::PaymentTotals totals;
+  EXPECT_FALSE(cb::SumPaymentTotals(totals, [&](const cb::PaymentTotals&) { return closeAfterTwo(); }));
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(headless::Tones().size(), 2u);
+}
+
 TEST_F(CalculationTest, TrialBalanceNetAndGrossAndTheVatAccounts) {
   AddEntries({E(1, "20240102", "E ", "8400", 16, 100), E(2, "20240103", "A ", "9999", 16, 50),
               E(3, "20240104", "E ", "1776", 0, 500)});
