@@ -134,22 +134,13 @@ class CashBookList {
     rec.Clear();
     rec.Set(CashBookRecord::kNumber, s_.fromNumber);
     rec.SetText(CashBookRecord::kDate, s_.fromDate);
-    bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec) && InRange(rec, s_, list_.sortKey);
-    if (!more) {
-      page_.Line(kNoEntries);
-      page_.EndPage();
-      page_.Close();
+    if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec) || !InRange(rec, s_, list_.sortKey)) {
+      tools::PrintEmptyList(page_, kNoEntries);
       return;
     }
-    while (more) {
-      page_.BeginPageIfNeeded();
-      if (page_.StopRequested(kStopQuestionMask, 'J')) return;
-      if (PassesFilter(rec, s_)) Entry(rec);
-      more = ReadCashBook(op::kOpGetNext, rec) && InRange(rec, s_, list_.sortKey);
-      if (!more) page_.FillTo(kPageLines);
-      if (!more || page_.IsFull()) page_.FinishPage();
-    }
-    page_.Close();
+    tools::PrintRecords(
+        page_, kStopQuestionMask, 'J', [&] { if (PassesFilter(rec, s_)) Entry(rec); },
+        [&] { return ReadCashBook(op::kOpGetNext, rec) && InRange(rec, s_, list_.sortKey); });
   }
 
  private:

@@ -64,22 +64,13 @@ class Journal {
     rec.Clear();
     rec.Set(CashBookRecord::kNumber, range_.fromNumber);
     rec.SetText(CashBookRecord::kDate, range_.fromDate);
-    bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec) && InRange(rec, range_, sortKey_);
-    if (!more) {
-      page_.Line(kNoEntries);
-      page_.EndPage();
-      page_.Close();
+    if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec) || !InRange(rec, range_, sortKey_)) {
+      tools::PrintEmptyList(page_, kNoEntries);
       return;
     }
-    while (more) {
-      page_.BeginPageIfNeeded();
-      if (page_.StopRequested(kStopQuestionMask, 'J')) return;
-      Entry(rec);
-      more = ReadCashBook(op::kOpGetNext, rec) && InRange(rec, range_, sortKey_);
-      if (!more) page_.FillTo(kPageLines);
-      if (!more || page_.IsFull()) page_.FinishPage();
-    }
-    page_.Close();
+    tools::PrintRecords(
+        page_, kStopQuestionMask, 'J', [&] { Entry(rec); },
+        [&] { return ReadCashBook(op::kOpGetNext, rec) && InRange(rec, range_, sortKey_); });
   }
 
  private:

@@ -66,4 +66,28 @@ bool PrintPage::StopRequested(std::int16_t questionMask, char defaultAnswer) {
 
 void PrintPage::Close() { output_.Close(); }
 
+void PrintEmptyList(PrintPage& page, std::string_view line) {
+  page.Line(line);
+  page.EndPage();
+  page.Close();
+}
+
+bool PrintRecords(PrintPage& page, std::int16_t questionMask, char defaultAnswer,
+                  const std::function<void()>& printRecord, const std::function<bool()>& readNext) {
+  bool more = true;
+  while (more) {
+    page.BeginPageIfNeeded();
+    if (page.StopRequested(questionMask, defaultAnswer)) return false;
+    printRecord();
+    more = readNext();
+    if (!more) {
+      page.FillAndFinishPage();
+    } else if (page.IsFull()) {
+      page.FinishPage();
+    }
+  }
+  page.Close();
+  return true;
+}
+
 }  // namespace tools

@@ -79,4 +79,16 @@ class PrintPage {
   PageHook foot_;
 };
 
+// A list without a single record: its one line, the page end, the output
+// closed.
+void PrintEmptyList(PrintPage& page, std::string_view line);
+
+// The record walk of a printed list, its first record read: for each record
+// a page begun where none is open, Esc answered (questionMask, default as
+// given), the record printed and the next one read. A full page is
+// finished; after the last record the page is filled to its length and
+// finished, and the output closed. False when the print was stopped.
+bool PrintRecords(PrintPage& page, std::int16_t questionMask, char defaultAnswer,
+                  const std::function<void()>& printRecord, const std::function<bool()>& readNext);
+
 }  // namespace tools
