@@ -1,5 +1,7 @@
 #include "platform/recordengine/access.h"
 
+#include <cstring>
+
 namespace platform::recordengine {
 
 namespace {
@@ -39,10 +41,13 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& value) {
   BindBlob(statement, index, value.data(), value.size());
 }
 
+// Sized first, then copied: a string kept between batches already has the
+// room, so a row costs one copy and no allocation.
 void ColumnBlob(sqlite3_stmt* statement, int column, std::string& out) {
   const void* bytes = sqlite3_column_blob(statement, column);
-  int size = sqlite3_column_bytes(statement, column);
-  out.assign(static_cast<const char*>(bytes ? bytes : ""), static_cast<std::size_t>(size));
+  auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+  out.resize(size);
+  if (size) std::memcpy(out.data(), bytes, size);
 }
 
 // Steps a statement that returns no rows.

@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint8_t kBlockMagic[4] = {'R', 'E', 'N', 'G'};
 constexpr int kDefaultLockWaitMs = 3000;
 constexpr int kFirstBatch = 8;
-constexpr int kMaxBatch = 512;
+constexpr int kMaxBatch = 4096;
 constexpr int kStatBlockSize = 418;
 constexpr int kStatHeader = 16;
 constexpr int kStatSegment = 16;
@@ -69,6 +69,10 @@ struct EngineState {
   int lockWaitMs = kDefaultLockWaitMs;
   std::map<std::string, std::unique_ptr<RecordFile>> files;  // by path
   std::unordered_map<std::uint32_t, OpenFile> handles;
+  // The block found last, as a walk calls with the same block again and
+  // again; cleared whenever a handle goes.
+  std::uint32_t lastHandle = 0;
+  OpenFile* lastOpen = nullptr;
   std::uint32_t nextHandle = 1;
   std::uint32_t nextAlias = 1;
   bool inTransaction = false;
@@ -94,6 +98,7 @@ void ForgetInheritedState() {
   s.db.Abandon();
   s.files.clear();
   s.handles.clear();
+  s.lastHandle = 0;
   s.inTransaction = false;
 }
 
@@ -113,8 +118,14 @@ void WriteU16(std::uint8_t* bytes, int value) {
 
 OpenFile* FindOpen(const PositionBlock& block) {
   if (std::memcmp(block.data(), kBlockMagic, 4) != 0) return nullptr;
-  auto found = State().handles.find(ReadU32(block.data() + 4));
-  return found == State().handles.end() ? nullptr : &found->second;
+  EngineState& s = State();
+  std::uint32_t handle = ReadU32(block.data() + 4);
+  if (handle != 0 && handle == s.lastHandle) return s.lastOpen;
+  auto found = s.handles.find(handle);
+  if (found == s.handles.end()) return nullptr;
+  s.lastHandle = handle;
+  s.lastOpen = &found->second;
+  return s.lastOpen;
 }
 
 // What the caller offers for a record: the smaller of the buffer and the
@@ -166,6 +177,7 @@ void CloseEverything() {
   if (s.inTransaction) s.db.Exec("ROLLBACK");
   s.inTransaction = false;
   s.handles.clear();
+  s.lastHandle = 0;
   for (auto& [path, file] : s.files) file->users = 0;
   DetachUnused();
   s.db.Close();
@@ -206,6 +218,7 @@ std::int16_t CloseBlock(PositionBlock& block) {
   if (!open) return kStatusFileNotOpen;
   RecordFile* file = open->file;
   State().handles.erase(ReadU32(block.data() + 4));
+  State().lastHandle = 0;
   block.fill(0);
   Release(file);
   return kStatusOk;

@@ -136,6 +136,8 @@ std::int16_t CheckSize(const RecordFile& file) {
 }
 
 constexpr std::size_t kMappedHeader = 100;
+// How much of a record file reads may map.
+constexpr long long kMappedBytes = 1LL << 30;
 
 // Maps the header read-only, so that the change counter costs no system
 // call. The descriptor is closed at once; this happens only while the
@@ -208,9 +210,12 @@ std::int16_t AttachFile(Database& db, const std::filesystem::path& path, RecordF
   }
   MapHeader(file);
   // Every commit reaches the disk before it is confirmed; a big transaction
-  // keeps more of its pages in memory.
+  // keeps more of its pages in memory. Reads come straight from the mapped
+  // file, without a copy through the page cache (writes still go through
+  // the journal as before).
   db.Exec("PRAGMA " + file.alias + ".synchronous = FULL");
   db.Exec("PRAGMA " + file.alias + ".cache_size = -8192");
+  db.Exec("PRAGMA " + file.alias + ".mmap_size = " + std::to_string(kMappedBytes));
   return kStatusOk;
 }
 
