@@ -30,7 +30,6 @@ constexpr std::int16_t kPageLines = 58;
 constexpr std::int16_t kPickListMask = 25;
 constexpr std::int16_t kPickListHelpMask = 26;
 constexpr char kRule = '\xC4';
-constexpr char kNoEntries[] = "Keine Eintr\x84ge im angegebenen Bereich gefunden ";
 
 struct CashBookPrintState {
   CashBookSelection selection;
@@ -48,11 +47,6 @@ struct Sums {
 
 bool HasExtractFilter(const CashBookSelection& s) {
   return s.costType != "    " || s.customer != 0 || s.supplier != 0;
-}
-
-bool InRange(const CashBookRecord& rec, const CashBookSelection& s, std::int16_t sortKey) {
-  if (sortKey == kKeyNumber) return rec.Get(CashBookRecord::kNumber) <= s.toNumber;
-  return rec.Text(CashBookRecord::kDate) <= s.toDate;
 }
 
 bool PassesFilter(const CashBookRecord& rec, const CashBookSelection& s) {
@@ -130,17 +124,9 @@ class CashBookList {
   }
 
   void Run() {
-    CashBookRecord rec;
-    rec.Clear();
-    rec.Set(CashBookRecord::kNumber, s_.fromNumber);
-    rec.SetText(CashBookRecord::kDate, s_.fromDate);
-    if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec) || !InRange(rec, s_, list_.sortKey)) {
-      tools::PrintEmptyList(page_, kNoEntries);
-      return;
-    }
-    tools::PrintRecords(
-        page_, kStopQuestionMask, 'J', [&] { if (PassesFilter(rec, s_)) Entry(rec); },
-        [&] { return ReadCashBook(op::kOpGetNext, rec) && InRange(rec, s_, list_.sortKey); });
+    PrintEntryRange(page_, s_, list_.sortKey, [this](const CashBookRecord& rec) {
+      if (PassesFilter(rec, s_)) Entry(rec);
+    });
   }
 
  private:
@@ -276,14 +262,7 @@ void PrepareFilters(FilterDialog& d, const CashBookSelection& s) {
 }
 
 void BindDialog(FilterDialog& d, CashBookSelection& s, std::int16_t sortKey) {
-  mask::ShowMask(sortKey == kKeyNumber ? kNumberRangeMask : kDateRangeMask);
-  if (sortKey == kKeyNumber) {
-    mask::BindField(1, s.fromNumber);
-    mask::BindField(2, s.toNumber);
-  } else {
-    mask::BindStringField(1, s.fromDate);
-    mask::BindStringField(2, s.toDate);
-  }
+  ShowRangeMask(sortKey == kKeyNumber ? kNumberRangeMask : kDateRangeMask, s, sortKey);
   mask::BindField(3, d.costType.Area(CostTypeRecord::kNumber));
   mask::BindField(4, d.costType.Area(CostTypeRecord::kName));
   mask::BindField(5, d.customerNumber);
@@ -409,12 +388,10 @@ void PrintCashBook(const ListState& list) {
   s.costType = d.costType.Text(CostTypeRecord::kNumber);
   s.customer = d.customerNumber;
   s.supplier = d.supplierNumber;
-  tools::ListOutput output;
-  if (tools::OpenListOutput(*list.outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
-  tools::PrintPage page(output, *list.outputName, kPageLines);
-  page.Write(tools::PrinterInitString());
-  records::SetCashBookKeyNumber(list.sortKey);
-  WriteCashBookList(page, s, list);
+  PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
+    records::SetCashBookKeyNumber(list.sortKey);
+    WriteCashBookList(page, s, list);
+  });
 }
 
 }  // namespace programs::cashbook

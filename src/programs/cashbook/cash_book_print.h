@@ -11,12 +11,9 @@
 
 namespace programs::cashbook {
 
-// The selection; kept from call to call while the program runs.
-struct CashBookSelection {
-  std::int32_t fromNumber = 0;
-  std::int32_t toNumber = 999999;
-  std::string fromDate = "00000000";
-  std::string toDate = "00000000";
+// The selection: the range and the filters; kept from call to call while
+// the program runs.
+struct CashBookSelection : EntryRange {
   std::string costType = "    ";  // four blanks: all
   std::int32_t customer = 0;      // 0: all
   std::int32_t supplier = 0;      // 0: all

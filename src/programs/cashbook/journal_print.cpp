@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/numbers.h"
@@ -13,7 +12,6 @@ namespace programs::cashbook {
 
 namespace {
 
-namespace op = platform::recordengine;
 using records::CashBookRecord;
 
 constexpr std::int16_t kDateRangeMask = 33;
@@ -21,7 +19,6 @@ constexpr std::int16_t kNumberRangeMask = 34;
 constexpr std::int16_t kPageLines = 58;
 constexpr int kInputVatAccountParameter = 113;
 constexpr int kOutputVatAccountParameter = 114;
-constexpr char kNoEntries[] = "Keine Eintr\x84ge im angegebenen Bereich gefunden ";
 
 struct JournalState {
   JournalRange range;
@@ -42,11 +39,6 @@ std::string SumColumns(const Sums& s) {
   return Amount(s.debit, 11) + Amount(s.credit, 11) + Amount(s.vatDebit, 11) + Amount(s.vatCredit, 11);
 }
 
-bool InRange(const CashBookRecord& rec, const JournalRange& r, std::int16_t sortKey) {
-  if (sortKey == kKeyNumber) return rec.Get(CashBookRecord::kNumber) <= r.toNumber;
-  return rec.Text(CashBookRecord::kDate) <= r.toDate;
-}
-
 class Journal {
  public:
   Journal(tools::PrintPage& page, const JournalRange& range, std::int16_t sortKey, const std::string& outputVat,
@@ -60,17 +52,7 @@ class Journal {
   }
 
   void Run() {
-    CashBookRecord rec;
-    rec.Clear();
-    rec.Set(CashBookRecord::kNumber, range_.fromNumber);
-    rec.SetText(CashBookRecord::kDate, range_.fromDate);
-    if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec) || !InRange(rec, range_, sortKey_)) {
-      tools::PrintEmptyList(page_, kNoEntries);
-      return;
-    }
-    tools::PrintRecords(
-        page_, kStopQuestionMask, 'J', [&] { Entry(rec); },
-        [&] { return ReadCashBook(op::kOpGetNext, rec) && InRange(rec, range_, sortKey_); });
+    PrintEntryRange(page_, range_, sortKey_, [this](const CashBookRecord& rec) { Entry(rec); });
   }
 
  private:
@@ -152,14 +134,7 @@ class Journal {
 
 // True when the dialog ends with Enter.
 bool RunDialog(JournalRange& r, std::int16_t sortKey) {
-  mask::ShowMask(sortKey == kKeyNumber ? kNumberRangeMask : kDateRangeMask);
-  if (sortKey == kKeyNumber) {
-    mask::BindField(1, r.fromNumber);
-    mask::BindField(2, r.toNumber);
-  } else {
-    mask::BindStringField(1, r.fromDate);
-    mask::BindStringField(2, r.toDate);
-  }
+  ShowRangeMask(sortKey == kKeyNumber ? kNumberRangeMask : kDateRangeMask, r, sortKey);
   std::int16_t field = 1;
   for (;;) {
     mask::DisplayFields(0);
@@ -185,12 +160,10 @@ void PrintJournal(const ListState& list) {
   const std::string outputVat = AccountParameter(kOutputVatAccountParameter);
   JournalRange& r = State().range;
   if (!RunDialog(r, list.sortKey)) return;
-  tools::ListOutput output;
-  if (tools::OpenListOutput(*list.outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
-  tools::PrintPage page(output, *list.outputName, kPageLines);
-  page.Write(tools::PrinterInitString());
-  records::SetCashBookKeyNumber(list.sortKey);
-  WriteJournal(page, r, list.sortKey, outputVat, inputVat);
+  PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
+    records::SetCashBookKeyNumber(list.sortKey);
+    WriteJournal(page, r, list.sortKey, outputVat, inputVat);
+  });
 }
 
 }  // namespace programs::cashbook

@@ -11,12 +11,7 @@
 
 namespace programs::cashbook {
 
-struct JournalRange {
-  std::int32_t fromNumber = 0;
-  std::int32_t toNumber = 999999;
-  std::string fromDate = "00000000";
-  std::string toDate = "00000000";
-};
+using JournalRange = EntryRange;
 
 // The dialog on mask 34 (by number) or 33 (by date), then the journal.
 void PrintJournal(const ListState& list);

@@ -5,10 +5,12 @@
 
 #include "platform/recordengine/recordengine.h"
 #include "shared/mask/fields.h"
+#include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/tools/date_time.h"
+#include "shared/tools/print_settings.h"
 
 namespace programs::cashbook {
 
@@ -80,6 +82,50 @@ bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec) {
   if (records::GetCostTypeRecord(op, rec)) return true;
   if (!QuietFailure(records::LastCostTypeStatus())) records::ShowCostTypeStatus();
   return false;
+}
+
+void ShowRangeMask(std::int16_t maskNumber, EntryRange& range, std::int16_t sortKey) {
+  mask::ShowMask(maskNumber);
+  if (sortKey == kKeyNumber) {
+    mask::BindField(1, range.fromNumber);
+    mask::BindField(2, range.toNumber);
+  } else {
+    mask::BindStringField(1, range.fromDate);
+    mask::BindStringField(2, range.toDate);
+  }
+}
+
+namespace {
+
+bool InRange(const CashBookRecord& rec, const EntryRange& range, std::int16_t sortKey) {
+  if (sortKey == kKeyNumber) return rec.Get(CashBookRecord::kNumber) <= range.toNumber;
+  return rec.Text(CashBookRecord::kDate) <= range.toDate;
+}
+
+}  // namespace
+
+void PrintEntryRange(tools::PrintPage& page, const EntryRange& range, std::int16_t sortKey,
+                     const std::function<void(const CashBookRecord&)>& printEntry) {
+  CashBookRecord rec;
+  rec.Clear();
+  rec.Set(CashBookRecord::kNumber, range.fromNumber);
+  rec.SetText(CashBookRecord::kDate, range.fromDate);
+  if (!ReadCashBook(platform::recordengine::kOpGetGreaterOrEqual, rec) || !InRange(rec, range, sortKey)) {
+    tools::PrintEmptyList(page, "Keine Eintr\x84ge im angegebenen Bereich gefunden ");
+    return;
+  }
+  tools::PrintRecords(
+      page, kStopQuestionMask, 'J', [&] { printEntry(rec); },
+      [&] { return ReadCashBook(platform::recordengine::kOpGetNext, rec) && InRange(rec, range, sortKey); });
+}
+
+void PrintToListOutput(std::string& outputName, std::int16_t pageLines,
+                       const std::function<void(tools::PrintPage&)>& write) {
+  tools::ListOutput output;
+  if (tools::OpenListOutput(outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
+  tools::PrintPage page(output, outputName, pageLines);
+  page.Write(tools::PrinterInitString());
+  write(page);
 }
 
 std::string AccountParameter(int number) {

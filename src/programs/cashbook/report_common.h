@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "shared/records/shared_records.h"
+#include "shared/tools/print_page.h"
 
 namespace programs::cashbook {
 
@@ -20,6 +22,15 @@ struct ListState {
   std::int16_t layout = 1;
   bool net = true;
   std::string* outputName = nullptr;
+};
+
+// A number or a date range of cash-book entries, as a list in number
+// (key 0) or date order (key 1) asks for it.
+struct EntryRange {
+  std::int32_t fromNumber = 0;
+  std::int32_t toNumber = 999999;
+  std::string fromDate = "00000000";
+  std::string toDate = "00000000";
 };
 
 // Key numbers of the cash-book file.
@@ -66,6 +77,23 @@ std::string ShortDate(std::string_view yyyymmdd);
 bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec);
 // The same for the cost types.
 bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec);
+
+// The range mask maskNumber with its fields 1 and 2 bound to the range's
+// numbers (key 0) or dates (any other key).
+void ShowRangeMask(std::int16_t maskNumber, EntryRange& range, std::int16_t sortKey);
+
+// The printed list of the entries of range on the current key (0 or 1 as
+// sortKey), each entry through printEntry, with the page walk of every list
+// (Esc asks the stop question); one line "Keine Eintr\x84ge im angegebenen
+// Bereich gefunden " when the range holds no entry.
+void PrintEntryRange(tools::PrintPage& page, const EntryRange& range, std::int16_t sortKey,
+                     const std::function<void(const records::CashBookRecord&)>& printEntry);
+
+// The list output named outputName opened through the output prompt, a
+// page of pageLines on it begun with the printer initialisation, and write
+// run on it; nothing when the output could not be opened.
+void PrintToListOutput(std::string& outputName, std::int16_t pageLines,
+                       const std::function<void(tools::PrintPage&)>& write);
 
 // The first four characters of a text parameter of QD.PRM; four blanks
 // when it cannot be read.
