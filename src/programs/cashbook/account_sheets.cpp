@@ -144,12 +144,10 @@ void PrintAccountSheets(const ListState& list) {
     if (key == mask::key::kEsc) return;
     if (key == mask::key::kEnter) break;
   }
-  tools::ListOutput output;
-  if (tools::OpenListOutput(*list.outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
-  records::SetCashBookKeyNumber(kKeyCostType);
-  tools::PrintPage page(output, *list.outputName, kPageLines);
-  page.Write(tools::PrinterInitString());
-  WriteAccountSheets(page, s.fromDate, s.toDate, paging);
+  PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
+    records::SetCashBookKeyNumber(kKeyCostType);
+    WriteAccountSheets(page, s.fromDate, s.toDate, paging);
+  });
 }
 
 void ResetAccountSheets() { State() = AccountSheetState{}; }

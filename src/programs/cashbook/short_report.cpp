@@ -6,7 +6,6 @@
 #include "shared/params/parameter_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/numbers.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
@@ -196,15 +195,13 @@ void WriteBwaReport(tools::PrintPage& page, std::string_view reportDate, const B
 }
 
 void PrintBwaReport(std::string_view reportDate, const BwaValues& v, std::string& outputName) {
-  tools::ListOutput output;
-  if (tools::OpenListOutput(outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
-  std::array<std::string, 5> sender;
-  for (int i = 0; i < 5; ++i)
-    if (!params::ReadParameter("QD.PRM", kFirstSenderParameter + i, sender[static_cast<std::size_t>(i)]))
-      sender[static_cast<std::size_t>(i)].clear();
-  tools::PrintPage page(output, outputName, 0);
-  page.Write(tools::PrinterInitString());
-  WriteBwaReport(page, reportDate, v, sender);
+  PrintToListOutput(outputName, 0, [&](tools::PrintPage& page) {
+    std::array<std::string, 5> sender;
+    for (int i = 0; i < 5; ++i)
+      if (!params::ReadParameter("QD.PRM", kFirstSenderParameter + i, sender[static_cast<std::size_t>(i)]))
+        sender[static_cast<std::size_t>(i)].clear();
+    WriteBwaReport(page, reportDate, v, sender);
+  });
 }
 
 void RunBwaReport(const ListState& list) {
