@@ -6,8 +6,6 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/tools/numbers.h"
-#include "shared/tools/print_settings.h"
-#include "shared/tools/text.h"
 
 namespace programs::cashbook {
 
@@ -29,10 +27,7 @@ struct AccountSheetState {
   std::string toDate = "00000000";
 };
 
-AccountSheetState& State() {
-  static AccountSheetState state;
-  return state;
-}
+AccountSheetState& State() { return ReportState<AccountSheetState>(); }
 
 bool PagingParameter() {
   std::string text;
@@ -45,9 +40,7 @@ class AccountSheets {
  public:
   AccountSheets(tools::PrintPage& page, std::string_view from, std::string_view to, bool paging)
       : page_(page), from_(from), to_(to), paging_(paging) {
-    std::string company(tools::CompanyName());
-    tools::TrimText(company);
-    company_ = tools::FitTextRight(company, 21);
+    company_ = tools::FitTextRight(TrimmedCompanyName(), 21);
   }
 
   // False when the print was stopped.
@@ -75,7 +68,7 @@ class AccountSheets {
 
   void EntryLine(const CashBookRecord& rec) {
     Line(page_, tools::IntToText(rec.Get(CashBookRecord::kNumber), 6) + "  " + ShortDate(rec.Text(CashBookRecord::kDate)) +
-                    " " + tools::RealToText(GrossAmount(rec), 11, 2) + "  " + MoneyAccount(PaymentKind(rec)) + "  " +
+                    " " + AmountText(GrossAmount(rec), 11) + "  " + MoneyAccount(PaymentKind(rec)) + "  " +
                     rec.Text(CashBookRecord::kText).substr(0, 36));
   }
 

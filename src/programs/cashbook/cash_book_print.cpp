@@ -35,10 +35,7 @@ struct CashBookPrintState {
   CashBookSelection selection;
 };
 
-CashBookPrintState& State() {
-  static CashBookPrintState state;
-  return state;
-}
+CashBookPrintState& State() { return ReportState<CashBookPrintState>(); }
 
 // The running sums of one print; never reset between pages.
 struct Sums {
@@ -56,8 +53,6 @@ bool PassesFilter(const CashBookRecord& rec, const CashBookSelection& s) {
          (s.supplier == 0 || (IsExpense(rec) && partner == s.supplier)) &&
          (s.paymentKind == ' ' || PaymentKind(rec) == s.paymentKind);
 }
-
-std::string Amount10(double value) { return tools::RealToText(value, 10, 2); }
 
 std::string ColumnTitles(std::int16_t layout) {
   switch (layout) {
@@ -102,11 +97,6 @@ std::string PartnerText(const CashBookRecord& rec) {
   return name + " - " + town;
 }
 
-std::string Trimmed(std::string text) {
-  tools::TrimText(text);
-  return text;
-}
-
 std::string CostTypeName(const std::string& number) {
   CostTypeRecord costType;
   costType.Clear();
@@ -139,18 +129,18 @@ class CashBookList {
     if (HasExtractFilter(s_)) p.Line("\xAF Auszug \xAE");
     p.Line(rule);
     if (p.IsContinuation() && list_.layout != 2)
-      p.Line("\x9A" "bertrag : " + std::string(42, ' ') + Amount10(sums_.income) + "   " +
-             Amount10(sums_.expense));
+      p.Line("\x9A" "bertrag : " + std::string(42, ' ') + AmountText(sums_.income, 10) + "   " +
+             AmountText(sums_.expense, 10));
   }
 
   void Foot(tools::PrintPage& p) {
     p.Line(std::string(76, kRule), false);
     std::string line = PaymentKindLabel(s_.paymentKind);
     if (list_.layout != 2) {
-      line += std::string(38, ' ') + Amount10(sums_.income) + "   " + Amount10(sums_.expense);
+      line += std::string(38, ' ') + AmountText(sums_.income, 10) + "   " + AmountText(sums_.expense, 10);
     } else if (s_.costType != "    ") {
-      line += std::string(41, ' ') + Amount10(sums_.incomeVat + sums_.expenseVat) +
-              Amount10(sums_.income + sums_.expense);
+      line += std::string(41, ' ') + AmountText(sums_.incomeVat + sums_.expenseVat, 10) +
+              AmountText(sums_.income + sums_.expense, 10);
     }
     p.Line(line, false);
   }
@@ -168,14 +158,14 @@ class CashBookList {
     const std::string start = tools::IntToText(rec.Get(CashBookRecord::kNumber), 5) + "  " +
                               ShortDate(rec.Text(CashBookRecord::kDate)) + "  ";
     const std::string indent(17, ' ');
-    const std::string amountColumns = (IsExpense(rec) ? std::string(13, ' ') : "") + Amount10(amount);
+    const std::string amountColumns = (IsExpense(rec) ? std::string(13, ' ') : "") + AmountText(amount, 10);
     const std::string costType = rec.Text(CashBookRecord::kCostType);
     switch (list_.layout) {
       case 2:
         page_.Line(start + tools::FitText(rec.Text(CashBookRecord::kInvoiceNumber), 16) + " " +
                    tools::FitText(CostTypeName(costType), 15) +
-                   tools::RealToText(rec.Value(CashBookRecord::kVatRate), 8, 2) + " " +
-                   tools::RealToText(vat, 8, 2) + Amount10(amount));
+                   AmountText(rec.Value(CashBookRecord::kVatRate), 8) + " " +
+                   AmountText(vat, 8) + AmountText(amount, 10));
         break;
       case 3:
         page_.Line(start + tools::FitText(PartnerText(rec), 36) + amountColumns);

@@ -5,7 +5,6 @@
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/numbers.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/text.h"
 
 namespace programs::cashbook {
@@ -24,19 +23,14 @@ struct JournalState {
   JournalRange range;
 };
 
-JournalState& State() {
-  static JournalState state;
-  return state;
-}
+JournalState& State() { return ReportState<JournalState>(); }
 
 struct Sums {
   double debit = 0, credit = 0, vatDebit = 0, vatCredit = 0;
 };
 
-std::string Amount(double value, int width) { return tools::RealToText(value, width, 2); }
-
 std::string SumColumns(const Sums& s) {
-  return Amount(s.debit, 11) + Amount(s.credit, 11) + Amount(s.vatDebit, 11) + Amount(s.vatCredit, 11);
+  return AmountText(s.debit, 11) + AmountText(s.credit, 11) + AmountText(s.vatDebit, 11) + AmountText(s.vatCredit, 11);
 }
 
 class Journal {
@@ -68,8 +62,7 @@ class Journal {
   }
 
   void Header(tools::PrintPage& p) {
-    std::string company(tools::CompanyName());
-    tools::TrimText(company);
+    const std::string company = TrimmedCompanyName();
     const std::string doubleRule(79, '\xCD');
     Line(p, doubleRule);
     Line(p, tools::FitText(company, 30) + " Journal " + RangeText() + "    Seite" +
@@ -93,27 +86,27 @@ class Journal {
     const double vat = VatAmount(rec);
     const double gross = GrossAmount(rec);
     const std::string text = rec.Text(CashBookRecord::kText);
-    const std::string rateText = tools::RealToText(rate, 6, 2);
+    const std::string rateText = AmountText(rate, 6);
     std::string first = LongDate(rec.Text(CashBookRecord::kDate)) + "  " +
                         tools::IntToText(rec.Get(CashBookRecord::kNumber), 6) + "   " +
                         MoneyAccount(PaymentKind(rec));
     std::string second = text.substr(0, 20) + " " + rec.Text(CashBookRecord::kCostType);
     if (IsExpense(rec)) {
-      first += std::string(10, ' ') + Amount(gross, 11);
+      first += std::string(10, ' ') + AmountText(gross, 11);
       sums_.credit += gross;
-      second += Amount(net, 10);
+      second += AmountText(net, 10);
       sums_.debit += net;
       if (rate > 0) {
-        second += std::string(11, ' ') + Amount(vat, 11) + std::string(12, ' ') + inputVat_ + rateText;
+        second += std::string(11, ' ') + AmountText(vat, 11) + std::string(12, ' ') + inputVat_ + rateText;
         sums_.vatDebit += vat;
       }
     } else {
-      first += Amount(gross, 10);
+      first += AmountText(gross, 10);
       sums_.debit += gross;
-      second += std::string(10, ' ') + Amount(net, 11);
+      second += std::string(10, ' ') + AmountText(net, 11);
       sums_.credit += net;
       if (rate > 0) {
-        second += std::string(11, ' ') + Amount(vat, 11) + " " + outputVat_ + rateText;
+        second += std::string(11, ' ') + AmountText(vat, 11) + " " + outputVat_ + rateText;
         sums_.vatCredit += vat;
       }
     }

@@ -10,7 +10,10 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/tools/date_time.h"
+#include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+#include "shared/tools/text.h"
 
 namespace programs::cashbook {
 
@@ -35,6 +38,22 @@ double GrossAmount(const CashBookRecord& rec) {
   return (rec.Value(CashBookRecord::kVatRate) / 100 + 1) * rec.Value(CashBookRecord::kAmount);
 }
 double ShownAmount(const CashBookRecord& rec, bool net) { return net ? NetAmount(rec) : GrossAmount(rec); }
+
+std::string AmountText(double value, int width) { return tools::RealToText(value, width, 2); }
+
+std::string Trimmed(std::string text) {
+  tools::TrimText(text);
+  return text;
+}
+
+std::string TrimmedCompanyName() { return Trimmed(std::string(tools::CompanyName())); }
+
+bool StopConfirmed() {
+  mask::KeyCode key = 0;
+  if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
+  mask::FlushKeyboard();
+  return tools::AskYesNo(kStopQuestionMask, 'J');
+}
 
 std::string MoneyAccount(char paymentKind) {
   switch (paymentKind) {

@@ -44,6 +44,14 @@ inline constexpr std::int16_t kOutputPromptMask = 7;
 inline constexpr std::int16_t kOutputErrorMask = 9;
 inline constexpr std::int16_t kStopQuestionMask = 13;
 
+// The one state of a report module, made on first use. Each module names
+// its own state type (in its anonymous namespace), so each has its own.
+template <typename State>
+State& ReportState() {
+  static State state;
+  return state;
+}
+
 // "«Netto»   " or "«Brutto»  " (CP437).
 std::string AmountHeading(bool net);
 
@@ -57,6 +65,17 @@ double NetAmount(const records::CashBookRecord& rec);
 double VatAmount(const records::CashBookRecord& rec);    // rate / 100 x net
 double GrossAmount(const records::CashBookRecord& rec);  // (rate / 100 + 1) x net
 double ShownAmount(const records::CashBookRecord& rec, bool net);
+
+// An amount with two decimals, right-aligned in width characters.
+std::string AmountText(double value, int width);
+// The text without its leading and trailing blanks.
+std::string Trimmed(std::string text);
+// The company name of the print settings without its blanks around it.
+std::string TrimmedCompanyName();
+
+// Esc waiting and the stop question answered "J": a walk shown on the
+// screen stops. Any other key waiting is taken and left unanswered.
+bool StopConfirmed();
 
 // The money account of a payment kind: K 1000, P 1100, B 1200; four blanks
 // for any other kind, so that the columns after it stay in place.

@@ -7,7 +7,6 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/question_box.h"
-#include "shared/tools/text.h"
 
 namespace programs::cashbook {
 
@@ -27,10 +26,7 @@ struct BwaState {
   std::string reportDate = "00000000";
 };
 
-BwaState& State() {
-  static BwaState state;
-  return state;
-}
+BwaState& State() { return ReportState<BwaState>(); }
 
 bool Within(std::string_view costType, std::string_view low, std::string_view high) {
   return costType >= low && costType <= high;
@@ -74,12 +70,7 @@ struct BwaFields {
   }
 };
 
-std::string Money(double value) { return tools::RealToText(value, 12, 2) + " DM"; }
-
-std::string Trimmed(std::string text) {
-  tools::TrimText(text);
-  return text;
-}
+std::string Money(double value) { return AmountText(value, 12) + " DM"; }
 
 }  // namespace
 
@@ -180,10 +171,10 @@ void WriteBwaReport(tools::PrintPage& page, std::string_view reportDate, const B
   values("Vorl\x84ufiges Ergebnis", kResult);
   empty(5);
   line(indent + "Umsatzrentabilit\x84t -" + " das vorl\x84ufige Ergebnis betr\x84gt");
-  line(std::string(31, ' ') + Trimmed(tools::RealToText(v.returnOnSales, 10, 2)) + " % der Gesamtleistung");
+  line(std::string(31, ' ') + Trimmed(AmountText(v.returnOnSales, 10)) + " % der Gesamtleistung");
   empty(2);
   line(indent + "Handelsspanne      -" + " der Rohertrag entspricht");
-  line(std::string(31, ' ') + Trimmed(tools::RealToText(v.tradeMargin, 7, 2)) + " % der Gesamtleistung");
+  line(std::string(31, ' ') + Trimmed(AmountText(v.tradeMargin, 7)) + " % der Gesamtleistung");
   empty(7);
   line(doubleRule);
   line("Wareneinsatz  entspricht Wareneinkauf.  Das  vorl\x84ufige  Ergebnis ent-");
