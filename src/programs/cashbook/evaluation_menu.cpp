@@ -9,6 +9,7 @@
 #include "programs/cashbook/cashbook_state.h"
 #include "programs/cashbook/journal_print.h"
 #include "programs/cashbook/quick_evaluations.h"
+#include "programs/cashbook/report_common.h"
 #include "programs/cashbook/short_report.h"
 #include "programs/cashbook/trial_balance.h"
 #include "programs/cashbook/vat_summary.h"
@@ -32,10 +33,7 @@ struct EvaluationMenuState {
   std::int16_t item = 1;
 };
 
-EvaluationMenuState& State() {
-  static EvaluationMenuState state;
-  return state;
-}
+EvaluationMenuState& State() { return ReportState<EvaluationMenuState>(); }
 
 ListState CurrentListState() {
   CashBookState& cb = CashBook();

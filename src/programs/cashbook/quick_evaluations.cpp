@@ -13,7 +13,6 @@
 #include "shared/tools/discard.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 
 namespace programs::cashbook {
 
@@ -38,10 +37,7 @@ struct QuickEvaluationState {
   TurnoverDates supplier;
 };
 
-QuickEvaluationState& State() {
-  static QuickEvaluationState state;
-  return state;
-}
+QuickEvaluationState& State() { return ReportState<QuickEvaluationState>(); }
 
 // What differs between the customer and the supplier turnover.
 template <typename Record>
@@ -219,11 +215,7 @@ void ShowPaymentTypeTotals() {
   mask::DisplayFields(0);
   PaymentTotals totals;
   const bool complete = SumPaymentTotals(totals, [&](const PaymentTotals& t) {
-    mask::KeyCode key = 0;
-    if (mask::PollKey(key) && key == mask::key::kEsc) {
-      mask::FlushKeyboard();
-      if (tools::AskYesNo(kStopQuestionMask, 'J')) return false;
-    }
+    if (StopConfirmed()) return false;
     shown = {Real48::FromDouble(t.cash), Real48::FromDouble(t.bank), Real48::FromDouble(t.post)};
     mask::DisplayFields(0);
     return true;
