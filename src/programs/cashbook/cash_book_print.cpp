@@ -73,28 +73,22 @@ std::string PaymentKindLabel(char kind) {
   return std::string(15, ' ');
 }
 
-// Name1 trimmed, " - " and the 40 characters of the town of the entry's
-// customer or supplier; the cleared record's fields when it is not on file.
+// Name1 trimmed, " - " and the 40 characters of the town of the partner
+// with that number; the cleared record's fields when it is not on file.
+template <typename Record>
+std::string NameAndTown(std::int32_t number, bool (*get)(std::int16_t, Record&)) {
+  Record partner;
+  partner.Clear();
+  partner.Set(Record::kNumber, number);
+  tools::DiscardFlag(get(op::kOpGetEqual, partner));
+  return Trimmed(partner.Text(Record::kName1)) + " - " + partner.Text(Record::kTown);
+}
+
+// The entry's supplier (expense) or customer (any other entry).
 std::string PartnerText(const CashBookRecord& rec) {
-  std::string name;
-  std::string town;
-  if (IsExpense(rec)) {
-    SupplierRecord supplier;
-    supplier.Clear();
-    supplier.Set(SupplierRecord::kNumber, rec.Get(CashBookRecord::kPartner));
-    records::GetSupplierRecord(op::kOpGetEqual, supplier);
-    name = supplier.Text(SupplierRecord::kName1);
-    town = supplier.Text(SupplierRecord::kTown);
-  } else {
-    CustomerRecord customer;
-    customer.Clear();
-    customer.Set(CustomerRecord::kNumber, rec.Get(CashBookRecord::kPartner));
-    records::GetCustomerRecord(op::kOpGetEqual, customer);
-    name = customer.Text(CustomerRecord::kName1);
-    town = customer.Text(CustomerRecord::kTown);
-  }
-  tools::TrimText(name);
-  return name + " - " + town;
+  const std::int32_t number = rec.Get(CashBookRecord::kPartner);
+  if (IsExpense(rec)) return NameAndTown(number, records::GetSupplierRecord);
+  return NameAndTown(number, records::GetCustomerRecord);
 }
 
 std::string CostTypeName(const std::string& number) {
