@@ -27,7 +27,7 @@ constexpr SeekForm kSeekForms[] = {
 std::string SeekSql(const RecordFile& file, int key, Seek seek) {
   const SeekForm& form = kSeekForms[static_cast<int>(seek)];
   // CROSS JOIN keeps the key table outside, so the walk follows its index.
-  return "SELECT x.k, x.seq, x.pos, r.data FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
+  return "SELECT x.seq, x.pos, r.data FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
          file.Records() + " AS r ON r.pos = x.pos" + form.where +
          (form.ascending ? " ORDER BY x.k, x.seq" : " ORDER BY x.k DESC, x.seq DESC") +
          " LIMIT ?3";
@@ -72,10 +72,9 @@ int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     if (rows.size() <= count) rows.emplace_back();
     KeyRow& row = rows[count++];
-    ColumnBlob(statement, 0, row.value);
-    row.seq = sqlite3_column_int64(statement, 1);
-    row.pos = static_cast<std::int32_t>(sqlite3_column_int64(statement, 2));
-    ColumnBlob(statement, 3, row.data);
+    row.seq = sqlite3_column_int64(statement, 0);
+    row.pos = static_cast<std::int32_t>(sqlite3_column_int64(statement, 1));
+    ColumnBlob(statement, 2, row.data);
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }

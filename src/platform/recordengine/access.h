@@ -14,7 +14,7 @@
 namespace platform::recordengine {
 
 struct KeyRow {
-  std::string value;  // encoded key
+  std::string value;  // encoded key; SeekRows leaves it (it follows from data)
   std::int64_t seq = 0;
   std::int32_t pos = 0;
   std::string data;
@@ -23,7 +23,8 @@ struct KeyRow {
 enum class Seek { kFirst, kLast, kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual, kAfter, kBefore };
 
 // Up to `limit` rows of key `key` from the seek, in the seek's direction,
-// into rows[0..count); rows keeps its storage between calls. kAfter and
+// into rows[0..count) with their seq, pos and data; rows keeps its storage
+// between calls. kAfter and
 // kBefore start next to (value, seq).
 int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
              std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count);

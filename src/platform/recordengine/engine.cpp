@@ -38,6 +38,9 @@ struct Currency {
   std::int64_t seq = 0;
   std::int32_t pos = 0;
   std::uint64_t version = 0;  // raised whenever the currency is set anew
+  // Set by a walk served from the read-ahead: value is not yet filled in,
+  // it is the key of the cached row just served (see CurrencyValue).
+  bool valueInCache = false;
 };
 
 // Rows read ahead by a walk of get next or get previous. They are served
@@ -336,15 +339,35 @@ std::int16_t Failed(int rc) { return StatusFromSqlite(rc, true); }
 
 // ---- currency and record buffers ----
 
-void SetCurrency(OpenFile& open, int key, const KeyRow& row) {
+void SetCurrencyTo(OpenFile& open, int key, const KeyRow& row, bool valueInCache) {
   Currency& c = open.currency;
   c.valid = true;
   c.deleted = false;
   c.key = key;
-  c.value = row.value;
+  if (!valueInCache) c.value = row.value;
+  c.valueInCache = valueInCache;
   c.seq = row.seq;
   c.pos = row.pos;
   c.version = ++State().currencyVersions;
+}
+
+void SetCurrency(OpenFile& open, int key, const KeyRow& row) { SetCurrencyTo(open, key, row, false); }
+
+std::string KeyOfRecord(const RecordFile& file, int key, const std::string& record) {
+  return EncodeFromRecord(file.definition.keys[static_cast<std::size_t>(key)],
+                          std::span(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()));
+}
+
+// The currency's encoded key value. A walk leaves it to be taken from the
+// cached row it served, which stays in place until the next refill, so
+// that a walk encodes one key per batch rather than one per record.
+const std::string& CurrencyValue(OpenFile& open) {
+  Currency& c = open.currency;
+  if (c.valueInCache) {
+    c.value = KeyOfRecord(*open.file, c.key, open.cache.rows[open.cache.next - 1].data);
+    c.valueInCache = false;
+  }
+  return c.value;
 }
 
 // Hands a found record to the caller: 22 with nothing written when it does
@@ -424,7 +447,9 @@ std::int16_t GetBySeek(OpenFile& open, const SeekFor& seek, std::span<std::uint8
   if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
   if (count == 0) return seek.notFound;
   std::int16_t status = Deliver(open, keyNumber, rows[0].data, data, dataLength, key);
-  if (status == kStatusOk) SetCurrency(open, keyNumber, rows[0]);
+  if (status != kStatusOk) return status;
+  rows[0].value = KeyOfRecord(*open.file, keyNumber, rows[0].data);
+  SetCurrency(open, keyNumber, rows[0]);
   return status;
 }
 
@@ -438,6 +463,7 @@ bool CacheServes(const OpenFile& open, Seek seek) {
 
 std::int16_t Refill(OpenFile& open, Seek seek) {
   Cache& cache = open.cache;
+  const std::string& value = CurrencyValue(open);
   bool continuing = cache.seek == seek && cache.currencyVersion == open.currency.version;
   cache.batch = continuing ? std::min(cache.batch * 2, kMaxBatch) : kFirstBatch;
   cache.changeCounter = open.file->ChangeCounter();
@@ -445,7 +471,7 @@ std::int16_t Refill(OpenFile& open, Seek seek) {
   cache.seek = seek;
   cache.key = open.currency.key;
   cache.next = 0;
-  int rc = SeekRows(State().db, *open.file, open.currency.key, seek, open.currency.value,
+  int rc = SeekRows(State().db, *open.file, open.currency.key, seek, value,
                     open.currency.seq, cache.batch, cache.rows, cache.count);
   if (rc != SQLITE_OK) {
     cache.count = 0;
@@ -471,7 +497,7 @@ std::int16_t GetNeighbour(OpenFile& open, Seek seek, std::span<std::uint8_t> dat
   const KeyRow& row = cache.rows[cache.next];
   std::int16_t status = Deliver(open, keyNumber, row.data, data, dataLength, key);
   if (status != kStatusOk) return status;
-  SetCurrency(open, keyNumber, row);
+  SetCurrencyTo(open, keyNumber, row, true);
   cache.next++;
   cache.currencyVersion = open.currency.version;
   return kStatusOk;

@@ -2,6 +2,8 @@
 // every kind of change, unique keys, key numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 namespace recordengine_test {
@@ -322,6 +324,39 @@ TEST_F(Contract, WalkCacheSeesChangesMadeBetweenNexts) {
   ASSERT_EQ(writer.Delete(), re::kStatusOk);
   ASSERT_EQ(kb.Get(re::kOpGetNext, 0, Bytes(255), &record), re::kStatusOk);
   EXPECT_EQ(GetI32(record, 0), 7);
+}
+
+// Long walks over duplicates, past several read-ahead batches: turning
+// back and deleting in the middle go on from the right place.
+TEST_F(Contract, WalkTurnsAndDeletesAcrossReadAheadBatches) {
+  const char* dates[] = {"19990101", "19980101", "19990101", "20000101"};
+  std::vector<std::pair<std::string, std::int32_t>> order;
+  for (int n = 1; n <= 200; ++n) {
+    ASSERT_EQ(kb.Insert(CashRecord(n, dates[n % 4])), re::kStatusOk);
+    order.emplace_back(dates[n % 4], n);
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  auto number = [&](std::size_t i) { return order[i].second; };
+  Bytes record;
+  ASSERT_EQ(kb.Get(re::kOpGetFirst, 1, Bytes(255), &record), re::kStatusOk);
+  std::size_t at = 0;
+  auto step = [&](bool next) {
+    ASSERT_EQ(kb.Get(next ? re::kOpGetNext : re::kOpGetPrevious, 1, Bytes(255), &record), re::kStatusOk);
+    at = next ? at + 1 : at - 1;
+    ASSERT_EQ(GetI32(record, 0), number(at)) << "at " << at;
+  };
+  while (at < 60) step(true);
+  step(false);
+  step(false);
+  while (at < 130) step(true);
+  ASSERT_EQ(kb.Delete(1), re::kStatusOk);
+  order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
+  at--;
+  step(true);
+  step(false);
+  step(false);
+  while (at + 1 < order.size()) step(true);
+  EXPECT_EQ(kb.Get(re::kOpGetNext, 1, Bytes(255), &record), re::kStatusEndOfFile);
 }
 
 TEST_F(Contract, StatGivesTheRecordCountAtOffsetSix) {
