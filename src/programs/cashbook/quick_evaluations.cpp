@@ -145,8 +145,7 @@ std::int32_t FindCashShortfall() {
   bool more = ReadCashBook(op::kOpGetFirst, rec);
   while (more) {
     if (PaymentKind(rec) == 'K') {
-      if (IsIncome(rec)) balance += GrossAmount(rec);
-      if (IsExpense(rec)) balance -= GrossAmount(rec);
+      AddToBalance(balance, rec);
       if (tools::RoundToCents(balance) < 0) return records::GetCashBookPosition();
     }
     more = ReadCashBook(op::kOpGetNext, rec);
@@ -186,8 +185,7 @@ bool SumPaymentTotals(PaymentTotals& totals, const std::function<bool(const Paym
       case 'P': balance = &totals.post; break;
       default: break;
     }
-    if (balance && IsIncome(rec)) *balance += GrossAmount(rec);
-    if (balance && IsExpense(rec)) *balance -= GrossAmount(rec);
+    if (balance) AddToBalance(*balance, rec);
     if (onEntry && !onEntry(totals)) return false;
     more = ReadCashBook(op::kOpGetNext, rec);
   }

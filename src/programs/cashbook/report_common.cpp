@@ -25,8 +25,9 @@ std::string_view EntryDate(const CashBookRecord& rec) {
   return {reinterpret_cast<const char*>(rec.bytes.data()) + CashBookRecord::kDate.offset, CashBookRecord::kDate.width};
 }
 
-bool IsIncome(const CashBookRecord& rec) { return rec.bytes[CashBookRecord::kKind.offset] == 'E'; }
-bool IsExpense(const CashBookRecord& rec) { return rec.bytes[CashBookRecord::kKind.offset] == 'A'; }
+char EntryKind(const CashBookRecord& rec) { return static_cast<char>(rec.bytes[CashBookRecord::kKind.offset]); }
+bool IsIncome(const CashBookRecord& rec) { return EntryKind(rec) == 'E'; }
+bool IsExpense(const CashBookRecord& rec) { return EntryKind(rec) == 'A'; }
 char PaymentKind(const CashBookRecord& rec) {
   return static_cast<char>(rec.bytes[CashBookRecord::kPaymentKind.offset]);
 }
@@ -39,6 +40,11 @@ double GrossAmount(const CashBookRecord& rec) {
 }
 double ShownAmount(const CashBookRecord& rec, bool net) { return net ? NetAmount(rec) : GrossAmount(rec); }
 
+void AddToBalance(double& balance, const CashBookRecord& rec) {
+  if (IsIncome(rec)) balance += GrossAmount(rec);
+  if (IsExpense(rec)) balance -= GrossAmount(rec);
+}
+
 std::string AmountText(double value, int width) { return tools::RealToText(value, width, 2); }
 
 std::string Trimmed(std::string text) {
@@ -47,6 +53,16 @@ std::string Trimmed(std::string text) {
 }
 
 std::string TrimmedCompanyName() { return Trimmed(std::string(tools::CompanyName())); }
+
+bool EditFieldsUntil(mask::KeyCode endKey) {
+  std::int16_t field = 1;
+  for (;;) {
+    const mask::KeyCode key = mask::EditFields(field);
+    mask::ReadFields(0);
+    if (key == mask::key::kEsc) return false;
+    if (key == endKey) return true;
+  }
+}
 
 bool StopConfirmed() {
   mask::KeyCode key = 0;

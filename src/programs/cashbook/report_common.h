@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "shared/mask/mask_types.h"
 #include "shared/records/shared_records.h"
 #include "shared/tools/print_page.h"
 
@@ -58,6 +59,7 @@ std::string AmountHeading(bool net);
 // The entry's date as it stands (JJJJMMTT), without a copy.
 std::string_view EntryDate(const records::CashBookRecord& rec);
 
+char EntryKind(const records::CashBookRecord& rec);  // 'E' income, 'A' expense
 bool IsIncome(const records::CashBookRecord& rec);
 bool IsExpense(const records::CashBookRecord& rec);
 char PaymentKind(const records::CashBookRecord& rec);
@@ -65,6 +67,9 @@ double NetAmount(const records::CashBookRecord& rec);
 double VatAmount(const records::CashBookRecord& rec);    // rate / 100 x net
 double GrossAmount(const records::CashBookRecord& rec);  // (rate / 100 + 1) x net
 double ShownAmount(const records::CashBookRecord& rec, bool net);
+// The gross amount added to a money balance: income adds it, an expense
+// takes it off, any other kind leaves the balance as it is.
+void AddToBalance(double& balance, const records::CashBookRecord& rec);
 
 // An amount with two decimals, right-aligned in width characters.
 std::string AmountText(double value, int width);
@@ -72,6 +77,10 @@ std::string AmountText(double value, int width);
 std::string Trimmed(std::string text);
 // The company name of the print settings without its blanks around it.
 std::string TrimmedCompanyName();
+
+// Edits the fields of the shown mask from field 1, reading them back after
+// every key, until Esc (false) or endKey (true).
+bool EditFieldsUntil(mask::KeyCode endKey);
 
 // Esc waiting and the stop question answered "J": a walk shown on the
 // screen stops. Any other key waiting is taken and left unanswered.

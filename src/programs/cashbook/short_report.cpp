@@ -105,7 +105,7 @@ BwaLines LinesOfCostType(std::string_view costType, std::string_view otherCostTy
 void AddBwaEntry(BwaValues& v, const CashBookRecord& rec, std::string_view reportDate, std::string_view otherCostType) {
   const std::string costType = rec.Text(CashBookRecord::kCostType);
   const std::string date = rec.Text(CashBookRecord::kDate);
-  const char kind = static_cast<char>(rec.bytes[CashBookRecord::kKind.offset]);
+  const char kind = EntryKind(rec);
   const double amount = GrossAmount(rec);
   const BwaLines lines = LinesOfCostType(costType, otherCostType);
   if (lines.revenues) AddBwaAmount(v.month[kRevenues], v.year[kRevenues], amount, kind, date, reportDate);
