@@ -130,13 +130,7 @@ void PrintAccountSheets(const ListState& list) {
   mask::BindStringField(1, s.fromDate);
   mask::BindStringField(2, s.toDate);
   mask::DisplayFields(0);
-  std::int16_t field = 1;
-  for (;;) {
-    const mask::KeyCode key = mask::EditFields(field);
-    mask::ReadFields(0);
-    if (key == mask::key::kEsc) return;
-    if (key == mask::key::kEnter) break;
-  }
+  if (!EditFieldsUntil(mask::key::kEnter)) return;
   PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
     records::SetCashBookKeyNumber(kKeyCostType);
     WriteAccountSheets(page, s.fromDate, s.toDate, paging);
