@@ -42,6 +42,13 @@ struct Sums {
   double income = 0, incomeVat = 0, expense = 0, expenseVat = 0;
 };
 
+// The cost type, customer and supplier files on their number keys.
+void UseNumberKeys() {
+  records::SetCostTypeKeyNumber(0);
+  records::SetCustomerKeyNumber(0);
+  records::SetSupplierKeyNumber(0);
+}
+
 bool HasExtractFilter(const CashBookSelection& s) {
   return s.costType != "    " || s.customer != 0 || s.supplier != 0;
 }
@@ -233,9 +240,7 @@ bool LookUpCostType(FilterDialog& d) {
 }
 
 void PrepareFilters(FilterDialog& d, const CashBookSelection& s) {
-  records::SetCostTypeKeyNumber(0);
-  records::SetSupplierKeyNumber(0);
-  records::SetCustomerKeyNumber(0);
+  UseNumberKeys();
   d.costType.Clear();
   d.costType.SetText(CostTypeRecord::kNumber, s.costType);
   if (!LookUpCostType(d)) d.costType.Clear();
@@ -358,9 +363,7 @@ CashBookSelection& CashBookPrintSelection() { return State().selection; }
 void ResetCashBookPrint() { State() = CashBookPrintState{}; }
 
 void WriteCashBookList(tools::PrintPage& page, const CashBookSelection& selection, const ListState& list) {
-  records::SetCostTypeKeyNumber(0);
-  records::SetCustomerKeyNumber(0);
-  records::SetSupplierKeyNumber(0);
+  UseNumberKeys();
   CashBookList(page, selection, list).Run();
 }
 
