@@ -27,8 +27,6 @@ using records::SupplierRecord;
 constexpr std::int16_t kNumberRangeMask = 22;
 constexpr std::int16_t kDateRangeMask = 23;
 constexpr std::int16_t kPageLines = 58;
-constexpr std::int16_t kPickListMask = 25;
-constexpr std::int16_t kPickListHelpMask = 26;
 constexpr char kRule = '\xC4';
 
 struct CashBookPrintState {

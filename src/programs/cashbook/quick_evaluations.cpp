@@ -24,8 +24,6 @@ using records::CashBookRecord;
 
 constexpr std::int16_t kTurnoverMask = 38;
 constexpr std::int16_t kPaymentTotalsMask = 43;
-constexpr std::int16_t kPickListMask = 25;
-constexpr std::int16_t kPickListHelpMask = 26;
 
 struct TurnoverDates {
   std::string fromDate = "00000000";

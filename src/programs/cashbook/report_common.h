@@ -44,6 +44,9 @@ inline constexpr std::int16_t kKeyCostType = 3;
 inline constexpr std::int16_t kOutputPromptMask = 7;
 inline constexpr std::int16_t kOutputErrorMask = 9;
 inline constexpr std::int16_t kStopQuestionMask = 13;
+// The pick list of F7 in the dialogs, and its help.
+inline constexpr std::int16_t kPickListMask = 25;
+inline constexpr std::int16_t kPickListHelpMask = 26;
 
 // The one state of a report module, made on first use. Each module names
 // its own state type (in its anonymous namespace), so each has its own.
