@@ -1,6 +1,7 @@
 // What the cash book's evaluations and printed lists share: the list state
-// they follow, the amounts of an entry, money accounts, dates, and the walk
-// over the cash book that stops on any failed read.
+// they follow, the amounts of an entry, money accounts, dates, the walk
+// over the cash book that stops on any failed read, the dialogs' field
+// loop and stop question, and the opening and range walk of a printed list.
 #pragma once
 
 #include <cstdint>
