@@ -10,8 +10,8 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/tools/numbers.h"
+#include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 
 namespace programs::cashbook {
 
@@ -31,10 +31,7 @@ struct TrialBalanceState {
   std::string toDate = "00000000";
 };
 
-TrialBalanceState& State() {
-  static TrialBalanceState state;
-  return state;
-}
+TrialBalanceState& State() { return ReportState<TrialBalanceState>(); }
 
 // Every cost type in the file's current key order, with sums 0.
 bool CollectCostTypes(TrialBalanceSums& sums) {
@@ -62,13 +59,6 @@ class Progress {
   std::size_t mark_ = 0;
 };
 
-bool EscConfirmed() {
-  mask::KeyCode key = 0;
-  if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
-  mask::FlushKeyboard();
-  return tools::AskYesNo(kStopQuestionMask, 'J');
-}
-
 // The dates; false after Esc, which puts both back to "00000000".
 bool AskDates(std::int16_t maskNumber, std::array<char, kProgressCells>& progress) {
   TrialBalanceState& s = State();
@@ -80,17 +70,10 @@ bool AskDates(std::int16_t maskNumber, std::array<char, kProgressCells>& progres
   mask::BindStringField(2, s.toDate);
   mask::BindField(3, std::span<char>(progress));
   mask::DisplayFields(0);
-  std::int16_t field = 1;
-  for (;;) {
-    const mask::KeyCode key = mask::EditFields(field);
-    mask::ReadFields(0);
-    if (key == mask::key::kEsc) {
-      s.fromDate = "00000000";
-      s.toDate = "00000000";
-      return false;
-    }
-    if (key == mask::key::kF10) return true;
-  }
+  if (EditFieldsUntil(mask::key::kF10)) return true;
+  s.fromDate = "00000000";
+  s.toDate = "00000000";
+  return false;
 }
 
 // The text of QD.PRM `number` cut to four characters, or nothing.
@@ -121,8 +104,6 @@ std::uint32_t CostTypeKey(const Bytes& number) {
   return key;
 }
 
-std::string Amount12(double value) { return tools::RealToText(value, 12, 2); }
-
 class TrialBalanceList {
  public:
   TrialBalanceList(tools::PrintPage& page, bool withSums, bool net)
@@ -140,22 +121,12 @@ class TrialBalanceList {
 
   void Run() {
     CostTypeRecord ct;
-    bool more = ReadCostType(op::kOpGetFirst, ct);
-    if (!more) {
-      page_.Line("Keine Eintr\x84ge gefunden ");
-      page_.EndPage();
-      page_.Close();
+    if (!ReadCostType(op::kOpGetFirst, ct)) {
+      tools::PrintEmptyList(page_, "Keine Eintr\x84ge gefunden ");
       return;
     }
-    while (more) {
-      page_.BeginPageIfNeeded();
-      if (page_.StopRequested(kStopQuestionMask, 'J')) return;
-      CostTypeLine(ct);
-      more = ReadCostType(op::kOpGetNext, ct);
-      if (!more) page_.FillTo(kPageLines);
-      if (!more || page_.IsFull()) page_.FinishPage();
-    }
-    page_.Close();
+    tools::PrintRecords(
+        page_, kStopQuestionMask, 'J', [&] { CostTypeLine(ct); }, [&] { return ReadCostType(op::kOpGetNext, ct); });
   }
 
  private:
@@ -163,7 +134,9 @@ class TrialBalanceList {
     p.Line("  " + text, counted);
   }
 
-  std::string SumColumns() const { return Amount12(income_) + Amount12(expense_) + Amount12(income_ - expense_); }
+  std::string SumColumns() const {
+    return AmountText(income_, 12) + AmountText(expense_, 12) + AmountText(income_ - expense_, 12);
+  }
 
   void Header(tools::PrintPage& p) {
     const std::string rule(76, '\xC4');
@@ -184,9 +157,9 @@ class TrialBalanceList {
     if (withSums_) {
       const double income = ct.Value(CostTypeRecord::kIncomeSum);
       const double expense = ct.Value(CostTypeRecord::kExpenseSum);
-      line += income != 0 ? Amount12(income) : std::string(12, ' ');
-      line += expense != 0 ? Amount12(expense) : std::string(12, ' ');
-      if (income != 0 && expense != 0) line += Amount12(income - expense);
+      line += income != 0 ? AmountText(income, 12) : std::string(12, ' ');
+      line += expense != 0 ? AmountText(expense, 12) : std::string(12, ' ');
+      if (income != 0 && expense != 0) line += AmountText(income - expense, 12);
       income_ += income;
       expense_ += expense;
     }
@@ -258,7 +231,7 @@ bool ComputeTrialBalance(std::int16_t maskNumber, bool net) {
   const auto onEntry = [&mark] {
     mark.Step();
     mask::DisplayFields(0);
-    return !EscConfirmed();
+    return !StopConfirmed();
   };
   if (!SumTrialBalance(State().fromDate, State().toDate, net, sums, onEntry)) return false;
   StoreTrialBalance(sums);
@@ -270,11 +243,8 @@ void WriteTrialBalance(tools::PrintPage& page, bool withSums, bool net) {
 }
 
 void PrintTrialBalance(bool withSums, bool net, std::string& outputName) {
-  tools::ListOutput output;
-  if (tools::OpenListOutput(outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
-  tools::PrintPage page(output, outputName, kPageLines);
-  page.Write(tools::PrinterInitString());
-  WriteTrialBalance(page, withSums, net);
+  PrintToListOutput(outputName, kPageLines,
+                    [withSums, net](tools::PrintPage& page) { WriteTrialBalance(page, withSums, net); });
 }
 
 std::string TrialBalanceFromDate() { return State().fromDate; }

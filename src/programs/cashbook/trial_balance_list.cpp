@@ -7,7 +7,6 @@
 #include "programs/cashbook/trial_balance.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cost_type_file.h"
-#include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 
 namespace programs::cashbook {
@@ -120,9 +119,9 @@ class TrialBalanceWindow {
     Put(row.name, rec.Text(CostTypeRecord::kName));
     const double income = rec.Value(CostTypeRecord::kIncomeSum);
     const double expense = rec.Value(CostTypeRecord::kExpenseSum);
-    Put(row.income, income != 0 ? tools::RealToText(income, 10, 2) : "");
-    Put(row.expense, expense != 0 ? tools::RealToText(expense, 10, 2) : "");
-    Put(row.balance, income != 0 && expense != 0 ? tools::RealToText(income - expense, 10, 2) : "");
+    Put(row.income, income != 0 ? AmountText(income, 10) : "");
+    Put(row.expense, expense != 0 ? AmountText(expense, 10) : "");
+    Put(row.balance, income != 0 && expense != 0 ? AmountText(income - expense, 10) : "");
   }
 
   // Up to n records before row 1 come in at the top.
