@@ -9,7 +9,6 @@
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 
 namespace programs::cashbook {
 
@@ -37,10 +36,7 @@ struct VatSummaryState {
   std::string warning;
 };
 
-VatSummaryState& State() {
-  static VatSummaryState state;
-  return state;
-}
+VatSummaryState& State() { return ReportState<VatSummaryState>(); }
 
 double D(const Real48& r) { return r.ToDouble(); }
 Real48 R(double d) { return Real48::FromDouble(d); }
@@ -76,13 +72,6 @@ void DisplayTable(const VatRateTable& t) {
   for (std::int16_t f = static_cast<std::int16_t>(LastVatRowField(t) + 1); f <= kLastRowField; ++f)
     mask::ClearFields(f);
   DisplayRange(kFirstTotalField, kLastTotalField);
-}
-
-bool EscConfirmed() {
-  mask::KeyCode key = 0;
-  if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
-  mask::FlushKeyboard();
-  return tools::AskYesNo(kStopQuestionMask, 'J');
 }
 
 // The date dialog; false after Esc.
@@ -256,7 +245,7 @@ void ShowVatSummary(const ListState& list) {
       ComputeVatRows(s.table);
       DisplayTable(s.table);
     }
-    return !EscConfirmed();
+    return !StopConfirmed();
   };
   if (!SumVatRates(s.table, s.fromDate, s.toDate, onEntry)) return;
   TruncateIncomeNets(s.table);
