@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWalkRecords = 1'000'000;
 constexpr int kTransactionInserts = 100'000;
-constexpr int kSingleInserts = 5'000;
+constexpr int kSingleInserts = 100'000;
 
 double callWalkSeconds = 0;
 double rawWalkSeconds = 0;
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("Insert100000InOneTransaction", InsertsInOneTransaction)
       ->Iterations(1)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Insert5000EachOnItsOwn", InsertsEachOnItsOwn)
+  benchmark::RegisterBenchmark("Insert100000EachOnItsOwn", InsertsEachOnItsOwn)
       ->Iterations(1)->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   if (rawWalkSeconds > 0)
