@@ -30,6 +30,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "support/scoped_env.h"
+#include "programs/cashbook/cashbook_modules.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 #include "tools/setup/data_directory.h"
@@ -39,21 +40,6 @@ namespace programs::cashbook::test {
 namespace headless = platform::console::headless;
 using records::CashBookRecord;
 
-inline void ResetAllModules() {
-  records::ResetCashBookUnit();
-  records::ResetCostTypeUnit();
-  records::ResetBookingTextUnit();
-  records::ResetCustomerUnit();
-  records::ResetSupplierUnit();
-  platform::recordengine::ResetRecordEngine();
-  mask::ResetMaskModule();
-  screenclock::ResetClockModule();
-  tools::ResetPrintSettings();
-  tools::ResetListOutputModule();
-  helpwindow::ResetHelpWindowModule();
-  params::InitParameterFileUnit();
-  ResetCashBookProgram();
-}
 
 struct Entry {
   std::int32_t number;

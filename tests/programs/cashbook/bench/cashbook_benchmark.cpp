@@ -31,6 +31,7 @@
 #include "shared/records/supplier_file.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
+#include "programs/cashbook/cashbook_modules.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 #include "tools/setup/data_directory.h"
@@ -38,26 +39,12 @@
 namespace {
 
 namespace headless = platform::console::headless;
+using programs::cashbook::ResetAllModules;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kEntries = 100'000;
 constexpr int kPages = 1000;
 
-void ResetAllModules() {
-  records::ResetCashBookUnit();
-  records::ResetCostTypeUnit();
-  records::ResetBookingTextUnit();
-  records::ResetCustomerUnit();
-  records::ResetSupplierUnit();
-  platform::recordengine::ResetRecordEngine();
-  mask::ResetMaskModule();
-  screenclock::ResetClockModule();
-  tools::ResetPrintSettings();
-  tools::ResetListOutputModule();
-  helpwindow::ResetHelpWindowModule();
-  params::InitParameterFileUnit();
-  programs::cashbook::ResetCashBookProgram();
-}
 
 testsupport::TempDir& Dir() {
   static testsupport::TempDir dir;
