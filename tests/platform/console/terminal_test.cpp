@@ -14,22 +14,14 @@
 
 #include "platform/console/console.h"
 #include "platform/console/keynames.h"
+#include "support/shell.h"
 
 namespace platform::console {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  ::pclose(pipe);
-  return out;
-}
+using testsupport::Shell;
 
 std::string Hex(const std::string& bytes) {
   std::string out;

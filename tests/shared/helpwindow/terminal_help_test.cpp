@@ -11,21 +11,13 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include "support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  ::pclose(pipe);
-  return out;
-}
+using testsupport::Shell;
 
 class TerminalHelpTest : public ::testing::Test {
  protected:
