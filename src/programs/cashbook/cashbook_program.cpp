@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "programs/cashbook/cashbook_list.h"
 #include "programs/cashbook/cashbook_state.h"
@@ -11,9 +10,6 @@
 #include "programs/cashbook/evaluation_menu.h"
 #include "programs/cashbook/partner_programs.h"
 #include "programs/cashbook/range_delete.h"
-#include "programs/display/console_text.h"
-#include "shared/clock/screen_clock.h"
-#include "shared/helpwindow/help_window.h"
 #include "shared/listwindow/list_loop.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
@@ -24,8 +20,6 @@
 #include "shared/records/customer_file.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 
 namespace programs::cashbook {
 
@@ -33,11 +27,7 @@ namespace key = mask::key;
 
 namespace {
 
-constexpr std::int16_t kFrameMask = 11;
 constexpr std::int16_t kSortMask = 10;
-constexpr std::int16_t kFileMessageMask = 6;
-constexpr int kClockRow = 1;
-constexpr int kClockColumn = 60;
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kCashBookParameterBase;
@@ -70,35 +60,17 @@ void ReadPickKeys() {
   s.supplierPickKey = records::SupplierUnit().CheckedKeyNumber(s.supplierPickKey);
 }
 
-// The mask file's failure, written as a console program writes a line.
-void ReportMaskFile(std::int16_t result) {
-  static constexpr std::array<std::string_view, 4> kTexts = {
-      "ungen\x81gend HSP-Reserven", "Maskendatei nicht gefunden", "Maskendatei ist keine TORVAN-Datei",
-      "Maskendatei fehlerhaft"};
-  const auto index = static_cast<std::size_t>(result - 1);
-  if (index < kTexts.size()) display::WriteConsoleText(std::string(kTexts[index]) + "\r\n");
-}
-
-struct RecordFile {
-  bool (*open)();
-  std::string_view title;
+constexpr program::ProgramFile kFiles[] = {
+    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
+    {records::OpenCostTypeFile, records::CloseCostTypeFile, "Kostenarten "},
+    {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
+    {records::OpenCustomerFile, records::CloseCustomerFile, "   Kunden   "},
+    {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
 };
-constexpr std::array<RecordFile, 5> kRecordFiles = {{
-    {records::OpenCashBookFile, " Kassenbuch "},
-    {records::OpenCostTypeFile, "Kostenarten "},
-    {records::OpenBookingTextFile, "Buchungstext"},
-    {records::OpenCustomerFile, "   Kunden   "},
-    {records::OpenSupplierFile, "Lieferanten "},
-}};
+constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
 
-bool OpenRecordFiles() {
-  for (const RecordFile& file : kRecordFiles) {
-    if (file.open()) continue;
-    tools::ShowMessageMask(kFileMessageMask, file.title);
-    return false;
-  }
-  return true;
-}
+constexpr program::ProgramDescription kProgram{
+    .maskFile = "QDMODKB.MSK", .parameterBase = kBase, .files = kFiles, .exitKeys = kExitKeys};
 
 // Fills the list again from row 1's entry (from the newest entry when it
 // can no longer be read).
@@ -193,6 +165,26 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
+// Start-up before the mask file: the buffers and the program's parameters.
+void Prepare() {
+  records::ClearCashBookRecord(CashBook().record);
+  ClearCashBookList();
+  ReadProgramParameters();
+}
+
+void ShowList() {
+  CashBookListWindow().SetCursorRow(1);
+  BindCashBookListLayout(CashBook().listLayout);
+}
+
+int RunList() {
+  ReadPickKeys();
+  records::SetCashBookKeyNumber(CashBook().sortKey);
+  ScrollCashBookList(listwindow::kFromStart);
+  CashBookListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
+  return program::kNormalExit;
+}
+
 }  // namespace
 
 bool ChooseCashBookSortOrder() {
@@ -214,17 +206,7 @@ bool ChooseCashBookSortOrder() {
   }
 }
 
-void ShutDownCashBook() {
-  records::CloseCashBookFile();
-  records::CloseCostTypeFile();
-  records::CloseBookingTextFile();
-  records::CloseCustomerFile();
-  records::CloseSupplierFile();
-  screenclock::StopClock();
-  mask::ShowMask(0);
-  mask::PopScreen();
-  mask::CloseMaskFile();
-}
+void ShutDownCashBook() { program::ShutDownProgram(kProgram); }
 
 void ResetCashBookProgram() {
   ResetCashBookState();
@@ -232,42 +214,10 @@ void ResetCashBookProgram() {
   ResetEntryRange();
 }
 
+const program::ProgramDescription& CashBookProgram() { return kProgram; }
+
 int RunCashBookProgram() {
-  records::InitCashBookUnit();
-  records::InitCostTypeUnit();
-  records::InitSupplierUnit();
-  records::InitCustomerUnit();
-  records::InitBookingTextUnit();
-  tools::ReadPrintSettings();
-  screenclock::InstallClockExit();
-
-  records::ClearCashBookRecord(CashBook().record);
-  ClearCashBookList();
-  ReadProgramParameters();
-
-  const std::int16_t opened = mask::OpenMaskFile("QDMODKB.MSK");
-  if (opened != mask::kMaskFileOpened) {
-    ReportMaskFile(opened);
-    return 0;
-  }
-  mask::KeyHook() = helpwindow::HelpHotKey;
-  mask::ShowMask(kFrameMask);
-  CashBookListWindow().SetCursorRow(1);
-  BindCashBookListLayout(CashBook().listLayout);
-  screenclock::StartClock(kClockRow, kClockColumn);
-  tools::ShowCompanyName(0, 25);
-  if (!OpenRecordFiles()) {
-    ShutDownCashBook();
-    return 0;
-  }
-  ReadPickKeys();
-  mask::ExitKeys().set(kCtrlB);
-  mask::ExitKeys().set(kCtrlN);
-  records::SetCashBookKeyNumber(CashBook().sortKey);
-  ScrollCashBookList(listwindow::kFromStart);
-  CashBookListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
-  ShutDownCashBook();
-  return 0;
+  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
 }
 
 }  // namespace programs::cashbook

@@ -2,7 +2,12 @@
 // sort-order choice and the shut-down.
 #pragma once
 
+#include "shared/program/program.h"
+
 namespace programs::cashbook {
+
+// The program as the frame runs it (its files, clock place, exit keys).
+const program::ProgramDescription& CashBookProgram();
 
 // The main routine; returns the exit code (always 0).
 int RunCashBookProgram();

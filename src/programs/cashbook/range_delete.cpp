@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "programs/cashbook/cashbook_state.h"
-#include "programs/cashbook/notice.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/notice.h"
 #include "shared/tools/question_box.h"
 
 namespace programs::cashbook {
@@ -125,7 +125,7 @@ void DeleteEntryRange() {
     if (!AskRange(order, count)) return;
     if (!DeleteInRange(order, count)) return;
   } else {
-    ShowNotice(" Bereichsl\x94schen nur nach Nummer oder Datum sortiert - bitte eine Taste ");
+    tools::ShowNotice(" Bereichsl\x94schen nur nach Nummer oder Datum sortiert - bitte eine Taste ");
     return;
   }
   mask::FlushKeyboard();

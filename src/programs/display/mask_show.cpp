@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "platform/cp437/cp437.h"
-#include "programs/display/console_text.h"
+#include "shared/tools/console_text.h"
 #include "shared/mask/mask.h"
 
 namespace programs::display {
@@ -45,15 +45,15 @@ std::string FindFileName(const std::vector<std::string>& args) {
   return name;
 }
 
-void WriteLine(const std::string& text) { WriteConsoleText(text + kLineEnd); }
+void WriteLine(const std::string& text) { tools::WriteConsoleText(text + kLineEnd); }
 
 void WriteUsage() {
-  WriteConsoleText(kLineEnd);
+  tools::WriteConsoleText(kLineEnd);
   WriteLine("Parameter fehlen");
-  WriteConsoleText(kLineEnd);
+  tools::WriteConsoleText(kLineEnd);
   WriteLine("<Maskennummer>");
   WriteLine("[M:Maskendatei]");
-  WriteConsoleText(kLineEnd);
+  tools::WriteConsoleText(kLineEnd);
 }
 
 // The text for a result of OpenMaskFile other than 0 (the name as typed,
@@ -91,7 +91,7 @@ int RunMaskShow(const std::vector<std::string>& args) {
   mask::ShowMask(request.maskNumber);
   if (mask::LastMaskError() > 0) {
     mask::Beep(0);
-    WriteConsoleText("\nVerlangte Maske nicht gefunden!\n\r\n");
+    tools::WriteConsoleText("\nVerlangte Maske nicht gefunden!\n\r\n");
   } else {
     // The shell's prompt goes to the bottom row, not over the mask's top.
     mask::GotoRowCol(kLastRow, 0);

@@ -1,11 +1,11 @@
-#include "programs/cashbook/notice.h"
+#include "shared/tools/notice.h"
 
 #include <string>
 
 #include "shared/mask/keys.h"
 #include "shared/mask/message_line.h"
 
-namespace programs::cashbook {
+namespace tools {
 
 namespace {
 constexpr std::int16_t kNoticeRow = 24;
@@ -20,4 +20,4 @@ void ShowNotice(std::string_view text) {
   mask::FlushKeyboard();
 }
 
-}  // namespace programs::cashbook
+}  // namespace tools

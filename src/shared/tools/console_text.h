@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace programs::display {
+namespace tools {
 
 // Writes CP437 text at the cursor; the cells keep their attributes.
 void WriteConsoleText(std::string_view text);
 
-}  // namespace programs::display
+}  // namespace tools

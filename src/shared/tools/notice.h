@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-namespace programs::cashbook {
+namespace tools {
 
 void ShowNotice(std::string_view text);
 
-}  // namespace programs::cashbook
+}  // namespace tools

@@ -1,10 +1,10 @@
-#include "programs/display/console_text.h"
+#include "shared/tools/console_text.h"
 
 #include <algorithm>
 
 #include "platform/console/console.h"
 
-namespace programs::display {
+namespace tools {
 namespace console = platform::console;
 
 namespace {
@@ -50,4 +50,4 @@ void WriteConsoleText(std::string_view text) {
   console::SetCursorPosition(row, column);
 }
 
-}  // namespace programs::display
+}  // namespace tools
