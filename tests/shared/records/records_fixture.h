@@ -8,6 +8,7 @@
 
 #include "platform/console/console.h"
 #include "platform/recordengine/recordengine.h"
+#include "shared/records/article_file.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
@@ -24,6 +25,7 @@ inline void ResetSharedUnits() {
   records::ResetBookingTextUnit();
   records::ResetCustomerUnit();
   records::ResetSupplierUnit();
+  records::ResetArticleUnit();
 }
 
 class RecordsTest : public ::testing::Test {

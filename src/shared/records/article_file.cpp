@@ -1,0 +1,27 @@
+// The one unit of the articles (QDAR.000).
+#include "shared/records/article_file.h"
+
+namespace records {
+
+RECORDS_UNIT_INSTANCE(Article, kArticleFile)
+
+bool ChangeArticleStock(std::string_view number, double quantity, ArticleRecord& rec) {
+  constexpr std::int16_t kGetEqual = 5;
+  const std::int16_t keyNumber = GetArticleKeyNumber();
+  SetArticleKeyNumber(kArticleNumberKey);
+  rec.Clear();
+  rec.SetText(ArticleRecord::kNumber, number);
+  bool changed = GetArticleRecord(kGetEqual, rec);
+  if (changed) {
+    ArticleRecord updated = rec;
+    updated.SetValue(ArticleRecord::kStock, rec.Value(ArticleRecord::kStock) + quantity);
+    changed = UpdateArticleRecord(updated);
+    if (changed) rec = updated;
+  } else {
+    rec.Clear();
+  }
+  SetArticleKeyNumber(keyNumber);
+  return changed;
+}
+
+}  // namespace records

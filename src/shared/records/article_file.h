@@ -1,0 +1,28 @@
+// The unit of the articles (QDAR.000): the operations of unit_operations.h
+// named for Article (OpenArticleFile, GetArticleRecord ...), kept by the
+// article program and read by invoicing, which changes the stock through
+// ChangeArticleStock.
+#pragma once
+
+#include <string_view>
+
+#include "shared/records/article_record.h"
+#include "shared/records/unit_operations.h"
+
+namespace records {
+
+RECORDS_UNIT_OPERATIONS(Article, ArticleRecord, kArticleFile)
+
+// Keys of QDAR.000.
+inline constexpr std::int16_t kArticleNumberKey = 0;
+inline constexpr std::int16_t kArticleDescriptionKey = 1;
+inline constexpr std::int16_t kArticleSupplierKey = 2;
+
+// The stock of the article with that number (on key 0, the key number put
+// back afterwards) raised by quantity (lowered for a negative one) and
+// stored; rec holds the article as stored. False when the article is not
+// on file (rec then cleared) or the update fails (status box, nothing
+// changed).
+bool ChangeArticleStock(std::string_view number, double quantity, ArticleRecord& rec);
+
+}  // namespace records
