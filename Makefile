@@ -1,7 +1,11 @@
 # Thin front over CMake. `make test` builds twice (plain and with the sanitizers)
 # and runs every test on both; `make demo` sets up demo/ and starts the cash book.
 JOBS ?= $(shell nproc)
-GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+# Ninja when it is there, looked for when a build directory is configured, that
+# is after the bootstrap has installed it.
+GENERATOR = $$(command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# The demo prints into this file unless QD_PRINTER is set (empty: the spooler).
+DEMO_PRINTER = |cat >> '$(CURDIR)/demo/PRINTER.TXT'
 
 .PHONY: all build build-san test test-plain test-san demo bench bootstrap clean
 
@@ -32,7 +36,8 @@ bench: build
 
 demo: build
 	@[ -d demo ] || { rm -rf demo.new && build/bin/qdsetup --demo demo.new && mv demo.new demo; }
-	cd demo && PATH="$(CURDIR)/build/bin:$$PATH" QVPATH="$(CURDIR)/demo" "$(CURDIR)/build/bin/QDMODKB"
+	cd demo && PATH="$(CURDIR)/build/bin:$$PATH" QVPATH="$(CURDIR)/demo" \
+	  QD_PRINTER="$${QD_PRINTER-$(DEMO_PRINTER)}" "$(CURDIR)/build/bin/QDMODKB"
 
 clean:
 	rm -rf build build-san
