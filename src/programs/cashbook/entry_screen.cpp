@@ -2,25 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "programs/cashbook/cashbook_state.h"
 #include "programs/cashbook/partner_programs.h"
+#include "shared/cashbookentry/cash_book_entry.h"
+#include "shared/cashbookentry/shown_amount.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/mask/mask.h"
-#include "shared/params/parameter_file.h"
-#include "shared/params/parameter_numbers.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/date_time.h"
 #include "shared/tools/list_output.h"
-#include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
@@ -34,6 +33,12 @@ using records::CashBookRecord;
 using records::CostTypeRecord;
 using records::CustomerRecord;
 using records::SupplierRecord;
+using cashbookentry::EntryKind;
+using records::kGetEqual;
+using records::kGetGreater;
+using records::kGetGreaterOrEqual;
+using records::kGetLess;
+using records::kGetLessOrEqual;
 
 namespace {
 
@@ -44,13 +49,6 @@ constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kOutputAskMask = 7;
 constexpr std::int16_t kOutputErrorMask = 9;
-
-constexpr std::int16_t kGetEqual = 5;
-constexpr std::int16_t kGetGreater = 8;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
-constexpr std::int16_t kGetLess = 10;
-constexpr std::int16_t kGetLessOrEqual = 11;
-constexpr std::int16_t kGetLast = 13;
 
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
@@ -72,31 +70,12 @@ constexpr std::array<std::string_view, 8> kMessages = {
 constexpr std::uint8_t kMessageAttribute = 159;
 constexpr std::uint8_t kQuietAttribute = 23;
 
-// The cut-off below which an amount read back from its two-decimal field
-// counts as the one the screen showed.
-constexpr double kHalfCent = 0.004;
-
 using NameText = std::array<char, 30>;
 
 template <std::size_t N>
 void SetChars(std::array<char, N>& target, std::string_view text) {
   target.fill(' ');
   std::copy_n(text.begin(), std::min(N, text.size()), target.begin());
-}
-
-double GrossFactor(const Real48& rate) { return rate.ToDouble() / 100 + 1; }
-
-// The number of a new entry: the highest number + 1, read into a record of
-// its own so that the list's buffer (a copy's source) stays as it is; in
-// an empty file the first number of QD.PRM 39, else 1.
-std::int32_t NextEntryNumber() {
-  CashBookRecord last;
-  last.Clear();
-  records::SetCashBookKeyNumber(0);
-  if (records::GetCashBookRecord(kGetLast, last)) return last.Get(CashBookRecord::kNumber) + 1;
-  std::int32_t first = 1;
-  if (!params::ReadParameter(params::kMainParameterFile, params::FirstEntryNumberParameter, first)) first = 1;
-  return first;
 }
 
 bool CustomerExists(std::int32_t number) {
@@ -114,18 +93,6 @@ bool SupplierExists(std::int32_t number) {
   records::SetSupplierKeyNumber(0);
   return records::GetSupplierRecord(kGetEqual, probe);
 }
-
-// What the screen showed when it opened an entry or a copy, so that a save
-// without changes to the amount stores the amount read, not its two-decimal
-// form.
-struct OpenedAmount {
-  bool known = false;
-  Real48 stored;        // the net amount of the record
-  double shown = 0;     // the amount as its field showed it
-  Real48 vatRate;
-  bool net = true;
-  char kind = ' ';
-};
 
 struct EntryDialog {
   explicit EntryDialog(std::int32_t& pos) : position(pos) {}
@@ -147,7 +114,10 @@ struct EntryDialog {
   NameText messageText{};
   std::int16_t field = kDateField;
   int message = kNoMessage;
-  OpenedAmount opened;
+  // The amount as the screen showed it when it opened an entry or a copy,
+  // and the kind it was shown as.
+  cashbookentry::ShownAmount opened;
+  char openedKind = ' ';
 
   bool Open();
   void Bind();
@@ -156,7 +126,7 @@ struct EntryDialog {
   void TakeCostType();
   void Pass();
   void DeriveKind();
-  void DefaultCostType(int parameter);
+  void DefaultCostType(EntryKind kind);
   bool IsProposalKey(mask::KeyCode k) const;
   void TakeProposal(mask::KeyCode k);
   mask::KeyCode CostTypeKey(mask::KeyCode k);
@@ -169,7 +139,6 @@ struct EntryDialog {
   void StepPartner(bool backward);
   void Delete();
   void Save();
-  bool AmountUnchanged(const Real48& typed) const;
   void ShowMessage();
 
   void ClearCustomer() {
@@ -205,7 +174,7 @@ void EntryDialog::Bind() {
 
 void EntryDialog::StartNewEntry() {
   costType.Clear();
-  const std::int32_t next = NextEntryNumber();
+  const std::int32_t next = cashbookentry::NextEntryNumber();
   if (copy) {
     entry = CashBook().record;
   } else {
@@ -213,25 +182,18 @@ void EntryDialog::StartNewEntry() {
     std::array<char, 8> today{};
     tools::CompactDateText(today);
     entry.SetText(CashBookRecord::kDate, std::string_view(today.data(), today.size()));
-    Real48 rate;
-    if (params::ReadParameter(params::kMainParameterFile, params::VatRateParameter, rate))
-      entry.Set(CashBookRecord::kVatRate, rate);
-    std::string payment;
-    if (!params::ReadParameter(params::kMainParameterFile, params::PaymentTypeParameter, payment) ||
-        payment.empty())
-      payment = "K";
-    entry.SetText(CashBookRecord::kPaymentKind, payment.substr(0, 1));
+    entry.Set(CashBookRecord::kVatRate, cashbookentry::DefaultVatRate());
+    const char payment = cashbookentry::DefaultPaymentKind();
+    entry.SetText(CashBookRecord::kPaymentKind, std::string_view(&payment, 1));
   }
   entry.Set(CashBookRecord::kNumber, next);
 }
 
 void EntryDialog::TakeAmountsAndPartner() {
-  const Real48 stored = entry.Get(CashBookRecord::kAmount);
-  Real48 amount = stored;
-  if (!CashBook().entryAmountsNet) {
-    amount = Real48::FromDouble(GrossFactor(entry.Get(CashBookRecord::kVatRate)) * stored.ToDouble());
-    entry.Set(CashBookRecord::kAmount, amount);
-  }
+  opened = cashbookentry::ShownAmount(entry.Get(CashBookRecord::kAmount), entry.Get(CashBookRecord::kVatRate),
+                                      CashBook().entryAmountsNet);
+  const Real48 amount = opened.Shown();
+  entry.Set(CashBookRecord::kAmount, amount);
   const char kind = static_cast<char>(entry.Area(CashBookRecord::kKind)[0]);
   const std::int32_t partner = entry.Get(CashBookRecord::kPartner);
   if (kind == 'E') {
@@ -259,8 +221,7 @@ void EntryDialog::TakeAmountsAndPartner() {
       }
     }
   }
-  opened = {true, stored, tools::RoundToCents(amount.ToDouble()), entry.Get(CashBookRecord::kVatRate),
-            CashBook().entryAmountsNet, kind};
+  openedKind = kind;
 }
 
 // A cost type that is not on file keeps its number (so that saving keeps
@@ -309,14 +270,14 @@ bool EntryDialog::Open() {
   return true;
 }
 
-void EntryDialog::DefaultCostType(int parameter) {
+void EntryDialog::DefaultCostType(EntryKind kind) {
   if (!tools::IsBlankArea(costType.Area(CostTypeRecord::kNumber), 4)) return;
-  std::string number;
-  if (!params::ReadParameter(params::kMainParameterFile, parameter, number)) return;
-  costType.SetText(CostTypeRecord::kNumber, number.substr(0, 4));
+  const std::string number = cashbookentry::DefaultCostType(kind);
+  if (number.empty()) return;
+  costType.SetText(CostTypeRecord::kNumber, number);
   CostTypeRecord found;
   found.Clear();
-  found.SetText(CostTypeRecord::kNumber, number.substr(0, 4));
+  found.SetText(CostTypeRecord::kNumber, number);
   records::SetCostTypeKeyNumber(0);
   if (records::GetCostTypeRecord(kGetEqual, found)) {
     costType = found;
@@ -332,13 +293,13 @@ void EntryDialog::DeriveKind() {
     entry.SetText(CashBookRecord::kKind, "E ");
     expense = Real48{};
     ClearSupplier();
-    DefaultCostType(params::IncomeCostTypeParameter);
+    DefaultCostType(EntryKind::kIncome);
   }
   if (!expense.IsZero()) {
     entry.SetText(CashBookRecord::kKind, "A ");
     income = Real48{};
     ClearCustomer();
-    DefaultCostType(params::ExpenseCostTypeParameter);
+    DefaultCostType(EntryKind::kExpense);
   }
 }
 
@@ -552,12 +513,6 @@ void EntryDialog::Delete() {
   done = true;
 }
 
-bool EntryDialog::AmountUnchanged(const Real48& typed) const {
-  return opened.known && opened.kind == static_cast<char>(entry.Area(CashBookRecord::kKind)[0]) &&
-         opened.net == CashBook().entryAmountsNet && opened.vatRate == vatRate &&
-         std::fabs(typed.ToDouble() - opened.shown) < kHalfCent;
-}
-
 void EntryDialog::Save() {
   const bool isIncome = !income.IsZero();
   if (!isIncome && expense.IsZero()) {
@@ -586,15 +541,21 @@ void EntryDialog::Save() {
     field = kPaymentField;
     return;
   }
-  entry.SetText(CashBookRecord::kCostType, costType.Text(CostTypeRecord::kNumber));
-  entry.SetText(CashBookRecord::kKind, isIncome ? "E " : "A ");
-  entry.Set(CashBookRecord::kPartner, isIncome ? customerNumber : supplierNumber);
-  entry.Set(CashBookRecord::kVatRate, vatRate);
   const Real48 typed = isIncome ? income : expense;
-  Real48 amount = typed;
-  if (!CashBook().entryAmountsNet) amount = Real48::FromDouble(typed.ToDouble() / GrossFactor(vatRate));
-  if (AmountUnchanged(typed)) amount = opened.stored;
-  entry.Set(CashBookRecord::kAmount, amount);
+  // A changed kind is a new amount, whatever it shows.
+  const cashbookentry::ShownAmount& shown =
+      openedKind == (isIncome ? 'E' : 'A') ? opened : cashbookentry::ShownAmount{};
+  cashbookentry::CashBookEntry e;
+  e.kind = isIncome ? EntryKind::kIncome : EntryKind::kExpense;
+  e.date = entry.Text(CashBookRecord::kDate);
+  e.invoiceNumber = entry.Text(CashBookRecord::kInvoiceNumber);
+  e.text = entry.Text(CashBookRecord::kText);
+  e.partner = isIncome ? customerNumber : supplierNumber;
+  e.vatRate = vatRate;
+  e.net = shown.NetToStore(typed, vatRate, CashBook().entryAmountsNet);
+  e.costType = costType.Text(CostTypeRecord::kNumber);
+  e.paymentKind = payment;
+  cashbookentry::FillCashBookRecord(e, entry);
 
   if (!IsNew()) {
     // The update acts on the record read last: read this one again, and
@@ -611,11 +572,8 @@ void EntryDialog::Save() {
   }
   // The number is taken again now, in case another program has inserted
   // an entry since the screen opened.
-  number = NextEntryNumber();
-  entry.Set(CashBookRecord::kNumber, number);
-  if (!records::InsertCashBookRecord(entry)) return;
-  position = records::GetCashBookPosition();
-  done = true;
+  done = cashbookentry::InsertCashBookEntry(entry, position);
+  number = entry.Get(CashBookRecord::kNumber);
 }
 
 void EntryDialog::Act(mask::KeyCode k) {
