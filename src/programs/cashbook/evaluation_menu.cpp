@@ -11,10 +11,10 @@
 #include "programs/cashbook/quick_evaluations.h"
 #include "programs/cashbook/report_common.h"
 #include "programs/cashbook/short_report.h"
-#include "programs/cashbook/trial_balance.h"
 #include "programs/cashbook/vat_summary.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/trialbalance/trial_balance.h"
 
 namespace programs::cashbook {
 
@@ -81,8 +81,8 @@ void RunItem(std::int16_t item) {
     case 4: EvaluateCustomerTurnover(list); break;
     case 5: EvaluateSupplierTurnover(list); break;
     case 6:
-      if (ComputeTrialBalance(kTrialBalanceComputeMask, list.net))
-        ShowTrialBalanceList(kTrialBalanceListMask, list.net, *list.outputName);
+      if (trialbalance::ComputeTrialBalance(kTrialBalanceComputeMask, list.net))
+        trialbalance::ShowTrialBalanceList(kTrialBalanceListMask, list.net, *list.outputName);
       break;
     case 7: PrintAccountSheets(list); break;
     case 8:

@@ -245,8 +245,8 @@ TEST_F(CalculationTest, FailedReadEndsTheWalkAndIsShown) {
   headless::SetScript("Enter Enter");
   headless::ClearTones();
   EXPECT_EQ(cb::FindCashShortfall(), 0);
-  cb::TrialBalanceSums sums;
-  EXPECT_FALSE(cb::SumTrialBalance("20240101", "20241231", true, sums, {}));
+  trialbalance::TrialBalanceSums sums;
+  EXPECT_FALSE(trialbalance::SumTrialBalance("20240101", "20241231", true, sums, {}));
   EXPECT_EQ(headless::Tones().size(), 2u);  // one status box each
 }
 
@@ -276,10 +276,10 @@ TEST_F(CalculationTest, TrialBalanceNetAndGrossAndTheVatAccounts) {
   AddEntries({E(1, "20240102", "E ", "8400", 16, 100), E(2, "20240103", "A ", "9999", 16, 50),
               E(3, "20240104", "E ", "1776", 0, 500)});
   for (const bool net : {true, false}) {
-    cb::TrialBalanceSums sums;
+    trialbalance::TrialBalanceSums sums;
     for (const auto& [number, name] : kCostTypes) sums.costTypes.push_back({number, 0, 0});
-    ASSERT_TRUE(cb::SumTrialBalance("20240101", "20241231", net, sums, {}));
-    cb::StoreTrialBalance(sums);
+    ASSERT_TRUE(trialbalance::SumTrialBalance("20240101", "20241231", net, sums, {}));
+    trialbalance::StoreTrialBalance(sums);
     EXPECT_DOUBLE_EQ(CostTypeSum("8400", true), net ? 100 : 116);
     EXPECT_DOUBLE_EQ(CostTypeSum("1776", true), 16);  // the VAT total, not its own 500
     EXPECT_DOUBLE_EQ(CostTypeSum("1576", false), 8);  // from an entry of no cost type on file
@@ -291,7 +291,7 @@ TEST_F(CalculationTest, TrialBalanceOf201CostTypes) {
   for (int i = 0; i < 201; ++i) AddCostType(("A" + std::to_string(100 + i)).c_str(), "Kostenart");
   AddEntries({E(1, "20240102", "E ", "A300", 0, 42)});
   headless::SetScript("F10");
-  ASSERT_TRUE(cb::ComputeTrialBalance(39, true)) << ScreenText();
+  ASSERT_TRUE(trialbalance::ComputeTrialBalance(39, true)) << ScreenText();
   EXPECT_DOUBLE_EQ(CostTypeSum("A300", true), 42);
 }
 
@@ -299,14 +299,14 @@ TEST_F(CalculationTest, TrialBalanceOf201CostTypes) {
 TEST_F(CalculationTest, TrialBalanceCancelledLeavesTheStoredSums) {
   AddEntries();
   headless::SetScript("F10");
-  ASSERT_TRUE(cb::ComputeTrialBalance(39, true));
+  ASSERT_TRUE(trialbalance::ComputeTrialBalance(39, true));
   const double before = CostTypeSum("8400", true);
   ASSERT_DOUBLE_EQ(before, 600);
   AddEntry(E(7, "20240310", "E ", "8400", 0, 1000));
   headless::SetScript("F10 ahead:Esc Enter");
-  EXPECT_FALSE(cb::ComputeTrialBalance(39, true));
+  EXPECT_FALSE(trialbalance::ComputeTrialBalance(39, true));
   EXPECT_DOUBLE_EQ(CostTypeSum("8400", true), before);
-  EXPECT_EQ(cb::TrialBalanceFromDate(), "20240101");
+  EXPECT_EQ(trialbalance::TrialBalanceFromDate(), "20240101");
 }
 
 }  // namespace

@@ -105,14 +105,37 @@ TEST_F(DialogTest, PaymentKindTotals) {
 TEST_F(DialogTest, TrialBalanceComputeListAndPrint) {
   AddEntries();
   headless::SetScript("F10");
-  ASSERT_TRUE(cb::ComputeTrialBalance(39, false));
+  ASSERT_TRUE(trialbalance::ComputeTrialBalance(39, false));
   headless::SetScript("Down F5 Enter Esc");
   std::string name = "LISTE.TXT";
-  cb::ShowTrialBalanceList(40, false, name);
+  trialbalance::ShowTrialBalanceList(40, false, name);
   EXPECT_EQ(headless::KeysLeft(), 0u);
   const std::string out = dir_.Read("LISTE.TXT");
   EXPECT_NE(out.find("Mit Kassenbuchauswertung vom 01.01.2024 bis 15.03.2024"), std::string::npos);
   EXPECT_NE(out.find("8400  Erl\x94se 16 %                             696,00"), std::string::npos) << out;
+}
+
+// Twelve cost types in eight rows: PgDn moves the list to its end, Ctrl-Home
+// back to its start. The script runs out in the list, which leaves the rows
+// on the screen.
+TEST_F(DialogTest, TrialBalanceListScrollsOverMoreCostTypesThanRows) {
+  for (const char* number : {"9001", "9002", "9003", "9004", "9005"}) AddCostType(number, "Konto");
+  AddEntries();
+  headless::SetScript("F10");
+  ASSERT_TRUE(trialbalance::ComputeTrialBalance(39, false));
+  std::string name = "LISTE.TXT";
+  const struct {
+    const char* keys;
+    const char* shown;
+    const char* hidden;
+  } cases[] = {{"PgDn", "9005", "1576"}, {"PgDn Ctrl-Home", "1576", "9005"}, {"Ctrl-End", "9005", "3100"},
+               {"Ctrl-End Up Up Up Up Up Up Up Up Up", "3100", "9005"}};
+  for (const auto& c : cases) {
+    headless::SetScript(c.keys);
+    EXPECT_THROW(trialbalance::ShowTrialBalanceList(40, false, name), platform::console::ScriptExhausted);
+    EXPECT_TRUE(ScreenHas(c.shown)) << c.keys << "\n" << ScreenText();
+    EXPECT_FALSE(ScreenHas(c.hidden)) << c.keys << "\n" << ScreenText();
+  }
 }
 
 TEST_F(DialogTest, MenuRefusesPrintsOutsideNumberAndDateOrder) {

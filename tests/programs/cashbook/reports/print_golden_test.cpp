@@ -77,13 +77,13 @@ TEST_F(PrintGoldenTest, JournalByNumberAndByDateOverTwoPages) {
 
 TEST_F(PrintGoldenTest, TrialBalanceWithAndWithoutSums) {
   AddEntries();
-  cb::TrialBalanceSums sums;
+  trialbalance::TrialBalanceSums sums;
   for (const auto& [number, name] : kCostTypes) sums.costTypes.push_back({number, 0, 0});
-  cb::SetTrialBalanceDates("20240101", "20240331");
-  ASSERT_TRUE(cb::SumTrialBalance("20240101", "20240331", false, sums, {}));
-  cb::StoreTrialBalance(sums);
-  ExpectGolden("trial_balance_sums.txt", Print(58, [](tools::PrintPage& p) { cb::WriteTrialBalance(p, true, false); }));
-  ExpectGolden("trial_balance_plain.txt", Print(58, [](tools::PrintPage& p) { cb::WriteTrialBalance(p, false, false); }));
+  trialbalance::SetTrialBalanceDates("20240101", "20240331");
+  ASSERT_TRUE(trialbalance::SumTrialBalance("20240101", "20240331", false, sums, {}));
+  trialbalance::StoreTrialBalance(sums);
+  ExpectGolden("trial_balance_sums.txt", Print(58, [](tools::PrintPage& p) { trialbalance::WriteTrialBalance(p, true, false); }));
+  ExpectGolden("trial_balance_plain.txt", Print(58, [](tools::PrintPage& p) { trialbalance::WriteTrialBalance(p, false, false); }));
 }
 
 TEST_F(PrintGoldenTest, AccountSheetsWithPagingOnAndOff) {

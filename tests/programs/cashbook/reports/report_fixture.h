@@ -24,7 +24,6 @@
 #include "programs/cashbook/journal_print.h"
 #include "programs/cashbook/quick_evaluations.h"
 #include "programs/cashbook/short_report.h"
-#include "programs/cashbook/trial_balance.h"
 #include "programs/cashbook/vat_summary.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
@@ -37,6 +36,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
+#include "shared/trialbalance/trial_balance.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 #include "tools/maskc/mask_writer.h"
@@ -90,7 +90,7 @@ class ReportTest : public ::testing::Test {
     cb::ResetCashBookState();
     cb::ResetCashBookPrint();
     cb::ResetJournalPrint();
-    cb::ResetTrialBalance();
+    trialbalance::ResetTrialBalance();
     cb::ResetAccountSheets();
     cb::ResetVatSummary();
     cb::ResetBwaReport();

@@ -15,8 +15,8 @@
 #include "platform/real48/real48.h"
 #include "platform/recordengine/recordengine.h"
 #include "programs/cashbook/report_common.h"
-#include "programs/cashbook/trial_balance.h"
 #include "programs/cashbook/vat_summary.h"
+#include "shared/trialbalance/trial_balance.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/record_files.h"
@@ -133,10 +133,10 @@ void BM_VatSummaryRawSql(benchmark::State& state) {
 void BM_TrialBalance(benchmark::State& state) {
   MakeCashBook();
   for (auto _ : state) {
-    cb::TrialBalanceSums sums;
+    trialbalance::TrialBalanceSums sums;
     for (const char* number : kCostTypes) sums.costTypes.push_back({number, 0, 0});
-    cb::SumTrialBalance("20200101", "20241231", false, sums, {});
-    cb::StoreTrialBalance(sums);
+    trialbalance::SumTrialBalance("20200101", "20241231", false, sums, {});
+    trialbalance::StoreTrialBalance(sums);
     benchmark::DoNotOptimize(sums.incomeVat);
   }
 }

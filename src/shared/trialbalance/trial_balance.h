@@ -13,7 +13,7 @@
 
 #include "shared/tools/print_page.h"
 
-namespace programs::cashbook {
+namespace trialbalance {
 
 // The sums of one computation before they are written.
 struct TrialBalanceSums {
@@ -54,4 +54,4 @@ std::string TrialBalanceToDate();
 void SetTrialBalanceDates(std::string_view fromDate, std::string_view toDate);
 void ResetTrialBalance();
 
-}  // namespace programs::cashbook
+}  // namespace trialbalance

@@ -1,19 +1,20 @@
-#include "programs/cashbook/trial_balance.h"
+#include "shared/trialbalance/trial_balance.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/recordengine/recordengine.h"
-#include "programs/cashbook/report_common.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
-#include "shared/tools/numbers.h"
-#include "shared/tools/print_page.h"
-#include "shared/tools/print_settings.h"
+#include "shared/reports/entry_values.h"
+#include "shared/reports/report_helpers.h"
+#include "shared/reports/walk_reads.h"
 
-namespace programs::cashbook {
+namespace trialbalance {
 
 namespace {
 
@@ -21,25 +22,23 @@ namespace op = platform::recordengine;
 using records::CashBookRecord;
 using records::CostTypeRecord;
 
-constexpr std::int16_t kPageLines = 58;
+constexpr std::int16_t kCashBookDateKey = 1;
 constexpr std::size_t kProgressCells = 23;
-constexpr int kInputVatAccountParameter = 113;
-constexpr int kOutputVatAccountParameter = 114;
 
 struct TrialBalanceState {
   std::string fromDate = "00000000";
   std::string toDate = "00000000";
 };
 
-TrialBalanceState& State() { return ReportState<TrialBalanceState>(); }
+TrialBalanceState& State() { return reports::ReportState<TrialBalanceState>(); }
 
 // Every cost type in the file's current key order, with sums 0.
 bool CollectCostTypes(TrialBalanceSums& sums) {
   CostTypeRecord ct;
-  bool ok = ReadCostType(op::kOpGetFirst, ct);
+  bool ok = reports::ReadCostType(op::kOpGetFirst, ct);
   while (ok) {
     sums.costTypes.push_back({ct.Text(CostTypeRecord::kNumber), 0, 0});
-    ok = ReadCostType(op::kOpGetNext, ct);
+    ok = reports::ReadCostType(op::kOpGetNext, ct);
   }
   return records::LastCostTypeStatus() == op::kStatusEndOfFile;
 }
@@ -62,15 +61,15 @@ class Progress {
 // The dates; false after Esc, which puts both back to "00000000".
 bool AskDates(std::int16_t maskNumber, std::array<char, kProgressCells>& progress) {
   TrialBalanceState& s = State();
-  DefaultDate(std::span<char, 8>(s.fromDate.data(), 8), YearStartText());
-  DefaultDate(std::span<char, 8>(s.toDate.data(), 8), TodayText());
+  reports::DefaultDate(std::span<char, 8>(s.fromDate.data(), 8), reports::YearStartText());
+  reports::DefaultDate(std::span<char, 8>(s.toDate.data(), 8), reports::TodayText());
   progress.fill(' ');
   mask::ShowMask(maskNumber);
   mask::BindStringField(1, s.fromDate);
   mask::BindStringField(2, s.toDate);
   mask::BindField(3, std::span<char>(progress));
   mask::DisplayFields(0);
-  if (EditFieldsUntil(mask::key::kF10)) return true;
+  if (reports::EditFieldsUntil(mask::key::kF10)) return true;
   s.fromDate = "00000000";
   s.toDate = "00000000";
   return false;
@@ -104,76 +103,6 @@ std::uint32_t CostTypeKey(const Bytes& number) {
   return key;
 }
 
-class TrialBalanceList {
- public:
-  TrialBalanceList(tools::PrintPage& page, bool withSums, bool net)
-      : page_(page), withSums_(withSums), net_(net), today_(ShortDate(TodayText())) {
-    page_.SetHeader([this](tools::PrintPage& p) { Header(p); });
-    page_.SetFoot([this](tools::PrintPage& p) {
-      Line(p, std::string(76, '\xC4'), false);
-      if (withSums_) {
-        Line(p, "Summen   : " + std::string(29, ' ') + SumColumns(), false);
-      } else {
-        p.Line({}, false);
-      }
-    });
-  }
-
-  void Run() {
-    CostTypeRecord ct;
-    if (!ReadCostType(op::kOpGetFirst, ct)) {
-      tools::PrintEmptyList(page_, "Keine Eintr\x84ge gefunden ");
-      return;
-    }
-    tools::PrintRecords(
-        page_, kStopQuestionMask, 'J', [&] { CostTypeLine(ct); }, [&] { return ReadCostType(op::kOpGetNext, ct); });
-  }
-
- private:
-  static void Line(tools::PrintPage& p, const std::string& text, bool counted = true) {
-    p.Line("  " + text, counted);
-  }
-
-  std::string SumColumns() const {
-    return AmountText(income_, 12) + AmountText(expense_, 12) + AmountText(income_ - expense_, 12);
-  }
-
-  void Header(tools::PrintPage& p) {
-    const std::string rule(76, '\xC4');
-    Line(p, "Summen- und Saldenliste " + tools::FitText(tools::CompanyName(), 30) + today_ + "      Seite " +
-                tools::IntToText(p.PageNumber(), 2),
-         false);
-    if (withSums_)
-      Line(p, "Mit Kassenbuchauswertung vom " + LongDate(State().fromDate) + " bis " + LongDate(State().toDate) +
-                  std::string(16, ' ') + (net_ ? " Netto" : "Brutto"));
-    Line(p, rule);
-    Line(p, "Nr.   Bezeichnung" + std::string(27, ' ') + (withSums_ ? "Einnahme     Ausgabe       Saldo" : ""));
-    Line(p, rule);
-    if (p.IsContinuation() && withSums_) Line(p, "\x9A" "bertrag : " + std::string(29, ' ') + SumColumns());
-  }
-
-  void CostTypeLine(const CostTypeRecord& ct) {
-    std::string line = ct.Text(CostTypeRecord::kNumber) + "  " + ct.Text(CostTypeRecord::kName) + "    ";
-    if (withSums_) {
-      const double income = ct.Value(CostTypeRecord::kIncomeSum);
-      const double expense = ct.Value(CostTypeRecord::kExpenseSum);
-      line += income != 0 ? AmountText(income, 12) : std::string(12, ' ');
-      line += expense != 0 ? AmountText(expense, 12) : std::string(12, ' ');
-      if (income != 0 && expense != 0) line += AmountText(income - expense, 12);
-      income_ += income;
-      expense_ += expense;
-    }
-    Line(page_, line);
-  }
-
-  tools::PrintPage& page_;
-  bool withSums_;
-  bool net_;
-  std::string today_;
-  double income_ = 0;
-  double expense_ = 0;
-};
-
 }  // namespace
 
 bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool net, TrialBalanceSums& sums,
@@ -182,12 +111,12 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
   std::unordered_map<std::uint32_t, std::size_t> index;
   for (std::size_t i = 0; i < sums.costTypes.size(); ++i)
     index.emplace(CostTypeKey(sums.costTypes[i].number), i);
-  records::SetCashBookKeyNumber(kKeyDate);
+  records::SetCashBookKeyNumber(kCashBookDateKey);
   CashBookRecord rec;
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
-  bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec);
-  while (more && EntryDate(rec) <= toDate) {
+  bool more = reports::ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+  while (more && reports::EntryDate(rec) <= toDate) {
     if (onEntry && !onEntry()) return false;
     const double rate = rec.Value(CashBookRecord::kVatRate);
     const double betrag = rec.Value(CashBookRecord::kAmount);
@@ -195,22 +124,22 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
     const double amount = net ? betrag : (rate / 100 + 1) * betrag;
     const auto found = index.find(CostTypeKey(rec.Area(CashBookRecord::kCostType)));
     TrialBalanceSums::CostTypeSums* costType = found == index.end() ? nullptr : &sums.costTypes[found->second];
-    if (IsExpense(rec)) {
+    if (reports::IsExpense(rec)) {
       sums.expenseVat += vat;
       if (costType) costType->expense += amount;
-    } else if (IsIncome(rec)) {
+    } else if (reports::IsIncome(rec)) {
       sums.incomeVat += vat;
       if (costType) costType->income += amount;
     }
-    more = ReadCashBook(op::kOpGetNext, rec);
+    more = reports::ReadCashBook(op::kOpGetNext, rec);
   }
-  return CashBookWalkComplete();
+  return reports::CashBookWalkComplete();
 }
 
 void StoreTrialBalance(const TrialBalanceSums& sums) {
   TrialBalanceSums stored = sums;
-  const std::optional<std::string> outputVat = VatAccount(kOutputVatAccountParameter);
-  const std::optional<std::string> inputVat = VatAccount(kInputVatAccountParameter);
+  const std::optional<std::string> outputVat = VatAccount(params::OutputVatAccountParameter);
+  const std::optional<std::string> inputVat = VatAccount(params::InputVatAccountParameter);
   for (TrialBalanceSums::CostTypeSums& ct : stored.costTypes) {
     if (outputVat && ct.number == *outputVat) ct.income = sums.incomeVat;
     if (inputVat && ct.number == *inputVat) ct.expense = sums.expenseVat;
@@ -231,20 +160,11 @@ bool ComputeTrialBalance(std::int16_t maskNumber, bool net) {
   const auto onEntry = [&mark] {
     mark.Step();
     mask::DisplayFields(0);
-    return !StopConfirmed();
+    return !reports::StopConfirmed();
   };
   if (!SumTrialBalance(State().fromDate, State().toDate, net, sums, onEntry)) return false;
   StoreTrialBalance(sums);
   return true;
-}
-
-void WriteTrialBalance(tools::PrintPage& page, bool withSums, bool net) {
-  TrialBalanceList(page, withSums, net).Run();
-}
-
-void PrintTrialBalance(bool withSums, bool net, std::string& outputName) {
-  PrintToListOutput(outputName, kPageLines,
-                    [withSums, net](tools::PrintPage& page) { WriteTrialBalance(page, withSums, net); });
 }
 
 std::string TrialBalanceFromDate() { return State().fromDate; }
@@ -255,4 +175,4 @@ void SetTrialBalanceDates(std::string_view fromDate, std::string_view toDate) {
 }
 void ResetTrialBalance() { State() = TrialBalanceState{}; }
 
-}  // namespace programs::cashbook
+}  // namespace trialbalance

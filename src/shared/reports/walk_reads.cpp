@@ -1,0 +1,35 @@
+#include "shared/reports/walk_reads.h"
+
+#include "platform/recordengine/recordengine.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+
+namespace reports {
+
+namespace {
+
+bool QuietFailure(records::RecordStatus status) {
+  return status == platform::recordengine::kStatusEndOfFile ||
+         status == platform::recordengine::kStatusKeyNotFound;
+}
+
+}  // namespace
+
+bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec) {
+  if (records::GetCashBookRecord(op, rec)) return true;
+  if (!QuietFailure(records::LastCashBookStatus())) records::ShowCashBookStatus();
+  return false;
+}
+
+bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec) {
+  if (records::GetCostTypeRecord(op, rec)) return true;
+  if (!QuietFailure(records::LastCostTypeStatus())) records::ShowCostTypeStatus();
+  return false;
+}
+
+bool CashBookWalkComplete() {
+  const records::RecordStatus status = records::LastCashBookStatus();
+  return status == records::kStatusOk || QuietFailure(status);
+}
+
+}  // namespace reports
