@@ -7,6 +7,7 @@
 #include "shared/mask/field_format.h"
 #include "shared/mask/fields.h"
 #include "shared/mask/keys.h"
+#include "shared/mask/mask_state.h"
 #include "shared/mask/screen.h"
 
 namespace mask {
@@ -105,7 +106,7 @@ void ReadFields(std::int16_t field) { internal::ForEachField(field, Read); }
 
 void ClearFields(std::int16_t field) {
   internal::ForEachField(field, [](MaskField& f) {
-    if (IsBound(f.binding)) WriteFieldChars(f.def, std::string(static_cast<std::size_t>(f.def.length), ' '));
+    if (IsBound(f.binding) || !internal::State().profile.clearBoundFieldsOnly) WriteFieldChars(f.def, std::string(static_cast<std::size_t>(f.def.length), ' '));
   });
 }
 
@@ -132,6 +133,13 @@ void SetFieldColour(std::int16_t field, std::uint8_t attribute, std::int16_t mod
   internal::ForEachField(field, [attribute, mode](MaskField& f) {
     if (mode == 1 || mode == 2) f.def.normalAttr = attribute;
     if (mode <= 1) PaintAttr(f.def.row, f.def.column, f.def.length, attribute);
+  });
+}
+
+void SetFieldInput(std::int16_t field, std::int16_t mode) {
+  if (mode != 0 && mode != 1) return;
+  internal::ForEachField(field, [mode](MaskField& f) {
+    f.def.flags = static_cast<std::int16_t>(mode == 1 ? f.def.flags | format::kFlagInput : f.def.flags & ~format::kFlagInput);
   });
 }
 

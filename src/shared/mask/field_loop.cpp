@@ -5,6 +5,7 @@
 #include "shared/mask/fields.h"
 #include "shared/mask/keys.h"
 #include "shared/mask/mask_file.h"
+#include "shared/mask/mask_state.h"
 #include "shared/mask/message_line.h"
 #include "shared/mask/screen.h"
 #include "shared/mask/settings.h"
@@ -28,7 +29,7 @@ KeyCode RunEditor(const format::FieldDef& def) {
 }
 
 void RunHook(KeyCode& key) {
-  if (KeyHookProc hook = KeyHook()) hook(key);
+  if (KeyHookProc hook = internal::ActiveKeyHook()) hook(key);
 }
 
 // The field after `current` for a key, or 0 when the loop ends there.
@@ -71,7 +72,7 @@ KeyCode EditFields(std::int16_t& fieldNumber) {
 
 KeyCode SelectField(std::int16_t& fieldNumber) {
   HideCursor();
-  GotoRowCol(0, 0);
+  if (internal::State().profile.keyWaitHomesCursor) GotoRowCol(0, 0);
   if (!StartInRange(fieldNumber)) {
     ShowMaskError(kSelectStartError);
     return key::kEsc;

@@ -65,6 +65,9 @@ void SetFieldType(std::int16_t field, std::uint8_t type);
 // mode 1: set the normal attribute and paint the cells with it; mode 0 or
 // below: only paint; mode 2: only set; other modes do nothing.
 void SetFieldColour(std::int16_t field, std::uint8_t attribute, std::int16_t mode);
+// mode 1 makes the field (0: every field) an input field, mode 0 a display
+// field; other modes change nothing.
+void SetFieldInput(std::int16_t field, std::int16_t mode);
 // True when every bit of mask is set in flags.
 bool TestFlags(std::int16_t flags, std::int16_t mask);
 

@@ -76,12 +76,14 @@ std::uint8_t TakePendingKey() {
 }
 
 KeyCode GetKey() {
-  HideCursor();
-  GotoRowCol(0, 0);
+  if (State().profile.keyWaitHomesCursor) {
+    HideCursor();
+    GotoRowCol(0, 0);
+  }
   const std::string& pending = State().settings.pendingKeys;
   KeyCode key = pending.empty() ? ReadRawKey() : TakePendingKey();
   if (key == 0) key = pending.empty() ? MapExtendedKey(ReadRawKey()) : TakePendingKey();
-  KeyHookProc hook = State().settings.keyHook;
+  KeyHookProc hook = internal::ActiveKeyHook();
   if (hook != nullptr) hook(key);
   return key;
 }

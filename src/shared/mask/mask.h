@@ -10,5 +10,6 @@
 #include "shared/mask/mask_file.h"
 #include "shared/mask/mask_format.h"
 #include "shared/mask/message_line.h"
+#include "shared/mask/profile.h"
 #include "shared/mask/screen.h"
 #include "shared/mask/settings.h"

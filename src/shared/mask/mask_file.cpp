@@ -27,6 +27,8 @@ void SetUpOpening() {
   s.settings.keyHook = PassKeyUnchanged;
   s.maskFile.monoDisplay = platform::console::VideoMode() == 7;
   if (s.settings.maxSavedScreens > kMaxSavedScreensLimit) s.settings.maxSavedScreens = kMaxSavedScreensLimit;
+  // The switch into 80x25 text mode clears the screen.
+  if (s.profile.textModeSwitch && s.displaySetUpPending) platform::console::ClearScreen();
 }
 
 // The stack must be able to take MaxSavedScreens frames.
@@ -103,6 +105,7 @@ std::int16_t OpenMaskFile(std::string_view fileName) {
     State().maskFile.maskCount = 0;
     return result;
   }
+  State().displaySetUpPending = false;
   HideCursor();
   return kMaskFileOpened;
 }

@@ -15,6 +15,10 @@ ModuleState& Instance() {
 
 ModuleState& State() { return Instance(); }
 
+KeyHookProc ActiveKeyHook() { return State().profile.keyHook ? State().settings.keyHook : nullptr; }
+bool FixedPointEntryOn() { return State().profile.fixedPointEntry && State().settings.fixedPointEntry; }
+bool ShadowsOn() { return State().profile.shadows && State().settings.shadowOn; }
+
 }  // namespace internal
 
 using internal::State;
@@ -45,8 +49,23 @@ void ResetMaskModule() {
   s.screen = internal::MaskScreenState{};
   s.savedScreens.clear();
   s.heldKeys.clear();
+  s.profile = kStandardRunTime;
+  s.displaySetUpPending = true;
   SetIoStopHandler(nullptr);
 }
+
+void InitMaskRunTime(const RunTimeProfile& profile) {
+  internal::ModuleState& s = State();
+  s.profile = profile;
+  s.displaySetUpPending = true;
+  s.settings.insertMode = false;
+  if (!profile.shadows) s.settings.shadowOn = false;
+  if (!profile.fixedPointEntry) s.settings.fixedPointEntry = false;
+  s.savedScreens.clear();
+  s.screen.currentEntry.maskNumber = 0;
+}
+
+const RunTimeProfile& ActiveRunTime() { return State().profile; }
 
 FieldTableArray& FieldTable() { return State().screen.fields; }
 AllowedCharsArray& AllowedCharsTable() { return State().screen.allowedChars; }

@@ -12,6 +12,7 @@
 #include "platform/dos/files.h"
 #include "shared/mask/field_table.h"
 #include "shared/mask/mask_format.h"
+#include "shared/mask/profile.h"
 #include "shared/mask/settings.h"
 
 namespace mask::internal {
@@ -54,6 +55,9 @@ struct MaskFileState {
 };
 
 struct ModuleState {
+  RunTimeProfile profile;
+  // The display set-up of a build with a text-mode switch is still to run.
+  bool displaySetUpPending = true;
   Settings settings;
   MaskFileState maskFile;
   MaskScreenState screen;
@@ -64,6 +68,12 @@ struct ModuleState {
 };
 
 ModuleState& State();
+
+// The settings as the profile in use lets them act: the key hook (nullptr
+// when the build has none), fixed-point entry and shadows.
+KeyHookProc ActiveKeyHook();
+bool FixedPointEntryOn();
+bool ShadowsOn();
 
 // The directory entry of a mask number (the first one in file order), or
 // nullptr.

@@ -82,6 +82,73 @@ std::uint8_t AskAtMark(std::int16_t row, const Mark& mark, std::uint8_t answer, 
   return answer;
 }
 
+// The message line of a build with plainMessageLine: the text written cell
+// by cell, the answer in a "#" or "$" cell and a blank in an "@" cell; any
+// key read goes into the answer cell in upper case, Enter takes the cell's
+// character as the answer, "#" waits for Enter or Esc, "$" for one key.
+std::uint8_t AskPlainly(std::int16_t row, const Mark& mark, std::uint8_t answer) {
+  std::int16_t savedRow = 0, savedColumn = 0;
+  GetRowCol(savedRow, savedColumn);
+  GotoRowCol(row, mark.column);
+  SetNormalCursor();
+  auto cells = internal::Cells();
+  const auto at = static_cast<std::size_t>(row * console::kColumns + mark.column) * 2;
+  for (;;) {
+    std::uint8_t key = ReadRawKey();
+    if (key == 0) {
+      key = MapExtendedKey(ReadRawKey());
+    } else {
+      key = UpCaseChar(key);
+    }
+    FlushKeyboard();
+    if (key == key::kEnter) {
+      answer = cells[at];
+      break;
+    }
+    cells[at] = key;
+    answer = key;
+    if (mark.kind == '$' || key == key::kEsc) break;
+  }
+  GotoRowCol(savedRow, savedColumn);
+  return answer;
+}
+
+std::uint8_t ShowPlainMessageLine(std::int16_t row, std::int16_t column, std::uint8_t attribute,
+                                  std::uint8_t defaultAnswer, std::string_view text) {
+  if (column + static_cast<int>(text.size()) - 1 > kLastColumn) {
+    ShowMaskError(1);
+    text = text.substr(0, static_cast<std::size_t>(std::max(0, kLastColumn - column + 1)));
+  }
+  auto cells = internal::Cells();
+  const auto rowStart = static_cast<std::size_t>(row) * console::kColumns * 2;
+  std::array<std::uint8_t, console::kColumns * 2> savedRow{};
+  std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(rowStart), savedRow.size(), savedRow.begin());
+  Mark mark;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto at = rowStart + (static_cast<std::size_t>(column) + i) * 2;
+    const char ch = text[i];
+    if (ch == '#' || ch == '$' || ch == '@') mark = {ch, static_cast<std::int16_t>(column + static_cast<int>(i))};
+    cells[at] = static_cast<std::uint8_t>(ch == '@' ? ' ' : (ch == '#' || ch == '$') ? static_cast<char>(defaultAnswer) : ch);
+    cells[at + 1] = attribute;
+  }
+  if (mark.column == 0) mark.kind = 0;
+  FlushKeyboard();
+  std::uint8_t answer = defaultAnswer;
+  switch (mark.kind) {
+    case '@':
+      return defaultAnswer;
+    case '#':
+    case '$':
+      answer = AskPlainly(row, mark, answer);
+      break;
+    default:
+      internal::WaitForKeyUnread();
+      break;
+  }
+  std::copy(savedRow.begin(), savedRow.end(), cells.begin() + static_cast<std::ptrdiff_t>(rowStart));
+  return answer;
+}
+
 }  // namespace
 
 std::uint8_t ShowMessageLine(std::int16_t row, std::int16_t column, std::uint8_t attribute,
@@ -89,6 +156,8 @@ std::uint8_t ShowMessageLine(std::int16_t row, std::int16_t column, std::uint8_t
                              std::string_view text) {
   GotoRowCol(0, 0);
   if (text.empty() || row < 0 || row >= console::kRows || column < 0) return defaultAnswer;
+  if (internal::State().profile.plainMessageLine)
+    return ShowPlainMessageLine(row, column, attribute, defaultAnswer, text);
   std::string shown(text);
   if (column + static_cast<int>(text.size()) - 1 > kLastColumn) {
     ShowMaskError(1);

@@ -11,6 +11,8 @@
 
 namespace mask {
 
+// In a build with a plain message line (profile.h) the answer keys are not
+// looked at: every key goes into the answer cell.
 std::uint8_t ShowMessageLine(std::int16_t row, std::int16_t column, std::uint8_t attribute,
                              std::uint8_t defaultAnswer, const CharSet& answerKeys,
                              std::string_view text);

@@ -9,6 +9,7 @@
 #include "shared/mask/field_format.h"
 #include "shared/mask/fields.h"
 #include "shared/mask/keys.h"
+#include "shared/mask/mask_state.h"
 #include "shared/mask/settings.h"
 
 namespace mask {
@@ -61,7 +62,7 @@ std::string RewriteReal(const format::FieldDef& f, std::string text) {
   // The overflow marker of a value too wide for the field stays as it is,
   // so that passing through the field does not turn the value into 0.
   if (internal::IsOverflowMarker(text)) return text;
-  if (FixedPointEntry()) run = PlaceFixedPoint(run, f.length, f.decimals);
+  if (internal::FixedPointEntryOn()) run = PlaceFixedPoint(run, f.length, f.decimals);
   double value = 0;
   if (!internal::ParseDecimalNumber(run, value)) value = 0;
   return internal::RealNumberText(value, f.length, f.decimals);
@@ -80,11 +81,28 @@ void ToLeftEdge(const format::FieldDef& field, std::string text) {
   internal::WriteFieldChars(field, PadRight(WithoutLeadingBlanks(text), field.length));
 }
 
+// A real's text after editing in a build that does not rewrite reals: a
+// point where the decimals begin unless one was typed before that column,
+// every later point blanked.
+std::string PlacePoint(const format::FieldDef& f, std::string text) {
+  const std::size_t nonBlank = text.find_first_not_of(' ');
+  const int s = nonBlank == std::string::npos ? 0 : static_cast<int>(nonBlank);
+  const int t = std::min(s + f.length - f.decimals - 1, f.length - 1);
+  if (t < 0 || t >= static_cast<int>(text.size())) return text;
+  const std::size_t typed = text.find('.', static_cast<std::size_t>(s));
+  const std::size_t kept = typed != std::string::npos && static_cast<int>(typed) < t ? typed : static_cast<std::size_t>(t);
+  text[kept] = '.';
+  for (std::size_t i = kept + 1; i < text.size(); ++i)
+    if (text[i] == '.') text[i] = ' ';
+  return text;
+}
+
 // The editing itself and the right-aligned text afterwards.
 KeyCode EditOnce(const format::FieldDef& field) {
   const KeyCode key = EditTextField(field);
   std::string text = internal::FieldText(field);
-  if (internal::IsRealType(field.type)) text = RewriteReal(field, text);
+  if (internal::IsRealType(field.type))
+    text = internal::State().profile.reformatReals ? RewriteReal(field, text) : PlacePoint(field, text);
   const std::string run = FirstRun(text);
   internal::WriteFieldChars(
       field, std::string(static_cast<std::size_t>(std::max(0, field.length - static_cast<int>(run.size()))), ' ') + run);
@@ -103,7 +121,7 @@ bool ShowsZero(const format::FieldDef& field, const std::string& text) {
 
 KeyCode EditNumberField(const format::FieldDef& field) {
   std::string text = WithoutLeadingBlanks(internal::FieldText(field));
-  if (FixedPointEntry() && internal::IsNumberType(field.type)) text = FixedPointText(text);
+  if (internal::FixedPointEntryOn() && internal::IsNumberType(field.type)) text = FixedPointText(text);
   if (ShowsZero(field, text)) text.clear();
   ToLeftEdge(field, text);
   for (;;) {

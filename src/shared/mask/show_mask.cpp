@@ -101,7 +101,7 @@ void PrepareEntryMask(const fmt::DirectoryEntry& e, ScreenCells& buffer, interna
     MaskField& field = mask.fields[index];
     for (int column = field.def.column; column < field.def.column + field.def.length; ++column) {
       std::uint8_t& ch = buffer[CellOffset(field.def.row, column)];
-      if (ch == '#') ch = ' ';
+      if (ch == '#' || State().profile.blankWholeEntryFields) ch = ' ';
     }
     field.binding = FieldBinding{};
     mask.allowedChars[index].on = false;
@@ -127,7 +127,7 @@ DrawResult ComposeMask(const fmt::DirectoryEntry& e, ScreenCells& buffer, intern
 void MoveToScreen(const ScreenCells& buffer) {
   std::copy(buffer.begin(), buffer.end(), internal::Cells().begin());
   const fmt::DirectoryEntry& e = State().screen.currentEntry;
-  if (State().settings.shadowOn && (e.kind != fmt::kPageMask || State().settings.shadowOnPopups)) DrawShadow();
+  if (internal::ShadowsOn() && (e.kind != fmt::kPageMask || State().settings.shadowOnPopups)) DrawShadow();
 }
 
 // The page number the key leads to: -1 for keys that do not page, 0 for

@@ -7,6 +7,7 @@
 #include "shared/mask/field_editors.h"
 #include "shared/mask/fields.h"
 #include "shared/mask/keys.h"
+#include "shared/mask/mask_state.h"
 #include "shared/mask/screen.h"
 #include "shared/mask/settings.h"
 
@@ -135,7 +136,7 @@ Step TextEditor::OrdinaryKey(std::uint8_t byte) {
 // Signs, points and digits in number, date and time fields.
 bool TextEditor::AcceptsInNumber(std::uint8_t ch) const {
   const bool real = internal::IsRealType(f.type);
-  const bool fixedPoint = FixedPointEntry();
+  const bool fixedPoint = internal::FixedPointEntryOn();
   const int pointColumn = last - f.decimals;
   if (ch == '+' || ch == '-') return !internal::IsDateTimeType(f.type) && !AnyBefore(0, true);
   if (ch == ',' || ch == '.') return real && !fixedPoint && !AnyBefore('.', false) && c <= pointColumn;
