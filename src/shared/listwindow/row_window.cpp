@@ -29,7 +29,18 @@ RowWindow::RowWindow(std::span<std::byte> rows, std::size_t rowSize, records::Re
     : rows_(rows),
       rowSize_(rowSize),
       capacity_(CapacityOf(rows, rowSize)),
-      unit_(unit),
+      unitSource_(std::in_place, unit),
+      records_(&*unitSource_),
+      record_(record),
+      order_(order),
+      source_(std::move(source)) {}
+
+RowWindow::RowWindow(std::span<std::byte> rows, std::size_t rowSize, RecordSource& records,
+                     std::span<std::uint8_t> record, KeyOrder order, RowSource source)
+    : rows_(rows),
+      rowSize_(rowSize),
+      capacity_(CapacityOf(rows, rowSize)),
+      records_(&records),
       record_(record),
       order_(order),
       source_(std::move(source)) {}
@@ -64,16 +75,16 @@ void RowWindow::ClearList() {
 
 void RowWindow::FillListRow(int n) {
   if (n < 1 || n > capacity_) return;
-  SetPositionAt(n, unit_.GetPosition());
+  SetPositionAt(n, records_->Position());
   if (source_.fill) source_.fill(RowBytes(n));
 }
 
-bool RowWindow::FillFromStart() { return unit_.GetRecord(order_.startOp, record_); }
+bool RowWindow::FillFromStart() { return records_->Get(order_.startOp, record_); }
 
 bool RowWindow::FillFromCurrent() {
   // A failed position has shown its status box; there is nothing to read.
-  const std::int32_t position = unit_.GetPosition();
-  return position != 0 && unit_.GetDirect(position, record_);
+  const std::int32_t position = records_->Position();
+  return position != 0 && records_->GetAt(position, record_);
 }
 
 bool RowWindow::ScrollList(int n) {
@@ -88,7 +99,7 @@ bool RowWindow::ScrollList(int n) {
   rowCount_ = 1;
   cursorRow_ = 1;
   while (rowCount_ < capacity_) {
-    if (!unit_.GetRecord(order_.forwardOp, record_)) break;
+    if (!records_->Get(order_.forwardOp, record_)) break;
     ++rowCount_;
     FillListRow(rowCount_);
   }
@@ -98,7 +109,7 @@ bool RowWindow::ScrollList(int n) {
 }
 
 void RowWindow::RefillFrom(std::int32_t position) {
-  if (position != 0 && unit_.GetDirect(position, record_))
+  if (position != 0 && records_->GetAt(position, record_))
     ScrollList(kFromCurrent);
   else
     ScrollList(kFromStart);
@@ -111,10 +122,10 @@ bool RowWindow::Move(int n, bool keepCursor) {
   const int anchor = backward ? 1 : rowCount_;
   const long long steps = backward ? -static_cast<long long>(n) : n;
   const std::int32_t oldTop = PositionAt(1);
-  if (!unit_.GetDirect(PositionAt(anchor), record_)) return true;
+  if (!records_->GetAt(PositionAt(anchor), record_)) return true;
   std::span<std::byte> all = rows_.first(static_cast<std::size_t>(capacity_) * rowSize_);
   for (long long i = 0; i < steps; ++i) {
-    if (!unit_.GetRecord(op, record_)) break;
+    if (!records_->Get(op, record_)) break;
     if (backward && rowCount_ < capacity_) {
       ++rowCount_;
       if (keepCursor) ++cursorRow_;
@@ -169,7 +180,7 @@ bool RowWindow::Navigate(mask::KeyCode k) {
       cursorRow_ = 1;
       return true;
     case key::kCtrlEnd:
-      unit_.GetRecord(order_.endOp, record_);  // a failed get leaves the file where it stood
+      records_->Get(order_.endOp, record_);  // a failed get leaves the file where it stood
       ScrollList(kFromCurrent);
       return true;
     default:

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "shared/mask/mask_types.h"
@@ -54,11 +55,45 @@ struct RowSource {
   std::function<void()> beforeScroll;
 };
 
+// Where a list reads its records: a record file through its unit, or
+// another file of numbered records (the parameter editor's file, whose
+// steps pass over records that are not listed). A row's position is the
+// source's position of its record.
+class RecordSource {
+ public:
+  virtual ~RecordSource() = default;
+  // A get of the list's KeyOrder into record (a source may read into a
+  // record buffer of its own instead).
+  virtual bool Get(std::int16_t op, std::span<std::uint8_t> record) = 0;
+  // The record at a position; it becomes the current one.
+  virtual bool GetAt(std::int32_t position, std::span<std::uint8_t> record) = 0;
+  // The position of the current record (0: none).
+  virtual std::int32_t Position() = 0;
+};
+
+// A record file as a list's source.
+class UnitRecordSource final : public RecordSource {
+ public:
+  explicit UnitRecordSource(records::RecordFileUnit& unit) : unit_(unit) {}
+  bool Get(std::int16_t op, std::span<std::uint8_t> record) override { return unit_.GetRecord(op, record); }
+  bool GetAt(std::int32_t position, std::span<std::uint8_t> record) override {
+    return unit_.GetDirect(position, record);
+  }
+  std::int32_t Position() override { return unit_.GetPosition(); }
+  records::RecordFileUnit& Unit() const { return unit_; }
+
+ private:
+  records::RecordFileUnit& unit_;
+};
+
 class RowWindow {
  public:
   // rows: the caller's row array (capacity = rows.size() / rowSize, at most
   // 255); record: the record buffer the window reads into.
   RowWindow(std::span<std::byte> rows, std::size_t rowSize, records::RecordFileUnit& unit,
+            std::span<std::uint8_t> record, KeyOrder order, RowSource source);
+  // The same over another source, which must outlive the window.
+  RowWindow(std::span<std::byte> rows, std::size_t rowSize, RecordSource& records,
             std::span<std::uint8_t> record, KeyOrder order, RowSource source);
   RowWindow(const RowWindow&) = delete;
   RowWindow& operator=(const RowWindow&) = delete;
@@ -112,7 +147,8 @@ class RowWindow {
   std::int32_t PositionAt(int row) const;
   void SetPositionAt(int row, std::int32_t position);
 
-  records::RecordFileUnit& Unit() const { return unit_; }
+  // The record file of a list over one (the unit constructor only).
+  records::RecordFileUnit& Unit() const { return unitSource_->Unit(); }
   std::span<std::uint8_t> Record() const { return record_; }
   const KeyOrder& Order() const { return order_; }
 
@@ -127,7 +163,8 @@ class RowWindow {
   std::span<std::byte> rows_;
   std::size_t rowSize_;
   int capacity_;
-  records::RecordFileUnit& unit_;
+  std::optional<UnitRecordSource> unitSource_;
+  RecordSource* records_;
   std::span<std::uint8_t> record_;
   KeyOrder order_;
   RowSource source_;

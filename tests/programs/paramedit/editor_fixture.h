@@ -1,0 +1,103 @@
+// Scenario tests of the parameter editor: the headless console, a
+// temporary current directory with the compiled mask file, and the program
+// run with a key script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parameter_files.h"
+#include "platform/console/console.h"
+#include "platform/dos/clock.h"
+#include "programs/paramedit/parameter_editor.h"
+#include "programs/paramedit/parameter_list.h"
+#include "shared/clock/screen_clock.h"
+#include "shared/mask/mask.h"
+#include "shared/tools/list_output.h"
+#include "support/temp_dir.h"
+#include "tools/maskc/mask_source.h"
+
+namespace paramedit::test {
+
+namespace headless = platform::console::headless;
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::console::UseHeadless();
+    ResetModules();
+    dir_.Enter();
+    maskc::MaskFileModel model;
+    std::string error;
+    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QVCHGDTA.mask", model, error))
+        << error;
+    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
+    dir_.Write("QVCHGDTA.MSK", std::string(file.begin(), file.end()));
+    platform::dos::SetFixedTime({2024, 3, 7, 9, 5, 3, 0, 4});
+  }
+  void TearDown() override {
+    platform::dos::ClearFixedTime();
+    ResetModules();
+  }
+  static void ResetModules() {
+    mask::ResetMaskModule();
+    screenclock::ResetClockModule();
+    tools::ResetListOutputModule();
+    ResetParameterEditor();
+  }
+
+  // Runs the program; true when it ended by itself, false when the script
+  // ran out first (the screen is the one it waited on).
+  static bool Run(const std::vector<std::string>& args, const std::string& script) {
+    ResetModules();
+    headless::SetScript(script);
+    try {
+      RunParameterEditor(args);
+    } catch (const platform::console::ScriptExhausted&) {
+      return false;
+    }
+    return true;
+  }
+
+  static std::string Line(int row) { return headless::ScreenLine(row); }
+  // The list line k (1..11) as shown: number, type, description, value.
+  static std::string ListLine(int k) { return Line(5 + k).substr(0, 0) + Cells(5 + k, 1, 78); }
+  static std::string Cells(int row, int column, int length) {
+    std::string out;
+    const std::string s = headless::ScreenLine(row);
+    int index = 0;
+    for (std::size_t i = 0; i < s.size();) {
+      std::size_t len = 1;
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0xF0) len = 4;
+      else if (c >= 0xE0) len = 3;
+      else if (c >= 0xC0) len = 2;
+      if (index >= column && index < column + length) out += s.substr(i, len);
+      ++index;
+      i += len;
+    }
+    return out;
+  }
+  // The number shown in list line k (0 for an empty line).
+  static int NumberAt(int k) {
+    const std::string text = Cells(5 + k, 2, 4);
+    return text.find_first_not_of(' ') == std::string::npos ? 0 : std::stoi(text);
+  }
+  // The highlighted list line, 0 when none.
+  static int HighlightedLine() {
+    for (int k = 1; k <= kListLines; ++k)
+      if (headless::AttributeAt(5 + k, 1) == 0x70) return k;
+    return 0;
+  }
+  static bool ScreenShows(const std::string& text) {
+    for (const std::string& line : headless::ScreenLines())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  testsupport::TempDir dir_;
+};
+
+}  // namespace paramedit::test
