@@ -30,6 +30,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "support/scoped_env.h"
+#include "support/screen_text.h"
 #include "programs/cashbook/cashbook_modules.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
@@ -181,24 +182,7 @@ class CashBookTest : public ::testing::Test {
 
   static std::string Line(int row) { return headless::ScreenLine(row); }
   // The text of screen cells, as UTF-8.
-  static std::string Cells(int row, int column, int length) {
-    return Utf8Substr(headless::ScreenLine(row), column, length);
-  }
-  static std::string Utf8Substr(const std::string& s, int from, int length) {
-    std::string out;
-    int index = 0;
-    for (std::size_t i = 0; i < s.size();) {
-      std::size_t len = 1;
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c >= 0xF0) len = 4;
-      else if (c >= 0xE0) len = 3;
-      else if (c >= 0xC0) len = 2;
-      if (index >= from && index < from + length) out += s.substr(i, len);
-      ++index;
-      i += len;
-    }
-    return out;
-  }
+  static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   // The screen row whose cursor field is highlighted (list rows 6..20 are
   // rows 1..15), 0 when none.
   static int HighlightedListRow(int column) {

@@ -16,6 +16,7 @@
 #include "shared/clock/screen_clock.h"
 #include "shared/mask/mask.h"
 #include "shared/tools/list_output.h"
+#include "support/screen_text.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 
@@ -62,24 +63,7 @@ class EditorTest : public ::testing::Test {
   }
 
   static std::string Line(int row) { return headless::ScreenLine(row); }
-  // The list line k (1..11) as shown: number, type, description, value.
-  static std::string ListLine(int k) { return Line(5 + k).substr(0, 0) + Cells(5 + k, 1, 78); }
-  static std::string Cells(int row, int column, int length) {
-    std::string out;
-    const std::string s = headless::ScreenLine(row);
-    int index = 0;
-    for (std::size_t i = 0; i < s.size();) {
-      std::size_t len = 1;
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c >= 0xF0) len = 4;
-      else if (c >= 0xE0) len = 3;
-      else if (c >= 0xC0) len = 2;
-      if (index >= column && index < column + length) out += s.substr(i, len);
-      ++index;
-      i += len;
-    }
-    return out;
-  }
+  static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   // The number shown in list line k (0 for an empty line).
   static int NumberAt(int k) {
     const std::string text = Cells(5 + k, 2, 4);
