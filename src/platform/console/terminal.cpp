@@ -190,6 +190,8 @@ class Terminal final : public detail::Backend {
       state.shownKnown = false;
     }
     const CursorView cursor = CursorFromShape(frame.row, frame.column, frame.shapeStart);
+    // Nothing changed since the last presentation: nothing to encode.
+    if (state.shownKnown && cursor == state.shownCursor && frame.cells == state.shown) return;
     state.output.clear();
     if (state.shownKnown) {
       EncodeChanges(state.shown, state.shownCursor, frame.cells, cursor, state.output);

@@ -13,6 +13,7 @@
 #include "shared/tools/discard.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::cashbook {
 
@@ -118,12 +119,16 @@ void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list
         sum = Real48{};
         count = 0;
         mask::DisplayFields(0);
-        SumPartnerTurnover(k.kind, number, k.dates.fromDate, k.dates.toDate, list.net,
-                           [&](const PartnerTurnover& t) {
-                             sum = Real48::FromDouble(t.sum);
-                             count = t.count;
-                             mask::DisplayFields(0);
-                           });
+        tools::WalkProgress pace;
+        const PartnerTurnover total = SumPartnerTurnover(k.kind, number, k.dates.fromDate, k.dates.toDate, list.net,
+                                                         [&](const PartnerTurnover& t) {
+                                                           if (!pace.Due()) return;
+                                                           sum = Real48::FromDouble(t.sum);
+                                                           count = t.count;
+                                                           mask::DisplayFields(0);
+                                                         });
+        sum = Real48::FromDouble(total.sum);
+        count = total.count;
         mask::DisplayFields(0);
         tools::TripleBeep();
         break;
@@ -210,12 +215,12 @@ void ShowPaymentTypeTotals() {
   for (std::int16_t i = 0; i < 3; ++i) mask::BindField(static_cast<std::int16_t>(i + 1), shown[static_cast<std::size_t>(i)]);
   mask::DisplayFields(0);
   PaymentTotals totals;
-  const bool complete = SumPaymentTotals(totals, [&](const PaymentTotals& t) {
-    if (StopConfirmed()) return false;
-    shown = {Real48::FromDouble(t.cash), Real48::FromDouble(t.bank), Real48::FromDouble(t.post)};
+  tools::WalkProgress pace([&](std::uint64_t) {
+    shown = {Real48::FromDouble(totals.cash), Real48::FromDouble(totals.bank), Real48::FromDouble(totals.post)};
     mask::DisplayFields(0);
-    return true;
   });
+  const bool complete = SumPaymentTotals(totals, [&](const PaymentTotals&) { return pace.Step(); });
+  pace.DrawNow();
   if (!complete) return;
   mask::FlushKeyboard();
   mask::GetKey();

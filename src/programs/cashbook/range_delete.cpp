@@ -8,9 +8,10 @@
 #include "programs/cashbook/cashbook_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/write_batch.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/notice.h"
-#include "shared/tools/question_box.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::cashbook {
 
@@ -87,32 +88,37 @@ bool InRange(const CashBookRecord& entry, std::int16_t order) {
   return date >= from && date <= to;
 }
 
-// Esc during the walk: stop when the user says so.
-bool StopWanted() {
-  mask::KeyCode k = 0;
-  if (!mask::PollKey(k) || k != key::kEsc) return false;
-  mask::FlushKeyboard();
-  return tools::AskYesNo(kStopQuestion, 'J');
-}
-
 // Deletes from the start of the range in key order until an entry lies
 // outside it or a read fails (a failure other than the end of the file is
-// shown). Counts the deletes that succeeded. False when the user stopped it.
+// shown). The deletes are committed in batches at the walk's due points,
+// and count counts the committed ones, so the number shown is always what
+// is gone from the file. False when the user stopped it or a batch could
+// not be committed.
 bool DeleteInRange(std::int16_t order, std::int32_t& count) {
   CashBookRecord entry;
   entry.Clear();
   const RangeState& r = Range();
   entry.SetText(CashBookRecord::kDate, std::string_view(r.fromDate.data(), r.fromDate.size()));
   entry.Set(CashBookRecord::kNumber, r.fromNumber);
+  records::WriteBatch batch;
+  std::int32_t pending = 0;
+  const auto commit = [&] {
+    if (!batch.Commit()) return false;
+    count += pending;
+    pending = 0;
+    mask::DisplayFields(kCountField);
+    return true;
+  };
+  tools::WalkProgress pace({}, kStopQuestion, 'J');
   bool found = records::GetCashBookRecord(kGetGreaterOrEqual, entry);
   while (found && InRange(entry, order)) {
-    if (records::DeleteCashBookRecord(records::GetCashBookPosition())) ++count;
-    if (StopWanted()) return false;
-    mask::DisplayFields(kCountField);
+    if (records::DeleteCashBookRecord(records::GetCashBookPosition())) ++pending;
+    if (pace.Due() && (!commit() || pace.Stopped())) return false;
     found = records::GetCashBookRecord(kGetNext, entry);
   }
+  const bool committed = commit() && batch.Finish();
   if (!found && !records::IsCashBookAtEnd()) records::ShowCashBookStatus();
-  return true;
+  return committed;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/question_box.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::cashbook {
 
@@ -214,7 +215,9 @@ void RunBwaReport(const ListState& list) {
     if (key == mask::key::kF10) break;
   }
   mask::ReadFields(0);
+  tools::WalkProgress pace;
   const auto onEntry = [&] {
+    if (!pace.Due()) return true;
     fields.From(v);
     mask::DisplayFields(0);
     mask::KeyCode key = 0;

@@ -9,6 +9,7 @@
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::cashbook {
 
@@ -27,7 +28,6 @@ constexpr std::int16_t kFirstTotalField = 102;
 constexpr std::int16_t kLastTotalField = 107;
 constexpr std::int16_t kWarningField = 108;
 constexpr double kNoRate = 999999;
-constexpr std::uint32_t kEntriesPerDisplay = 256;
 
 struct VatSummaryState {
   VatRateTable table;
@@ -237,16 +237,14 @@ void ShowVatSummary(const ListState& list) {
   if (!AskDates()) return;
   for (VatRateRow& row : s.table.rows) row.rate = R(kNoRate);
   s.table.count = 0;
-  // The screen is shown only when a key is awaited, so the table is drawn
-  // every few hundred entries rather than after each one.
-  std::uint32_t entries = 0;
-  const auto onEntry = [&s, &entries] {
-    if (++entries % kEntriesPerDisplay == 0) {
-      ComputeVatRows(s.table);
-      DisplayTable(s.table);
-    }
-    return !StopConfirmed();
-  };
+  // The table is drawn and Esc looked for at the pace of a long walk.
+  tools::WalkProgress pace(
+      [&s](std::uint64_t) {
+        ComputeVatRows(s.table);
+        DisplayTable(s.table);
+      },
+      kStopQuestionMask, 'J');
+  const auto onEntry = [&pace] { return pace.Step(); };
   if (!SumVatRates(s.table, s.fromDate, s.toDate, onEntry)) return;
   TruncateIncomeNets(s.table);
   DisplayTable(s.table);

@@ -12,6 +12,7 @@
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
+#include "shared/tools/walk_progress.h"
 
 namespace reports {
 
@@ -34,12 +35,7 @@ bool EditFieldsUntil(mask::KeyCode endKey) {
   }
 }
 
-bool StopConfirmed() {
-  mask::KeyCode key = 0;
-  if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
-  mask::FlushKeyboard();
-  return tools::AskYesNo(kStopQuestionMask, 'J');
-}
+bool StopConfirmed() { return tools::EscConfirmed(kStopQuestionMask, 'J'); }
 
 std::string TodayText() {
   std::array<char, 8> today{};

@@ -55,6 +55,7 @@ void PrintPage::FillAndFinishPage() {
 }
 
 bool PrintPage::StopRequested(std::int16_t questionMask, char defaultAnswer) {
+  if (!pace_.Due()) return false;
   mask::KeyCode key = 0;
   if (!mask::PollKey(key)) return false;
   mask::FlushKeyboard();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "shared/tools/list_output.h"
+#include "shared/tools/walk_progress.h"
 
 namespace tools {
 
@@ -62,6 +63,8 @@ class PrintPage {
   std::int16_t PageLines() const { return pageLines_; }
 
   // Esc waiting: the J/N question questionMask (default answer as given).
+  // Called before every line; it looks at the keyboard at the pace of a
+  // long walk (walk_progress.h), not at every line.
   // On "J" the printer is reset when the output is "PRN" or "LPT1" and the
   // output is closed; true then, and the list must stop. Other keys waiting
   // are dropped.
@@ -71,6 +74,7 @@ class PrintPage {
 
  private:
   ListOutput& output_;
+  WalkProgress pace_;
   std::string outputName_;
   std::int16_t pageLines_;
   std::int16_t lines_ = 0;

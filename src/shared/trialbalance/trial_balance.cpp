@@ -10,9 +10,11 @@
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/write_batch.h"
 #include "shared/reports/entry_values.h"
 #include "shared/reports/report_helpers.h"
 #include "shared/reports/walk_reads.h"
+#include "shared/tools/walk_progress.h"
 
 namespace trialbalance {
 
@@ -43,20 +45,13 @@ bool CollectCostTypes(TrialBalanceSums& sums) {
   return records::LastCostTypeStatus() == op::kStatusEndOfFile;
 }
 
-// The progress mark: one cell on per entry, back to the first after the last.
-class Progress {
- public:
-  explicit Progress(std::array<char, kProgressCells>& cells) : cells_(cells) {}
-  void Step() {
-    if (mark_ > 0) cells_[mark_ - 1] = ' ';
-    mark_ = mark_ % kProgressCells + 1;
-    cells_[mark_ - 1] = '\xAF';
-  }
-
- private:
-  std::array<char, kProgressCells>& cells_;
-  std::size_t mark_ = 0;
-};
+// The progress mark: one cell on per entry, back to the first after the
+// last; drawn at the pace of the walk, where the entries counted so far put
+// it.
+void PlaceMark(std::array<char, kProgressCells>& cells, std::uint64_t entries) {
+  cells.fill(' ');
+  if (entries > 0) cells[(entries - 1) % kProgressCells] = '\xAF';
+}
 
 // The dates; false after Esc, which puts both back to "00000000".
 bool AskDates(std::int16_t maskNumber, std::array<char, kProgressCells>& progress) {
@@ -137,6 +132,7 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
 }
 
 void StoreTrialBalance(const TrialBalanceSums& sums) {
+  records::WriteBatch batch;
   TrialBalanceSums stored = sums;
   const std::optional<std::string> outputVat = VatAccount(params::OutputVatAccountParameter);
   const std::optional<std::string> inputVat = VatAccount(params::InputVatAccountParameter);
@@ -145,6 +141,7 @@ void StoreTrialBalance(const TrialBalanceSums& sums) {
     if (inputVat && ct.number == *inputVat) ct.expense = sums.expenseVat;
     StoreSums(ct.number, ct.income, ct.expense);
   }
+  static_cast<void>(batch.Finish());
 }
 
 bool ComputeTrialBalance(std::int16_t maskNumber, bool net) {
@@ -156,13 +153,13 @@ bool ComputeTrialBalance(std::int16_t maskNumber, bool net) {
   TrialBalanceSums sums;
   if (!CollectCostTypes(sums)) return false;
   progress.fill(' ');
-  Progress mark(progress);
-  const auto onEntry = [&mark] {
-    mark.Step();
-    mask::DisplayFields(0);
-    return !reports::StopConfirmed();
-  };
-  if (!SumTrialBalance(State().fromDate, State().toDate, net, sums, onEntry)) return false;
+  tools::WalkProgress pace(
+      [&progress](std::uint64_t entries) {
+        PlaceMark(progress, entries);
+        mask::DisplayFields(0);
+      },
+      reports::kStopQuestionMask, 'J');
+  if (!SumTrialBalance(State().fromDate, State().toDate, net, sums, [&pace] { return pace.Step(); })) return false;
   StoreTrialBalance(sums);
   return true;
 }

@@ -1,0 +1,50 @@
+#include "shared/tools/walk_progress.h"
+
+#include <utility>
+
+#include "shared/mask/keys.h"
+#include "shared/tools/question_box.h"
+
+namespace tools {
+
+namespace {
+
+// The clock is read only every few records: cheap records need no more.
+constexpr std::uint64_t kClockEvery = 8;
+
+}  // namespace
+
+bool EscConfirmed(std::int16_t questionMask, char defaultAnswer) {
+  mask::KeyCode key = 0;
+  if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
+  mask::FlushKeyboard();
+  return AskYesNo(questionMask, defaultAnswer);
+}
+
+WalkProgress::WalkProgress(Redraw redraw, std::int16_t questionMask, char defaultAnswer,
+                           WalkRate rate)
+    : redraw_(std::move(redraw)), questionMask_(questionMask), defaultAnswer_(defaultAnswer), rate_(rate) {}
+
+bool WalkProgress::Due() {
+  const std::uint64_t since = ++records_ - lastDue_;
+  bool due = records_ == 1 || since >= rate_.records;
+  if (!due && since % kClockEvery == 0) due = std::chrono::steady_clock::now() - lastTime_ >= rate_.interval;
+  if (!due) return false;
+  lastDue_ = records_;
+  lastTime_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool WalkProgress::Stopped() { return EscConfirmed(questionMask_, defaultAnswer_); }
+
+void WalkProgress::DrawNow() const {
+  if (redraw_) redraw_(records_);
+}
+
+bool WalkProgress::Step() {
+  if (!Due()) return true;
+  DrawNow();
+  return !Stopped();
+}
+
+}  // namespace tools

@@ -1,0 +1,58 @@
+// The pace of a long walk over a record file (a report, a print, a total,
+// a range delete): it looks for Esc and redraws its progress on the first
+// record and then every `records` records or every `interval`, whichever
+// comes first, instead of after every record. Esc so stops within a
+// fraction of a second, and the screen is drawn (and sent to the terminal)
+// a few dozen times a second at most, however fast the records come.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace tools {
+
+struct WalkRate {
+  std::uint32_t records = 1024;
+  std::chrono::milliseconds interval{40};
+};
+
+// A waiting Esc answered "J" (or defaultAnswer) on the question of
+// questionMask. Any other key waiting is taken and left unanswered.
+bool EscConfirmed(std::int16_t questionMask, char defaultAnswer);
+
+class WalkProgress {
+ public:
+  // redraw puts the walk's progress after the given number of records on
+  // the screen (may be empty); Esc asks the question of questionMask.
+  using Redraw = std::function<void(std::uint64_t records)>;
+  explicit WalkProgress(Redraw redraw = {}, std::int16_t questionMask = 13,
+                        char defaultAnswer = 'J', WalkRate rate = {});
+
+  // Once per record: false when the walk is to stop (Esc, and the question
+  // answered yes). Between due points only a count goes up.
+  bool Step();
+
+  // Once per record for walks that do more at a due point than redraw
+  // (commit a batch, say): true when the progress is due, which then also
+  // counts as drawn. Stopped() then asks for Esc.
+  bool Due();
+  bool Stopped();
+
+  // The progress drawn now, whether due or not (at the end of a walk).
+  void DrawNow() const;
+
+  // Records stepped so far.
+  std::uint64_t Records() const { return records_; }
+
+ private:
+  Redraw redraw_;
+  std::int16_t questionMask_;
+  char defaultAnswer_;
+  WalkRate rate_;
+  std::uint64_t records_ = 0;
+  std::uint64_t lastDue_ = 0;
+  std::chrono::steady_clock::time_point lastTime_{};
+};
+
+}  // namespace tools

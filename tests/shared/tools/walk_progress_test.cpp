@@ -1,0 +1,82 @@
+// The pace of a long walk: due on the first record and then every N records
+// or once the interval has passed, and Esc answered on the stop question.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "shared/mask/mask.h"
+#include "shared/tools/walk_progress.h"
+#include "support/temp_dir.h"
+#include "tools/maskc/mask_source.h"
+
+namespace {
+
+namespace console = platform::console;
+namespace headless = platform::console::headless;
+using tools::WalkProgress;
+using tools::WalkRate;
+
+constexpr std::chrono::hours kNever{1};
+
+class WalkProgressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    console::UseHeadless();
+    mask::ResetMaskModule();
+    dir_.Enter();
+    maskc::MaskFileModel model;
+    std::string error;
+    ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/TEST.mask",
+                                       "include common/palette.inc\ninclude common/popups.inc\n", model, error))
+        << error;
+    std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
+    dir_.Write("TEST.MSK", std::string(file.begin(), file.end()));
+    ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
+  }
+  void TearDown() override { mask::ResetMaskModule(); }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(WalkProgressTest, DrawsOnTheFirstRecordThenEveryNRecords) {
+  std::vector<std::uint64_t> drawn;
+  WalkProgress pace([&](std::uint64_t records) { drawn.push_back(records); }, 13, 'J', WalkRate{100, kNever});
+  headless::SetScript("");
+  for (int i = 0; i < 350; ++i) ASSERT_TRUE(pace.Step());
+  EXPECT_EQ(drawn, (std::vector<std::uint64_t>{1, 101, 201, 301}));
+  EXPECT_EQ(pace.Records(), 350u);
+  pace.DrawNow();
+  EXPECT_EQ(drawn.back(), 350u);
+}
+
+// Slow records: the interval makes the progress due before N records.
+TEST_F(WalkProgressTest, SlowRecordsAreDueByTime) {
+  WalkProgress pace({}, 13, 'J', WalkRate{1'000'000, std::chrono::milliseconds(1)});
+  ASSERT_TRUE(pace.Due());
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  int due = 0;
+  for (int i = 0; i < 64; ++i) due += pace.Due() ? 1 : 0;
+  EXPECT_GE(due, 1);
+  EXPECT_LT(due, 64);
+}
+
+// Esc typed ahead stops the walk at once when the stop question says "J",
+// and lets it go on with "N"; other keys are taken and change nothing.
+TEST_F(WalkProgressTest, EscAsksTheStopQuestion) {
+  const struct {
+    const char* keys;
+    bool goesOn;
+  } cases[] = {{"ahead:Esc Enter", false}, {"ahead:Esc N Enter", true}, {"ahead:x", true}};
+  for (const auto& c : cases) {
+    headless::SetScript(c.keys);
+    WalkProgress pace;
+    EXPECT_EQ(pace.Step(), c.goesOn) << c.keys;
+    EXPECT_EQ(headless::KeysLeft(), 0u) << c.keys;
+  }
+}
+
+}  // namespace
