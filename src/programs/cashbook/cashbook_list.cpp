@@ -8,11 +8,13 @@
 
 #include "programs/cashbook/cashbook_state.h"
 #include "shared/mask/field_format.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/fields.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/supplier_file.h"
+#include "shared/tools/discard.h"
 #include "shared/tools/text.h"
 
 namespace programs::cashbook {
@@ -25,7 +27,6 @@ using records::SupplierRecord;
 
 namespace {
 
-constexpr std::int16_t kGetEqual = 5;
 constexpr int kAmountTextWidth = 10;
 
 template <std::size_t N>
@@ -49,14 +50,14 @@ void FillPartnerName(CashBookListRow& row, const CashBookRecord& entry) {
     CustomerRecord customer;
     customer.Clear();
     customer.Set(CustomerRecord::kNumber, partner);
-    if (!records::GetCustomerRecord(kGetEqual, customer)) customer.Clear();
+    tools::DiscardFlag(lookup::FindByNumber(lookup::kCustomerLookup, customer));
     name1 = customer.Text(CustomerRecord::kName1);
     town = customer.Text(CustomerRecord::kTown);
   } else {
     SupplierRecord supplier;
     supplier.Clear();
     supplier.Set(SupplierRecord::kNumber, partner);
-    if (!records::GetSupplierRecord(kGetEqual, supplier)) supplier.Clear();
+    tools::DiscardFlag(lookup::FindByNumber(lookup::kSupplierLookup, supplier));
     name1 = supplier.Text(SupplierRecord::kName1);
     town = supplier.Text(SupplierRecord::kTown);
   }
@@ -69,10 +70,7 @@ void FillCostTypeName(CashBookListRow& row, const CashBookRecord& entry) {
   CostTypeRecord costType;
   costType.Clear();
   costType.SetText(CostTypeRecord::kNumber, entry.Text(CashBookRecord::kCostType));
-  if (!records::GetCostTypeRecord(kGetEqual, costType)) {
-    costType.Clear();
-    costType.Area(CostTypeRecord::kName)[0] = '?';
-  }
+  if (!lookup::FindByNumber(lookup::kCostTypeLookup, costType)) costType.Area(CostTypeRecord::kName)[0] = '?';
   CopyArea(row.costTypeName, costType.Area(CostTypeRecord::kName));
 }
 

@@ -11,6 +11,7 @@
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/cashbookentry/shown_amount.h"
 #include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
@@ -35,10 +36,6 @@ using records::CustomerRecord;
 using records::SupplierRecord;
 using cashbookentry::EntryKind;
 using records::kGetEqual;
-using records::kGetGreater;
-using records::kGetGreaterOrEqual;
-using records::kGetLess;
-using records::kGetLessOrEqual;
 
 namespace {
 
@@ -78,20 +75,13 @@ void SetChars(std::array<char, N>& target, std::string_view text) {
   std::copy_n(text.begin(), std::min(N, text.size()), target.begin());
 }
 
-bool CustomerExists(std::int32_t number) {
-  CustomerRecord probe;
+// Whether the customer or supplier with that number is on file.
+template <class Record>
+bool OnFile(const lookup::LookupKind& kind, std::int32_t number) {
+  Record probe;
   probe.Clear();
-  probe.Set(CustomerRecord::kNumber, number);
-  records::SetCustomerKeyNumber(0);
-  return records::GetCustomerRecord(kGetEqual, probe);
-}
-
-bool SupplierExists(std::int32_t number) {
-  SupplierRecord probe;
-  probe.Clear();
-  probe.Set(SupplierRecord::kNumber, number);
-  records::SetSupplierKeyNumber(0);
-  return records::GetSupplierRecord(kGetEqual, probe);
+  probe.Set(Record::kNumber, number);
+  return lookup::FindByNumber(kind, probe);
 }
 
 struct EntryDialog {
@@ -201,24 +191,14 @@ void EntryDialog::TakeAmountsAndPartner() {
     if (partner > 0) {
       customerNumber = partner;
       customer.Set(CustomerRecord::kNumber, partner);
-      records::SetCustomerKeyNumber(0);
-      if (!records::GetCustomerRecord(kGetEqual, customer)) {
-        customer.Clear();
-        customer.Set(CustomerRecord::kNumber, partner);
-        customer.Area(CustomerRecord::kName1)[0] = '?';
-      }
+      if (!lookup::FindByNumber(lookup::kCustomerLookup, customer)) customer.Area(CustomerRecord::kName1)[0] = '?';
     }
   } else if (kind == 'A') {
     expense = amount;
     if (partner > 0) {
       supplierNumber = partner;
       supplier.Set(SupplierRecord::kNumber, partner);
-      records::SetSupplierKeyNumber(0);
-      if (!records::GetSupplierRecord(kGetEqual, supplier)) {
-        supplier.Clear();
-        supplier.Set(SupplierRecord::kNumber, partner);
-        supplier.Area(SupplierRecord::kName1)[0] = '?';
-      }
+      if (!lookup::FindByNumber(lookup::kSupplierLookup, supplier)) supplier.Area(SupplierRecord::kName1)[0] = '?';
     }
   }
   openedKind = kind;
@@ -227,17 +207,13 @@ void EntryDialog::TakeAmountsAndPartner() {
 // A cost type that is not on file keeps its number (so that saving keeps
 // it) and shows "?" as its name.
 void EntryDialog::TakeCostType() {
-  const std::string number = entry.Text(CashBookRecord::kCostType);
-  records::SetCostTypeKeyNumber(0);
   costType.Clear();
-  costType.SetText(CostTypeRecord::kNumber, number);
-  if (records::GetCostTypeRecord(kGetEqual, costType)) {
+  costType.SetText(CostTypeRecord::kNumber, entry.Text(CashBookRecord::kCostType));
+  if (lookup::FindByNumber(lookup::kCostTypeLookup, costType)) {
     SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
     return;
   }
-  costType.Clear();
-  costType.SetText(CostTypeRecord::kNumber, number);
-  SetChars(costTypeName, tools::IsBlankArea(std::span(number.data(), number.size()), 4) ? "" : "?");
+  SetChars(costTypeName, lookup::HasNoNumber(lookup::kCostTypeLookup, costType) ? "" : "?");
 }
 
 bool EntryDialog::Open() {
@@ -275,14 +251,8 @@ void EntryDialog::DefaultCostType(EntryKind kind) {
   const std::string number = cashbookentry::DefaultCostType(kind);
   if (number.empty()) return;
   costType.SetText(CostTypeRecord::kNumber, number);
-  CostTypeRecord found;
-  found.Clear();
-  found.SetText(CostTypeRecord::kNumber, number);
-  records::SetCostTypeKeyNumber(0);
-  if (records::GetCostTypeRecord(kGetEqual, found)) {
-    costType = found;
-    SetChars(costTypeName, found.Text(CostTypeRecord::kName));
-  }
+  if (lookup::FindByNumber(lookup::kCostTypeLookup, costType))
+    SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
 }
 
 // The kind follows the amounts; an income typed together with an expense
@@ -327,19 +297,10 @@ void EntryDialog::TakeProposal(mask::KeyCode k) {
 }
 
 void EntryDialog::StepCostType(bool backward) {
-  CostTypeRecord probe = costType;
-  std::int16_t op = backward ? kGetLess : kGetGreater;
-  if (tools::IsBlankArea(costType.Area(CostTypeRecord::kNumber), 4)) {
-    probe.Clear();
-    if (backward) probe.SetText(CostTypeRecord::kNumber, "9999");
-    op = backward ? kGetLessOrEqual : kGetGreaterOrEqual;
-  }
-  records::SetCostTypeKeyNumber(0);
-  if (!records::GetCostTypeRecord(op, probe)) {
+  if (!lookup::StepRecord(lookup::kCostTypeLookup, costType, backward)) {
     message = kEndReached;
     return;
   }
-  costType = probe;
   SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
 }
 
@@ -354,29 +315,21 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
       field = kPaymentField;
       break;
     case key::kEnter:
-    case key::kF2: {
-      CostTypeRecord probe;
-      probe.Clear();
-      probe.SetText(CostTypeRecord::kNumber, costType.Text(CostTypeRecord::kNumber));
-      records::SetCostTypeKeyNumber(0);
-      if (records::GetCostTypeRecord(kGetEqual, probe)) {
-        costType = probe;
+    case key::kF2:
+      // A refused number keeps no other cost type's name beside it.
+      if (lookup::FindByNumber(lookup::kCostTypeLookup, costType)) {
         SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
         entry.SetText(CashBookRecord::kCostType, costType.Text(CostTypeRecord::kNumber));
       } else {
+        SetChars(costTypeName, "");
         message = kNotFound;
         k = 0;
       }
       break;
-    }
-    case key::kF7: {
-      CostTypeRecord pick = costType;
-      if (listwindow::ShowCostTypePickList(kPickMask, kPickHelpMask, pick)) {
-        costType = pick;
+    case key::kF7:
+      if (lookup::PickRecord(lookup::kCostTypeLookup, kPickMask, kPickHelpMask, costType))
         SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
-      }
       break;
-    }
     case key::kPgUp:
     case key::kPgDn:
       StepCostType(k == key::kPgUp);
@@ -392,15 +345,11 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
 void EntryDialog::NextField() {
   if (field == kCustomerField) {
     if (!income.IsZero() && customerNumber > 0) {
-      CustomerRecord probe;
-      probe.Clear();
-      probe.Set(CustomerRecord::kNumber, customerNumber);
-      records::SetCustomerKeyNumber(0);
-      if (!records::GetCustomerRecord(kGetEqual, probe)) {
+      customer.Set(CustomerRecord::kNumber, customerNumber);
+      if (!lookup::FindByNumber(lookup::kCustomerLookup, customer)) {
         message = kNotFound;
         return;
       }
-      customer = probe;
     } else {
       ClearCustomer();
     }
@@ -413,15 +362,11 @@ void EntryDialog::NextField() {
     }
   } else if (field == kSupplierField) {
     if (!expense.IsZero() && supplierNumber > 0) {
-      SupplierRecord probe;
-      probe.Clear();
-      probe.Set(SupplierRecord::kNumber, supplierNumber);
-      records::SetSupplierKeyNumber(0);
-      if (!records::GetSupplierRecord(kGetEqual, probe)) {
+      supplier.Set(SupplierRecord::kNumber, supplierNumber);
+      if (!lookup::FindByNumber(lookup::kSupplierLookup, supplier)) {
         message = kNotFound;
         return;
       }
-      supplier = probe;
     } else {
       ClearSupplier();
     }
@@ -459,47 +404,32 @@ void EntryDialog::MoveDown() {
 
 void EntryDialog::PickPartner() {
   if (field == kCustomerField) {
-    CustomerRecord pick = customer;
-    pick.Set(CustomerRecord::kNumber, customerNumber);
-    if (listwindow::ShowCustomerPickList(kPickMask, kPickHelpMask, pick)) {
-      customer = pick;
+    customer.Set(CustomerRecord::kNumber, customerNumber);
+    if (lookup::PickRecord(lookup::kCustomerLookup, kPickMask, kPickHelpMask, customer))
       customerNumber = customer.Get(CustomerRecord::kNumber);
-    }
   } else if (field == kSupplierField) {
-    SupplierRecord pick = supplier;
-    pick.Set(SupplierRecord::kNumber, supplierNumber);
-    if (listwindow::ShowSupplierPickList(kPickMask, kPickHelpMask, pick)) {
-      supplier = pick;
+    supplier.Set(SupplierRecord::kNumber, supplierNumber);
+    if (lookup::PickRecord(lookup::kSupplierLookup, kPickMask, kPickHelpMask, supplier))
       supplierNumber = supplier.Get(SupplierRecord::kNumber);
-    }
   }
 }
 
 // PgUp/PgDn in a partner field: the customer (with an income) or supplier
 // (without one) before or after the shown one in the stepping key's order.
 void EntryDialog::StepPartner(bool backward) {
-  const std::int16_t op = backward ? kGetLess : kGetGreater;
-  if (field == kCustomerField) {
-    records::SetCustomerKeyNumber(CashBook().customerPickKey);
-    if (income.IsZero()) return;
-    CustomerRecord probe = customer;
-    probe.Set(CustomerRecord::kNumber, customerNumber);
-    if (!records::GetCustomerRecord(op, probe)) {
+  if (field == kCustomerField && !income.IsZero()) {
+    customer.Set(CustomerRecord::kNumber, customerNumber);
+    if (!lookup::StepRecord(lookup::kCustomerLookup, customer, backward, CashBook().customerPickKey)) {
       message = kEndReached;
       return;
     }
-    customer = probe;
     customerNumber = customer.Get(CustomerRecord::kNumber);
-  } else if (field == kSupplierField) {
-    records::SetSupplierKeyNumber(CashBook().supplierPickKey);
-    if (!income.IsZero()) return;
-    SupplierRecord probe = supplier;
-    probe.Set(SupplierRecord::kNumber, supplierNumber);
-    if (!records::GetSupplierRecord(op, probe)) {
+  } else if (field == kSupplierField && income.IsZero()) {
+    supplier.Set(SupplierRecord::kNumber, supplierNumber);
+    if (!lookup::StepRecord(lookup::kSupplierLookup, supplier, backward, CashBook().supplierPickKey)) {
       message = kEndReached;
       return;
     }
-    supplier = probe;
     supplierNumber = supplier.Get(SupplierRecord::kNumber);
   }
 }
@@ -525,12 +455,12 @@ void EntryDialog::Save() {
     field = kVatField;
     return;
   }
-  if (isIncome && customerNumber > 0 && !CustomerExists(customerNumber)) {
+  if (isIncome && customerNumber > 0 && !OnFile<CustomerRecord>(lookup::kCustomerLookup, customerNumber)) {
     message = kCustomerMissing;
     field = kCustomerField;
     return;
   }
-  if (!isIncome && supplierNumber > 0 && !SupplierExists(supplierNumber)) {
+  if (!isIncome && supplierNumber > 0 && !OnFile<SupplierRecord>(lookup::kSupplierLookup, supplierNumber)) {
     message = kSupplierMissing;
     field = kSupplierField;
     return;

@@ -10,9 +10,12 @@
 #include "shared/mask/keys.h"
 #include "shared/mask/screen.h"
 #include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/records/article_file.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/numbers.h"
 
@@ -22,9 +25,8 @@ namespace key = mask::key;
 
 namespace {
 
-constexpr std::int16_t kGetEqual = 5;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
-constexpr const char* kParameterFile = "QD.PRM";
+using records::kGetEqual;
+using records::kGetGreaterOrEqual;
 
 // The letters that start a search: A-Z, a-z and the umlauts of code page 437.
 bool IsSearchLetter(mask::KeyCode k) {
@@ -62,6 +64,11 @@ void FormatAddress(std::span<const std::uint8_t> bytes, std::span<char> text) {
   PutText(text, tools::IntToText(rec.Get(Record::kNumber), 6) + " " + rec.Text(Record::kName1));
 }
 
+void FormatArticle(std::span<const std::uint8_t> bytes, std::span<char> text) {
+  const auto rec = RecordOf<records::ArticleRecord>(bytes);
+  PutText(text, rec.Text(records::ArticleRecord::kNumber) + " " + rec.Text(records::ArticleRecord::kDescription));
+}
+
 void FormatCostType(std::span<const std::uint8_t> bytes, std::span<char> text) {
   const auto rec = RecordOf<records::CostTypeRecord>(bytes);
   PutText(text, rec.Text(records::CostTypeRecord::kNumber) + " " + rec.Text(records::CostTypeRecord::kName));
@@ -74,7 +81,7 @@ class ListKey {
   ListKey(records::RecordFileUnit& unit, int keyParameter) : unit_(unit), previous_(unit.KeyNumber()) {
     if (keyParameter <= 0) return;
     std::int16_t k = 0;
-    if (!params::ReadParameter(kParameterFile, keyParameter, k)) k = 0;
+    if (!params::ReadParameter(params::kMainParameterFile, keyParameter, k)) k = 0;
     unit_.SetKeyNumber(unit_.CheckedKeyNumber(k));
   }
   ~ListKey() {
@@ -171,14 +178,14 @@ const PickListKind kBookingTextPickList{.title = "Buchungstexte",
                                         .formatRow = FormatBookingText};
 const PickListKind kCustomerPickList{.title = "Kunden",
                                      .textWidth = 40,
-                                     .keyParameter = 400,
+                                     .keyParameter = params::CustomerPickKeyParameter,
                                      .letterSearchKey = 1,
                                      .letterOffset = records::AddressFields::kShortName.offset,
                                      .clearRecord = ClearOf<records::CustomerRecord>,
                                      .formatRow = FormatAddress<records::CustomerRecord>};
 const PickListKind kSupplierPickList{.title = "Lieferanten",
                                      .textWidth = 40,
-                                     .keyParameter = 401,
+                                     .keyParameter = params::SupplierPickKeyParameter,
                                      .letterSearchKey = 1,
                                      .letterOffset = records::AddressFields::kShortName.offset,
                                      .clearRecord = ClearOf<records::SupplierRecord>,
@@ -187,6 +194,12 @@ const PickListKind kCostTypePickList{.title = "Kostenarten",
                                      .textWidth = 40,
                                      .clearRecord = ClearOf<records::CostTypeRecord>,
                                      .formatRow = FormatCostType};
+
+const PickListKind kArticlePickList{.title = {},
+                                    .textWidth = 51,
+                                    .keyParameter = params::ArticlePickKeyParameter,
+                                    .clearRecord = ClearOf<records::ArticleRecord>,
+                                    .formatRow = FormatArticle};
 
 bool ShowPickList(records::RecordFileUnit& unit, const PickListKind& kind, std::int16_t mask,
                   std::int16_t helpMask, std::span<std::uint8_t> rec) {
@@ -211,6 +224,9 @@ bool ShowSupplierPickList(std::int16_t mask, std::int16_t helpMask, records::Sup
 }
 bool ShowCostTypePickList(std::int16_t mask, std::int16_t helpMask, records::CostTypeRecord& rec) {
   return ShowPickList(records::CostTypeUnit(), kCostTypePickList, mask, helpMask, rec.bytes);
+}
+bool ShowArticlePickList(std::int16_t mask, std::int16_t helpMask, records::ArticleRecord& rec) {
+  return ShowPickList(records::ArticleUnit(), kArticlePickList, mask, helpMask, rec.bytes);
 }
 
 }  // namespace listwindow

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "shared/records/record_file_unit.h"
+#include "shared/records/article_record.h"
 #include "shared/records/shared_records.h"
 
 namespace listwindow {
@@ -66,10 +67,12 @@ extern const PickListKind kBookingTextPickList;  // "Alt-" letter, the text
 extern const PickListKind kCustomerPickList;     // number, Name1; key from QD.PRM 400
 extern const PickListKind kSupplierPickList;     // number, Name1; key from QD.PRM 401
 extern const PickListKind kCostTypePickList;     // number, name
+extern const PickListKind kArticlePickList;      // number, description; no title; key from QD.PRM 402
 
 bool ShowBookingTextPickList(std::int16_t mask, std::int16_t helpMask, records::BookingTextRecord& rec);
 bool ShowCustomerPickList(std::int16_t mask, std::int16_t helpMask, records::CustomerRecord& rec);
 bool ShowSupplierPickList(std::int16_t mask, std::int16_t helpMask, records::SupplierRecord& rec);
 bool ShowCostTypePickList(std::int16_t mask, std::int16_t helpMask, records::CostTypeRecord& rec);
+bool ShowArticlePickList(std::int16_t mask, std::int16_t helpMask, records::ArticleRecord& rec);
 
 }  // namespace listwindow

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/recordengine/recordengine.h"
+#include "shared/records/little_endian.h"
 #include "shared/records/record_file_unit.h"
 
 namespace records {
@@ -45,14 +46,11 @@ bool Track(bool ok) {
 }
 
 void PutNumber(std::int32_t number, std::span<std::uint8_t> at) {
-  const auto value = static_cast<std::uint32_t>(number);
-  for (std::size_t i = 0; i < kMemoNumberLength; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  StoreLittleEndian(at, kMemoNumberLength, static_cast<std::uint32_t>(number));
 }
 
 std::int32_t TakeNumber(std::span<const std::uint8_t> at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = kMemoNumberLength; i-- > 0;) value = (value << 8) | at[i];
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int32_t>(LoadLittleEndian(at, kMemoNumberLength));
 }
 
 // After a read into text: number and length from the record, the text

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/real48/real48.h"
+#include "shared/records/little_endian.h"
 
 namespace records {
 
@@ -50,16 +51,10 @@ struct RecordBytes {
     std::copy_n(text.begin(), std::min(text.size(), area.size()), area.begin());
   }
 
-  std::int16_t Get(Int16Field f) const {
-    return static_cast<std::int16_t>(bytes[f.offset] | (bytes[f.offset + 1] << 8));
-  }
-  void Set(Int16Field f, std::int16_t value) { StoreLittleEndian(f.offset, 2, static_cast<std::uint16_t>(value)); }
-  std::int32_t Get(Int32Field f) const {
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;) value = (value << 8) | bytes[f.offset + i];
-    return static_cast<std::int32_t>(value);
-  }
-  void Set(Int32Field f, std::int32_t value) { StoreLittleEndian(f.offset, 4, static_cast<std::uint32_t>(value)); }
+  std::int16_t Get(Int16Field f) const { return LoadInt16(std::span(bytes).subspan(f.offset, 2)); }
+  void Set(Int16Field f, std::int16_t value) { StoreInt16(std::span(bytes).subspan(f.offset, 2), value); }
+  std::int32_t Get(Int32Field f) const { return LoadInt32(std::span(bytes).subspan(f.offset, 4)); }
+  void Set(Int32Field f, std::int32_t value) { StoreInt32(std::span(bytes).subspan(f.offset, 4), value); }
 
   platform::real48::Real48 Get(RealField f) const {
     return platform::real48::Real48::Load(std::span(bytes).subspan(f.offset).template first<6>());
@@ -71,11 +66,6 @@ struct RecordBytes {
   void SetValue(RealField f, double value) { Set(f, platform::real48::Real48::FromDouble(value)); }
 
   void FillBlanks() { bytes.fill(' '); }
-
- private:
-  void StoreLittleEndian(std::size_t offset, std::size_t width, std::uint32_t value) {
-    for (std::size_t i = 0; i < width; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-  }
 };
 
 }  // namespace records

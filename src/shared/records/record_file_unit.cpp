@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "shared/records/little_endian.h"
 #include "shared/tools/question_box.h"
 
 namespace records {
@@ -103,9 +104,7 @@ std::int32_t RecordFileUnit::GetPosition() {
     storedPosition_ = 0;
     return 0;
   }
-  std::uint32_t value = 0;
-  for (std::size_t i = 4; i-- > 0;) value = (value << 8) | position[i];
-  storedPosition_ = static_cast<std::int32_t>(value);
+  storedPosition_ = LoadInt32(position);
   return storedPosition_;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "shared/records/little_endian.h"
+
 namespace records {
 
 namespace engine = platform::recordengine;
@@ -20,9 +22,7 @@ constexpr std::size_t kStatKeyLength = 64;
 constexpr std::size_t kStatCountOffset = 6;
 
 std::int32_t ReadInt32(const std::uint8_t* bytes) {
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[i];
-  return static_cast<std::int32_t>(value);
+  return LoadInt32(std::span(bytes, 4));
 }
 
 // Operations without a file: one small area stands for every buffer.
