@@ -8,7 +8,7 @@
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/supplier_file.h"
-#include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
@@ -81,26 +81,26 @@ std::string PaymentKindLabel(char kind) {
 // Name1 trimmed, " - " and the 40 characters of the town of the partner
 // with that number; the cleared record's fields when it is not on file.
 template <typename Record>
-std::string NameAndTown(std::int32_t number, bool (*get)(std::int16_t, Record&)) {
+std::string NameAndTown(const lookup::LookupKind& kind, std::int32_t number) {
   Record partner;
   partner.Clear();
   partner.Set(Record::kNumber, number);
-  tools::DiscardFlag(get(op::kOpGetEqual, partner));
+  tools::DiscardFlag(lookup::FindByNumber(kind, partner));
   return Trimmed(partner.Text(Record::kName1)) + " - " + partner.Text(Record::kTown);
 }
 
 // The entry's supplier (expense) or customer (any other entry).
 std::string PartnerText(const CashBookRecord& rec) {
   const std::int32_t number = rec.Get(CashBookRecord::kPartner);
-  if (IsExpense(rec)) return NameAndTown(number, records::GetSupplierRecord);
-  return NameAndTown(number, records::GetCustomerRecord);
+  if (IsExpense(rec)) return NameAndTown<SupplierRecord>(lookup::kSupplierLookup, number);
+  return NameAndTown<CustomerRecord>(lookup::kCustomerLookup, number);
 }
 
 std::string CostTypeName(const std::string& number) {
   CostTypeRecord costType;
   costType.Clear();
   costType.SetText(CostTypeRecord::kNumber, number);
-  records::GetCostTypeRecord(op::kOpGetEqual, costType);
+  tools::DiscardFlag(lookup::FindByNumber(lookup::kCostTypeLookup, costType));
   return costType.Text(CostTypeRecord::kName);
 }
 
@@ -200,41 +200,29 @@ void ShowAll(Record& rec, records::TextField name) {
   std::copy_n("Alle", 4, area.begin());
 }
 
-// Looks a partner up by number (get-equal); number 0 clears the record.
-template <typename Record, typename Get>
-bool LookUpPartner(Record& rec, std::int32_t number, Get get) {
+// Looks a partner up by number; number 0 clears the record.
+template <typename Record>
+bool LookUpPartner(const lookup::LookupKind& kind, Record& rec, std::int32_t number) {
   if (number == 0) {
     rec.Clear();
     return true;
   }
-  Record found = rec;
-  found.Set(Record::kNumber, number);
-  if (!get(op::kOpGetEqual, found)) return false;
-  rec = found;
-  return true;
+  rec.Set(Record::kNumber, number);
+  return lookup::FindByNumber(kind, rec);
 }
 
 // Steps to the record before or after the shown one; beeps when there is none.
-template <typename Record, typename Get>
-void StepRecord(Record& rec, std::int16_t getOp, Get get) {
-  Record next = rec;
-  if (get(getOp, next)) {
-    rec = next;
-  } else {
-    mask::Beep(0);
-  }
+template <typename Record>
+void StepFilterRecord(const lookup::LookupKind& kind, Record& rec, bool backward) {
+  if (!lookup::StepRecord(kind, rec, backward)) mask::Beep(0);
 }
 
 bool LookUpCostType(FilterDialog& d) {
-  const std::string number = d.costType.Text(CostTypeRecord::kNumber);
-  if (number == "    ") {
+  if (lookup::HasNoNumber(lookup::kCostTypeLookup, d.costType)) {
     d.costType.Clear();
     return true;
   }
-  CostTypeRecord found = d.costType;
-  if (!records::GetCostTypeRecord(op::kOpGetEqual, found)) return false;
-  d.costType = found;
-  return true;
+  return lookup::FindByNumber(lookup::kCostTypeLookup, d.costType);
 }
 
 void PrepareFilters(FilterDialog& d, const CashBookSelection& s) {
@@ -243,9 +231,9 @@ void PrepareFilters(FilterDialog& d, const CashBookSelection& s) {
   d.costType.SetText(CostTypeRecord::kNumber, s.costType);
   if (!LookUpCostType(d)) d.costType.Clear();
   d.customerNumber = s.customer;
-  if (!LookUpPartner(d.customer, s.customer, records::GetCustomerRecord)) d.customerNumber = 0;
+  if (!LookUpPartner(lookup::kCustomerLookup, d.customer, s.customer)) d.customerNumber = 0;
   d.supplierNumber = s.supplier;
-  if (!LookUpPartner(d.supplier, s.supplier, records::GetSupplierRecord)) d.supplierNumber = 0;
+  if (!LookUpPartner(lookup::kSupplierLookup, d.supplier, s.supplier)) d.supplierNumber = 0;
 }
 
 void BindDialog(FilterDialog& d, CashBookSelection& s, std::int16_t sortKey) {
@@ -276,11 +264,11 @@ void CheckField(FilterDialog& d, std::int16_t& field, mask::KeyCode& key) {
       if (LookUpCostType(d)) field = 5; else mask::Beep(0);
       break;
     case 5:
-      if (LookUpPartner(d.customer, d.customerNumber, records::GetCustomerRecord)) field = 7;
+      if (LookUpPartner(lookup::kCustomerLookup, d.customer, d.customerNumber)) field = 7;
       else mask::Beep(0);
       break;
     case 7:
-      if (LookUpPartner(d.supplier, d.supplierNumber, records::GetSupplierRecord)) {
+      if (LookUpPartner(lookup::kSupplierLookup, d.supplier, d.supplierNumber)) {
         field = 9;
         key = ' ';
       } else {
@@ -291,16 +279,16 @@ void CheckField(FilterDialog& d, std::int16_t& field, mask::KeyCode& key) {
   }
 }
 
-void StepField(FilterDialog& d, std::int16_t field, std::int16_t getOp) {
+void StepField(FilterDialog& d, std::int16_t field, bool backward) {
   if (field == 3) {
-    StepRecord(d.costType, getOp, records::GetCostTypeRecord);
+    StepFilterRecord(lookup::kCostTypeLookup, d.costType, backward);
   } else if (field == 5) {
     d.customer.Set(CustomerRecord::kNumber, d.customerNumber);
-    StepRecord(d.customer, getOp, records::GetCustomerRecord);
+    StepFilterRecord(lookup::kCustomerLookup, d.customer, backward);
     d.customerNumber = d.customer.Get(CustomerRecord::kNumber);
   } else if (field == 7) {
     d.supplier.Set(SupplierRecord::kNumber, d.supplierNumber);
-    StepRecord(d.supplier, getOp, records::GetSupplierRecord);
+    StepFilterRecord(lookup::kSupplierLookup, d.supplier, backward);
     d.supplierNumber = d.supplier.Get(SupplierRecord::kNumber);
   }
 }
@@ -309,14 +297,14 @@ void StepField(FilterDialog& d, std::int16_t field, std::int16_t getOp) {
 // record shows what was picked.
 void PickFilter(FilterDialog& d, std::int16_t field) {
   if (field == 3) {
-    tools::DiscardFlag(listwindow::ShowCostTypePickList(kPickListMask, kPickListHelpMask, d.costType));
+    tools::DiscardFlag(lookup::PickRecord(lookup::kCostTypeLookup, kPickListMask, kPickListHelpMask, d.costType));
     records::SetCostTypeKeyNumber(0);
   } else if (field == 5) {
-    tools::DiscardFlag(listwindow::ShowCustomerPickList(kPickListMask, kPickListHelpMask, d.customer));
+    tools::DiscardFlag(lookup::PickRecord(lookup::kCustomerLookup, kPickListMask, kPickListHelpMask, d.customer));
     d.customerNumber = d.customer.Get(CustomerRecord::kNumber);
     records::SetCustomerKeyNumber(0);
   } else if (field == 7) {
-    tools::DiscardFlag(listwindow::ShowSupplierPickList(kPickListMask, kPickListHelpMask, d.supplier));
+    tools::DiscardFlag(lookup::PickRecord(lookup::kSupplierLookup, kPickListMask, kPickListHelpMask, d.supplier));
     d.supplierNumber = d.supplier.Get(SupplierRecord::kNumber);
     records::SetSupplierKeyNumber(0);
   }
@@ -345,8 +333,8 @@ bool RunDialog(FilterDialog& d, CashBookSelection& s, std::int16_t sortKey) {
         CheckField(d, field, key);
         break;
       case mask::key::kF10: CheckField(d, field, key); break;
-      case mask::key::kPgUp: StepField(d, field, op::kOpGetLess); break;
-      case mask::key::kPgDn: StepField(d, field, op::kOpGetGreater); break;
+      case mask::key::kPgUp: StepField(d, field, true); break;
+      case mask::key::kPgDn: StepField(d, field, false); break;
       case mask::key::kF7: PickFilter(d, field); break;
       case mask::key::kEsc: return false;
       default: break;

@@ -296,8 +296,9 @@ void EntryDialog::TakeProposal(mask::KeyCode k) {
   mask::DisplayFields(0);
 }
 
+// From a blank number PgUp goes to the last cost type, PgDn to the first.
 void EntryDialog::StepCostType(bool backward) {
-  if (!lookup::StepRecord(lookup::kCostTypeLookup, costType, backward)) {
+  if (!lookup::StepRecord(lookup::kCostTypeLookup, costType, backward, 0, true)) {
     message = kEndReached;
     return;
   }

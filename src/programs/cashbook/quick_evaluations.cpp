@@ -5,7 +5,7 @@
 
 #include "platform/real48/real48.h"
 #include "platform/recordengine/recordengine.h"
-#include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/customer_file.h"
@@ -45,23 +45,25 @@ struct PartnerKind {
   const char* title;  // 20 characters
   const char* label;  // 10 characters
   TurnoverDates& dates;
-  bool (*get)(std::int16_t, Record&);
-  bool (*pick)(std::int16_t, std::int16_t, Record&);
+  const lookup::LookupKind& lookup;
 };
 
+// Enter: the partner with the typed number; PgUp/PgDn: the one before or
+// after the shown one. A beep when there is none; a refused number keeps
+// no name beside it.
 template <typename Record>
-void ReadPartner(Record& rec, std::int32_t& number, std::int16_t getOp, const PartnerKind<Record>& k) {
-  Record found = rec;
-  found.Set(Record::kNumber, number);
-  if (k.get(getOp, found)) {
-    rec = found;
+void FindPartner(Record& rec, std::int32_t& number, const PartnerKind<Record>& k) {
+  rec.Set(Record::kNumber, number);
+  if (!lookup::FindByNumber(k.lookup, rec)) mask::Beep(0);
+}
+
+template <typename Record>
+void StepPartner(Record& rec, std::int32_t& number, bool backward, const PartnerKind<Record>& k) {
+  rec.Set(Record::kNumber, number);
+  if (lookup::StepRecord(k.lookup, rec, backward)) {
     number = rec.Get(Record::kNumber);
-    return;
-  }
-  mask::Beep(0);
-  if (getOp == op::kOpGetEqual) {
-    rec.Clear();
-    rec.Set(Record::kNumber, number);
+  } else {
+    mask::Beep(0);
   }
 }
 
@@ -103,16 +105,16 @@ void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list
         } else if (field == 3) {
           field = 5;
         } else if (field == 5 && key == mask::key::kEnter) {
-          ReadPartner(partner, number, op::kOpGetEqual, k);
+          FindPartner(partner, number, k);
         }
         break;
       case mask::key::kUp:
         if (field == 3) field = 2; else if (field == 5) field = 3;
         break;
-      case mask::key::kPgUp: ReadPartner(partner, number, op::kOpGetLess, k); break;
-      case mask::key::kPgDn: ReadPartner(partner, number, op::kOpGetGreater, k); break;
+      case mask::key::kPgUp: StepPartner(partner, number, true, k); break;
+      case mask::key::kPgDn: StepPartner(partner, number, false, k); break;
       case mask::key::kF7:
-        tools::DiscardFlag(k.pick(kPickListMask, kPickListHelpMask, partner));
+        tools::DiscardFlag(lookup::PickRecord(k.lookup, kPickListMask, kPickListHelpMask, partner));
         number = partner.Get(Record::kNumber);
         break;
       case mask::key::kF10: {
@@ -197,15 +199,13 @@ bool SumPaymentTotals(PaymentTotals& totals, const std::function<bool(const Paym
 
 void EvaluateCustomerTurnover(const ListState& list) {
   EvaluatePartnerTurnover(PartnerKind<records::CustomerRecord>{'E', "Kundenumsatz        ", "Kunde     ",
-                                                              State().customer, records::GetCustomerRecord,
-                                                              listwindow::ShowCustomerPickList},
+                                                              State().customer, lookup::kCustomerLookup},
                           list);
 }
 
 void EvaluateSupplierTurnover(const ListState& list) {
   EvaluatePartnerTurnover(PartnerKind<records::SupplierRecord>{'A', "Lieferantenumsatz   ", "Lieferant ",
-                                                              State().supplier, records::GetSupplierRecord,
-                                                              listwindow::ShowSupplierPickList},
+                                                              State().supplier, lookup::kSupplierLookup},
                           list);
 }
 

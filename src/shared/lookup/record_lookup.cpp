@@ -36,13 +36,13 @@ bool FitsTheFile(const LookupKind& kind, std::span<const std::uint8_t> rec) {
 
 }  // namespace
 
-const LookupKind kCustomerLookup{records::CustomerUnit, &listwindow::kCustomerPickList, false, 4, false,
+const LookupKind kCustomerLookup{records::CustomerUnit, &listwindow::kCustomerPickList, false, 4,
                                  ClearOf<records::CustomerRecord>};
-const LookupKind kSupplierLookup{records::SupplierUnit, &listwindow::kSupplierPickList, false, 4, false,
+const LookupKind kSupplierLookup{records::SupplierUnit, &listwindow::kSupplierPickList, false, 4,
                                  ClearOf<records::SupplierRecord>};
-const LookupKind kCostTypeLookup{records::CostTypeUnit, &listwindow::kCostTypePickList, true, 4, true,
+const LookupKind kCostTypeLookup{records::CostTypeUnit, &listwindow::kCostTypePickList, true, 4,
                                  ClearOf<records::CostTypeRecord>};
-const LookupKind kArticleLookup{records::ArticleUnit, &listwindow::kArticlePickList, true, 10, true,
+const LookupKind kArticleLookup{records::ArticleUnit, &listwindow::kArticlePickList, true, 10,
                                 ClearOf<records::ArticleRecord>};
 
 bool HasNoNumber(const LookupKind& kind, std::span<const std::uint8_t> rec) {
@@ -64,14 +64,15 @@ bool FindByNumber(const LookupKind& kind, std::span<std::uint8_t> rec) {
   return found;
 }
 
-bool StepRecord(const LookupKind& kind, std::span<std::uint8_t> rec, bool backward, std::int16_t keyNumber) {
+bool StepRecord(const LookupKind& kind, std::span<std::uint8_t> rec, bool backward, std::int16_t keyNumber,
+                bool fromEnds) {
   if (!FitsTheFile(kind, rec)) return false;
   records::RecordFileUnit& unit = kind.unit();
   const std::int16_t k = unit.CheckedKeyNumber(keyNumber);
   if (unit.KeyNumber() != k) unit.SetKeyNumber(k);
   std::vector<std::uint8_t> probe(rec.begin(), rec.end());
   records::RecordOperation op = backward ? records::kGetLess : records::kGetGreater;
-  if (kind.stepFromEnds && HasNoNumber(kind, rec)) op = backward ? records::kGetLast : records::kGetFirst;
+  if (fromEnds && HasNoNumber(kind, rec)) op = backward ? records::kGetLast : records::kGetFirst;
   if (!unit.GetRecord(op, probe)) return false;
   std::copy(probe.begin(), probe.end(), rec.begin());
   return true;

@@ -30,9 +30,6 @@ struct LookupKind {
   // none), numberLength bytes at offset 0.
   bool textNumber = false;
   std::size_t numberLength = 4;
-  // PgUp/PgDn from no number: false: like from any other (nothing before
-  // number 0); true: to the last or first record.
-  bool stepFromEnds = false;
   void (*clearRecord)(std::span<std::uint8_t> record) = nullptr;
 };
 
@@ -51,9 +48,12 @@ bool HasNoNumber(const LookupKind& kind, std::span<const std::uint8_t> rec);
 bool FindByNumber(const LookupKind& kind, std::span<std::uint8_t> rec);
 
 // PgUp (backward) / PgDn: the record before or after rec in the order of
-// key keyNumber (left as the file's key). True: rec := it; false at either
+// key keyNumber (left as the file's key). From no number: like from any
+// other (nothing comes before number 0 or blanks), or with
+// fromEnds the last or first record. True: rec := it; false at either
 // end, rec unchanged.
-bool StepRecord(const LookupKind& kind, std::span<std::uint8_t> rec, bool backward, std::int16_t keyNumber);
+bool StepRecord(const LookupKind& kind, std::span<std::uint8_t> rec, bool backward, std::int16_t keyNumber,
+                bool fromEnds);
 
 // F7: the file's pick list on mask (help on helpMask), starting at rec.
 // True: rec := the chosen record; Esc or an empty file: false, rec
@@ -69,8 +69,9 @@ bool FindByNumber(const LookupKind& kind, Record& rec) {
   return FindByNumber(kind, std::span<std::uint8_t>(rec.bytes));
 }
 template <RecordType Record>
-bool StepRecord(const LookupKind& kind, Record& rec, bool backward, std::int16_t keyNumber = 0) {
-  return StepRecord(kind, std::span<std::uint8_t>(rec.bytes), backward, keyNumber);
+bool StepRecord(const LookupKind& kind, Record& rec, bool backward, std::int16_t keyNumber = 0,
+                bool fromEnds = false) {
+  return StepRecord(kind, std::span<std::uint8_t>(rec.bytes), backward, keyNumber, fromEnds);
 }
 template <RecordType Record>
 bool PickRecord(const LookupKind& kind, std::int16_t mask, std::int16_t helpMask, Record& rec) {

@@ -103,13 +103,18 @@ TEST_F(RecordLookupTest, StepsAlongTheKeyAndFromNoNumberToTheEnds) {
     SCOPED_TRACE(c.name);
     CostTypeRecord ct = CostType(c.from);
     const CostTypeRecord before = ct;
-    EXPECT_EQ(lookup::StepRecord(lookup::kCostTypeLookup, ct, c.backward), c.to != nullptr);
+    EXPECT_EQ(lookup::StepRecord(lookup::kCostTypeLookup, ct, c.backward, 0, true), c.to != nullptr);
     if (c.to) {
       EXPECT_EQ(ct.Text(CostTypeRecord::kNumber), c.to);
     } else {
       EXPECT_EQ(ct.bytes, before.bytes);
     }
   }
+  // Without fromEnds, nothing comes before blanks.
+  CostTypeRecord blank = CostType("");
+  EXPECT_FALSE(lookup::StepRecord(lookup::kCostTypeLookup, blank, true));
+  EXPECT_TRUE(lookup::StepRecord(lookup::kCostTypeLookup, blank, false));
+  EXPECT_EQ(blank.Text(CostTypeRecord::kNumber), "4000");
   // Customers step in the order of the key given (short names here); no
   // number is a number like any other.
   CustomerRecord rec = Customer(1);
