@@ -1,17 +1,17 @@
 #include "programs/cashbook/account_sheets.h"
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/numbers.h"
 
 namespace programs::cashbook {
 
 namespace {
 
-namespace op = platform::recordengine;
 using records::CashBookRecord;
 using records::CostTypeRecord;
 
@@ -19,7 +19,6 @@ constexpr std::int16_t kDateMask = 44;
 constexpr std::int16_t kSheetQuestionMask = 30;
 constexpr std::int16_t kPageLines = 60;
 constexpr std::int16_t kHeaderLines = 6;
-constexpr int kAccountSheetPagesParameter = 40;
 constexpr char kRule = '\xC4';
 
 struct AccountSheetState {
@@ -31,7 +30,7 @@ AccountSheetState& State() { return ReportState<AccountSheetState>(); }
 
 bool PagingParameter() {
   std::string text;
-  return params::ReadParameter("QD.PRM", kAccountSheetPagesParameter, text) && !text.empty() && text[0] == 'J';
+  return params::ReadParameter(params::kMainParameterFile, params::AccountSheetPagesParameter, text) && !text.empty() && text[0] == 'J';
 }
 
 void Line(tools::PrintPage& p, const std::string& text, bool counted = true) { p.Line("  " + text, counted); }
@@ -46,10 +45,10 @@ class AccountSheets {
   // False when the print was stopped.
   bool Run() {
     CostTypeRecord ct;
-    bool more = ReadCostType(op::kOpGetFirst, ct);
+    bool more = ReadCostType(records::kGetFirst, ct);
     while (more) {
       if (CostTypeHasEntries(ct.Text(CostTypeRecord::kNumber), from_, to_) && !Sheet(ct)) return false;
-      more = ReadCostType(op::kOpGetNext, ct);
+      more = ReadCostType(records::kGetNext, ct);
     }
     return true;
   }
@@ -78,7 +77,7 @@ class AccountSheets {
     rec.Clear();
     rec.SetText(CashBookRecord::kCostType, number);
     rec.SetText(CashBookRecord::kDate, from_);
-    if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec)) return true;
+    if (!ReadCashBook(records::kGetGreaterOrEqual, rec)) return true;
     bool ended = false;
     while (!ended) {
       if (page_.LineCount() == 0) {
@@ -87,7 +86,7 @@ class AccountSheets {
       }
       if (page_.StopRequested(kSheetQuestionMask, 'N')) return false;
       EntryLine(rec);
-      ended = !ReadCashBook(op::kOpGetNext, rec) || rec.Text(CashBookRecord::kCostType) != number ||
+      ended = !ReadCashBook(records::kGetNext, rec) || rec.Text(CashBookRecord::kCostType) != number ||
               rec.Text(CashBookRecord::kDate) > to_;
       if (ended) {
         if (paging_) page_.FillTo(kPageLines); else page_.SetLineCount(0);
@@ -114,7 +113,7 @@ bool CostTypeHasEntries(std::string_view costType, std::string_view fromDate, st
   rec.Clear();
   rec.SetText(CashBookRecord::kCostType, costType);
   rec.SetText(CashBookRecord::kDate, fromDate);
-  if (!ReadCashBook(op::kOpGetGreaterOrEqual, rec)) return false;
+  if (!ReadCashBook(records::kGetGreaterOrEqual, rec)) return false;
   const std::string date = rec.Text(CashBookRecord::kDate);
   return rec.Text(CashBookRecord::kCostType) == costType && date >= fromDate && date <= toDate;
 }

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/tools/discard.h"
@@ -18,7 +18,6 @@ namespace programs::cashbook {
 
 namespace {
 
-namespace op = platform::recordengine;
 using records::CashBookRecord;
 using records::CostTypeRecord;
 using records::CustomerRecord;

@@ -31,8 +31,6 @@ constexpr std::int16_t kSortMask = 10;
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kCashBookParameterBase;
-constexpr int kListNetParameter = kBase + 11;   // "NETTO": the list shows net amounts
-constexpr int kEntryNetParameter = kBase + 12;  // "NETTO": amounts are typed net
 
 const char* const kMainFile = params::kMainParameterFile;
 
@@ -48,8 +46,8 @@ void ReadProgramParameters() {
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOrderParameter, s.sortKey));
   s.sortKey = records::CashBookUnit().CheckedKeyNumber(s.sortKey);
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOutputParameter, s.listOutputName));
-  SetListAmountsNet(ReadNetFlag(kListNetParameter));
-  SetEntryAmountsNet(ReadNetFlag(kEntryNetParameter));
+  SetListAmountsNet(ReadNetFlag(params::ListNetParameter));
+  SetEntryAmountsNet(ReadNetFlag(params::EntryNetParameter));
 }
 
 void ReadPickKeys() {

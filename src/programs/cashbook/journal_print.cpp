@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shared/mask/mask.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/text.h"
@@ -16,8 +17,6 @@ using records::CashBookRecord;
 constexpr std::int16_t kDateRangeMask = 33;
 constexpr std::int16_t kNumberRangeMask = 34;
 constexpr std::int16_t kPageLines = 58;
-constexpr int kInputVatAccountParameter = 113;
-constexpr int kOutputVatAccountParameter = 114;
 
 struct JournalState {
   JournalRange range;
@@ -149,8 +148,8 @@ void WriteJournal(tools::PrintPage& page, const JournalRange& range, std::int16_
 }
 
 void PrintJournal(const ListState& list) {
-  const std::string inputVat = AccountParameter(kInputVatAccountParameter);
-  const std::string outputVat = AccountParameter(kOutputVatAccountParameter);
+  const std::string inputVat = AccountParameter(params::InputVatAccountParameter);
+  const std::string outputVat = AccountParameter(params::OutputVatAccountParameter);
   JournalRange& r = State().range;
   if (!RunDialog(r, list.sortKey)) return;
   PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {

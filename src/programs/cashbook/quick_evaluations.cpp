@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/real48/real48.h"
-#include "platform/recordengine/recordengine.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/customer_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/numbers.h"
@@ -19,7 +19,6 @@ namespace programs::cashbook {
 
 namespace {
 
-namespace op = platform::recordengine;
 using platform::real48::Real48;
 using records::CashBookRecord;
 
@@ -147,13 +146,13 @@ std::int32_t FindCashShortfall() {
   records::SetCashBookKeyNumber(kKeyDate);
   CashBookRecord rec;
   double balance = 0;
-  bool more = ReadCashBook(op::kOpGetFirst, rec);
+  bool more = ReadCashBook(records::kGetFirst, rec);
   while (more) {
     if (PaymentKind(rec) == 'K') {
       AddToBalance(balance, rec);
       if (tools::RoundToCents(balance) < 0) return records::GetCashBookPosition();
     }
-    more = ReadCashBook(op::kOpGetNext, rec);
+    more = ReadCashBook(records::kGetNext, rec);
   }
   return 0;
 }
@@ -168,20 +167,20 @@ PartnerTurnover SumPartnerTurnover(char kind, std::int32_t partner, std::string_
   rec.Set(CashBookRecord::kPartner, partner);
   rec.SetText(CashBookRecord::kDate, fromDate);
   PartnerTurnover t;
-  bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+  bool more = ReadCashBook(records::kGetGreaterOrEqual, rec);
   while (more && rec.Text(CashBookRecord::kKind) == kindText && rec.Get(CashBookRecord::kPartner) == partner &&
          rec.Text(CashBookRecord::kDate) <= toDate) {
     ++t.count;
     t.sum += ShownAmount(rec, net);
     if (onEntry) onEntry(t);
-    more = ReadCashBook(op::kOpGetNext, rec);
+    more = ReadCashBook(records::kGetNext, rec);
   }
   return t;
 }
 
 bool SumPaymentTotals(PaymentTotals& totals, const std::function<bool(const PaymentTotals&)>& onEntry) {
   CashBookRecord rec;
-  bool more = ReadCashBook(op::kOpGetFirst, rec);
+  bool more = ReadCashBook(records::kGetFirst, rec);
   while (more) {
     double* balance = nullptr;
     switch (PaymentKind(rec)) {
@@ -192,7 +191,7 @@ bool SumPaymentTotals(PaymentTotals& totals, const std::function<bool(const Paym
     }
     if (balance) AddToBalance(*balance, rec);
     if (onEntry && !onEntry(totals)) return false;
-    more = ReadCashBook(op::kOpGetNext, rec);
+    more = ReadCashBook(records::kGetNext, rec);
   }
   return CashBookWalkComplete();
 }

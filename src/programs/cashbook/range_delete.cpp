@@ -8,6 +8,7 @@
 #include "programs/cashbook/cashbook_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/write_batch.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/notice.h"
@@ -25,8 +26,8 @@ constexpr std::int16_t kDateRangeMask = 18;
 constexpr std::int16_t kNumberRangeMask = 20;
 constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kCountField = 3;
-constexpr std::int16_t kGetNext = 6;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
+using records::kGetGreaterOrEqual;
+using records::kGetNext;
 constexpr std::int16_t kByNumber = 0;
 constexpr std::int16_t kByDate = 1;
 

@@ -1,7 +1,7 @@
 #include "programs/cashbook/report_common.h"
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
+#include "shared/records/record_operations.h"
 
 namespace programs::cashbook {
 
@@ -49,13 +49,13 @@ void PrintEntryRange(tools::PrintPage& page, const EntryRange& range, std::int16
   rec.Clear();
   rec.Set(CashBookRecord::kNumber, range.fromNumber);
   rec.SetText(CashBookRecord::kDate, range.fromDate);
-  if (!ReadCashBook(platform::recordengine::kOpGetGreaterOrEqual, rec) || !InRange(rec, range, sortKey)) {
+  if (!ReadCashBook(records::kGetGreaterOrEqual, rec) || !InRange(rec, range, sortKey)) {
     tools::PrintEmptyList(page, "Keine Eintr\x84ge im angegebenen Bereich gefunden ");
     return;
   }
   tools::PrintRecords(
       page, kStopQuestionMask, 'J', [&] { printEntry(rec); },
-      [&] { return ReadCashBook(platform::recordengine::kOpGetNext, rec) && InRange(rec, range, sortKey); });
+      [&] { return ReadCashBook(records::kGetNext, rec) && InRange(rec, range, sortKey); });
 }
 
 }  // namespace programs::cashbook

@@ -1,10 +1,11 @@
 #include "programs/cashbook/short_report.h"
 
 #include "platform/real48/real48.h"
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/walk_progress.h"
@@ -13,15 +14,12 @@ namespace programs::cashbook {
 
 namespace {
 
-namespace op = platform::recordengine;
 using platform::real48::Real48;
 using records::CashBookRecord;
 
 constexpr std::int16_t kReportMask = 24;
 constexpr std::int16_t kHelpMask = 29;
 constexpr std::int16_t kQuestionMask = 30;
-constexpr int kOtherCostTypeParameter = 36;
-constexpr int kFirstSenderParameter = 500;
 
 struct BwaState {
   std::string reportDate = "00000000";
@@ -51,7 +49,7 @@ void Recompute(BwaValues& v) {
 
 std::string OtherCostTypeParameter() {
   std::array<char, 4> field{' ', ' ', ' ', ' '};
-  if (!params::ReadParameter("QD.PRM", kOtherCostTypeParameter, std::span<char>(field))) field.fill(' ');
+  if (!params::ReadParameter(params::kMainParameterFile, params::BwaOtherCostTypeParameter, std::span<char>(field))) field.fill(' ');
   return std::string(field.begin(), field.end());
 }
 
@@ -123,11 +121,11 @@ bool SumBwaReport(BwaValues& v, std::string_view reportDate, std::string_view ot
   CashBookRecord rec;
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
-  bool more = ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+  bool more = ReadCashBook(records::kGetGreaterOrEqual, rec);
   while (more && EntryDate(rec) <= reportDate) {
     AddBwaEntry(v, rec, reportDate, otherCostType);
     if (onEntry && !onEntry()) return false;
-    more = ReadCashBook(op::kOpGetNext, rec);
+    more = ReadCashBook(records::kGetNext, rec);
   }
   return CashBookWalkComplete();
 }
@@ -190,7 +188,7 @@ void PrintBwaReport(std::string_view reportDate, const BwaValues& v, std::string
   PrintToListOutput(outputName, 0, [&](tools::PrintPage& page) {
     std::array<std::string, 5> sender;
     for (int i = 0; i < 5; ++i)
-      if (!params::ReadParameter("QD.PRM", kFirstSenderParameter + i, sender[static_cast<std::size_t>(i)]))
+      if (!params::ReadParameter(params::kMainParameterFile, params::SenderDataParameters + i, sender[static_cast<std::size_t>(i)]))
         sender[static_cast<std::size_t>(i)].clear();
     WriteBwaReport(page, reportDate, v, sender);
   });

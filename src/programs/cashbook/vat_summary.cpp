@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
@@ -15,7 +15,6 @@ namespace programs::cashbook {
 
 namespace {
 
-namespace op = platform::recordengine;
 using records::CashBookRecord;
 
 constexpr std::int16_t kSummaryMask = 21;
@@ -46,7 +45,7 @@ bool FirstEntry(CashBookRecord& rec, std::string_view fromDate) {
   records::SetCashBookKeyNumber(kKeyDate);
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
-  return ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+  return ReadCashBook(records::kGetGreaterOrEqual, rec);
 }
 
 void BindVatRateTable(VatRateTable& t) {
@@ -217,7 +216,7 @@ bool SumVatRates(VatRateTable& t, std::string_view fromDate, std::string_view to
       ComputeVatRows(t);
       return false;
     }
-    more = ReadCashBook(op::kOpGetNext, rec);
+    more = ReadCashBook(records::kGetNext, rec);
   }
   ComputeVatRows(t);
   return CashBookWalkComplete();

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "platform/editor/editor.h"
-#include "platform/recordengine/recordengine.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/helpwindow/window_loop.h"
 #include "shared/mask/keys.h"
 #include "shared/records/memo_text.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 
@@ -51,7 +51,7 @@ bool StoredText(std::string_view fileName, std::int32_t number, std::vector<std:
   if (!records::OpenMemoTextFile()) return false;
   text.assign(records::kMemoRecordBuffer, 0);
   std::int16_t length = 0;
-  if (!records::GetMemoTextRecord(platform::recordengine::kOpGetEqual, number, length, text)) length = 0;
+  if (!records::GetMemoTextRecord(records::kGetEqual, number, length, text)) length = 0;
   text.resize(static_cast<std::size_t>(length));
   records::CloseMemoTextFile();
   return true;

@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "platform/editor/editor.h"
-#include "platform/recordengine/recordengine.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/helpwindow/window_loop.h"
 #include "shared/mask/keys.h"
 #include "shared/mask/settings.h"
 #include "shared/records/memo_text.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/print_settings.h"
 
 namespace helpwindow {
 
 namespace editor = platform::editor;
-namespace engine = platform::recordengine;
 
 namespace {
 
@@ -34,12 +33,12 @@ struct Memo {
 bool ReadMemo(Memo& memo) {
   std::int32_t number = memo.number;
   std::int16_t length = 0;
-  if (records::GetMemoTextRecord(engine::kOpGetEqual, number, length, memo.buffer)) {
+  if (records::GetMemoTextRecord(records::kGetEqual, number, length, memo.buffer)) {
     memo.position = records::GetMemoTextPosition();
     return editor::LoadText(std::span(memo.buffer).first(static_cast<std::size_t>(length))) == editor::kOk;
   }
   const records::RecordStatus status = records::LastMemoTextStatus();
-  if (status != engine::kStatusKeyNotFound && status != engine::kStatusEndOfFile) {
+  if (status != records::kStatusKeyNotFound && status != records::kStatusEndOfFile) {
     records::ShowRecordStatus(status, records::MemoTextFileName());
     return false;
   }
@@ -115,7 +114,7 @@ bool DeleteMemo(std::string_view fileName, std::int32_t number) {
   std::vector<std::uint8_t> buffer(records::kMemoRecordBuffer);
   std::int16_t length = 0;
   bool deleted = false;
-  if (records::GetMemoTextRecord(engine::kOpGetEqual, number, length, buffer))
+  if (records::GetMemoTextRecord(records::kGetEqual, number, length, buffer))
     deleted = records::DeleteMemoTextRecord();
   records::CloseMemoTextFile();
   return deleted;

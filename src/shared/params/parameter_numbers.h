@@ -29,6 +29,8 @@ inline constexpr int FixedPointEntryParameter = 18;
 inline constexpr int CompanyNameParameter = 19;
 
 // Cash book and the programs that book into it.
+inline constexpr int ListNetParameter = 31;   // "NETTO": the cash-book list shows net amounts
+inline constexpr int EntryNetParameter = 32;  // "NETTO": cash-book amounts are typed net
 inline constexpr int VatRateParameter = 33;
 inline constexpr int ExpenseCostTypeParameter = 34;
 inline constexpr int IncomeCostTypeParameter = 35;

@@ -1,12 +1,13 @@
 // The one unit of the articles (QDAR.000).
 #include "shared/records/article_file.h"
 
+#include "shared/records/record_operations.h"
+
 namespace records {
 
 RECORDS_UNIT_INSTANCE(Article, kArticleFile)
 
 bool ChangeArticleStock(std::string_view number, double quantity, ArticleRecord& rec) {
-  constexpr std::int16_t kGetEqual = 5;
   const std::int16_t keyNumber = GetArticleKeyNumber();
   SetArticleKeyNumber(kArticleNumberKey);
   rec.Clear();

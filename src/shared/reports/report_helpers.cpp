@@ -6,6 +6,7 @@
 #include "shared/mask/fields.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/tools/date_time.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
@@ -66,7 +67,7 @@ void PrintToListOutput(std::string& outputName, std::int16_t pageLines,
 
 std::string AccountParameter(int number) {
   std::string text;
-  if (!params::ReadParameter("QD.PRM", number, text)) text.clear();
+  if (!params::ReadParameter(params::kMainParameterFile, number, text)) text.clear();
   text.resize(4, ' ');
   return text.substr(0, 4);
 }

@@ -1,6 +1,6 @@
+#include "shared/records/record_operations.h"
 #include "shared/reports/walk_reads.h"
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 
@@ -9,8 +9,8 @@ namespace reports {
 namespace {
 
 bool QuietFailure(records::RecordStatus status) {
-  return status == platform::recordengine::kStatusEndOfFile ||
-         status == platform::recordengine::kStatusKeyNotFound;
+  return status == records::kStatusEndOfFile ||
+         status == records::kStatusKeyNotFound;
 }
 
 }  // namespace

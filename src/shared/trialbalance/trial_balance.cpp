@@ -1,10 +1,10 @@
+#include "shared/records/record_operations.h"
 #include "shared/trialbalance/trial_balance.h"
 
 #include <array>
 #include <optional>
 #include <unordered_map>
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -20,7 +20,6 @@ namespace trialbalance {
 
 namespace {
 
-namespace op = platform::recordengine;
 using records::CashBookRecord;
 using records::CostTypeRecord;
 
@@ -37,12 +36,12 @@ TrialBalanceState& State() { return reports::ReportState<TrialBalanceState>(); }
 // Every cost type in the file's current key order, with sums 0.
 bool CollectCostTypes(TrialBalanceSums& sums) {
   CostTypeRecord ct;
-  bool ok = reports::ReadCostType(op::kOpGetFirst, ct);
+  bool ok = reports::ReadCostType(records::kGetFirst, ct);
   while (ok) {
     sums.costTypes.push_back({ct.Text(CostTypeRecord::kNumber), 0, 0});
-    ok = reports::ReadCostType(op::kOpGetNext, ct);
+    ok = reports::ReadCostType(records::kGetNext, ct);
   }
-  return records::LastCostTypeStatus() == op::kStatusEndOfFile;
+  return records::LastCostTypeStatus() == records::kStatusEndOfFile;
 }
 
 // The progress mark: one cell on per entry, back to the first after the
@@ -73,7 +72,7 @@ bool AskDates(std::int16_t maskNumber, std::array<char, kProgressCells>& progres
 // The text of QD.PRM `number` cut to four characters, or nothing.
 std::optional<std::string> VatAccount(int number) {
   std::string text;
-  if (!params::ReadParameter("QD.PRM", number, text)) return std::nullopt;
+  if (!params::ReadParameter(params::kMainParameterFile, number, text)) return std::nullopt;
   text.resize(4, ' ');
   return text.substr(0, 4);
 }
@@ -82,7 +81,7 @@ void StoreSums(const std::string& number, double income, double expense) {
   CostTypeRecord ct;
   ct.Clear();
   ct.SetText(CostTypeRecord::kNumber, number);
-  if (!records::GetCostTypeRecord(op::kOpGetEqual, ct)) return;
+  if (!records::GetCostTypeRecord(records::kGetEqual, ct)) return;
   if (ct.Value(CostTypeRecord::kIncomeSum) == income && ct.Value(CostTypeRecord::kExpenseSum) == expense) return;
   ct.SetValue(CostTypeRecord::kIncomeSum, income);
   ct.SetValue(CostTypeRecord::kExpenseSum, expense);
@@ -110,7 +109,7 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
   CashBookRecord rec;
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
-  bool more = reports::ReadCashBook(op::kOpGetGreaterOrEqual, rec);
+  bool more = reports::ReadCashBook(records::kGetGreaterOrEqual, rec);
   while (more && reports::EntryDate(rec) <= toDate) {
     if (onEntry && !onEntry()) return false;
     const double rate = rec.Value(CashBookRecord::kVatRate);
@@ -126,7 +125,7 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
       sums.incomeVat += vat;
       if (costType) costType->income += amount;
     }
-    more = reports::ReadCashBook(op::kOpGetNext, rec);
+    more = reports::ReadCashBook(records::kGetNext, rec);
   }
   return reports::CashBookWalkComplete();
 }

@@ -1,7 +1,7 @@
 // The trial balance's printed list: the cost types with or without their
 // stored sums, with the carry-over and the sum lines of each page.
-#include "platform/recordengine/recordengine.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/reports/report_helpers.h"
 #include "shared/reports/walk_reads.h"
 #include "shared/tools/numbers.h"
@@ -13,7 +13,6 @@ namespace trialbalance {
 
 namespace {
 
-namespace op = platform::recordengine;
 using records::CostTypeRecord;
 
 constexpr std::int16_t kPageLines = 58;
@@ -35,13 +34,13 @@ class TrialBalanceList {
 
   void Run() {
     CostTypeRecord ct;
-    if (!reports::ReadCostType(op::kOpGetFirst, ct)) {
+    if (!reports::ReadCostType(records::kGetFirst, ct)) {
       tools::PrintEmptyList(page_, "Keine Eintr\x84ge gefunden ");
       return;
     }
     tools::PrintRecords(
         page_, reports::kStopQuestionMask, 'J', [&] { CostTypeLine(ct); },
-        [&] { return reports::ReadCostType(op::kOpGetNext, ct); });
+        [&] { return reports::ReadCostType(records::kGetNext, ct); });
   }
 
  private:
