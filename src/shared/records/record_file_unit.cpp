@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "shared/records/little_endian.h"
 #include "shared/tools/question_box.h"
@@ -27,6 +28,12 @@ engine::FileDefinition Parse(const RecordFileDescription& file) {
   return parsed ? *parsed : engine::FileDefinition{};
 }
 
+// Every unit that exists, so that a test can put them all back at once.
+std::vector<RecordFileUnit*>& LiveUnits() {
+  static std::vector<RecordFileUnit*> units;
+  return units;
+}
+
 }  // namespace
 
 RecordFileUnit::RecordFileUnit(const RecordFileDescription& file)
@@ -34,6 +41,13 @@ RecordFileUnit::RecordFileUnit(const RecordFileDescription& file)
   buffer_.assign(static_cast<std::size_t>(file.recordLength == 0 ? kMaxVariableLength : file.recordLength), 0);
   for (const engine::KeyDefinition& key : definition_.keys)
     keyBuffers_.emplace_back(static_cast<std::size_t>(key.Length()), std::uint8_t{' '});
+  LiveUnits().push_back(this);
+}
+
+RecordFileUnit::~RecordFileUnit() { std::erase(LiveUnits(), this); }
+
+void ResetAllRecordFileUnits() {
+  for (RecordFileUnit* unit : LiveUnits()) unit->Reset();
 }
 
 RecordStatus RecordFileUnit::Call(std::int16_t op, std::span<std::uint8_t> data, std::int16_t length) {

@@ -21,6 +21,9 @@ namespace records {
 class RecordFileUnit {
  public:
   explicit RecordFileUnit(const RecordFileDescription& file);
+  ~RecordFileUnit();
+  RecordFileUnit(const RecordFileUnit&) = delete;
+  RecordFileUnit& operator=(const RecordFileUnit&) = delete;
 
   const RecordFileDescription& File() const { return file_; }
   std::string_view FileName() const { return file_.fileName; }
@@ -94,5 +97,8 @@ class RecordFileUnit {
   std::int16_t dataLength_ = 0;
   std::int32_t storedPosition_ = 0;
 };
+
+// Reset of every unit that exists now, as at program start; for tests.
+void ResetAllRecordFileUnits();
 
 }  // namespace records

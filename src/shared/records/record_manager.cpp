@@ -38,7 +38,10 @@ RecordStatus CallWithoutFile(RecordOperation op) {
 RecordStatus RecordManagerCall(RecordOperation op, PositionBlock& posBlock, std::span<std::uint8_t> data,
                                std::int16_t& dataLength, std::span<std::uint8_t> keyBuffer,
                                std::int16_t keyNumber) {
-  if (callState.observer != nullptr) callState.observer(op);
+  if (callState.observer != nullptr) {
+    const RecordStatus forced = callState.observer(op);
+    if (forced != kStatusOk) return forced;
+  }
   return engine::Call(op, posBlock, data, dataLength, keyBuffer, keyNumber);
 }
 

@@ -28,9 +28,11 @@ RecordStatus RecordManagerCall(RecordOperation op, PositionBlock& posBlock, std:
                                std::int16_t keyNumber);
 
 // Called with the operation of every RecordManagerCall before it goes to
-// the engine, so a test can count what a screen asks of its files; nullptr
-// (the start value) for none.
-using RecordCallObserver = void (*)(RecordOperation op);
+// the engine, so a test can count what a screen asks of its files or make
+// a call fail: kStatusOk lets the call go on, any other status is the
+// call's result and the engine is not asked. nullptr (the start value) for
+// none.
+using RecordCallObserver = RecordStatus (*)(RecordOperation op);
 void SetRecordCallObserver(RecordCallObserver observer);
 
 // The German text of a status ("(4) Schlüssel nicht gefunden"), CP437; a

@@ -83,8 +83,8 @@ TEST_F(RangeDeleteTest, TheNextDeleteOffersTheLastRange) {
 std::int32_t gVanishing = 0;
 int gDirectReads = 0;
 
-void DeleteBehindTheWalk(records::RecordOperation op) {
-  if (op != 23 || ++gDirectReads != 2) return;
+records::RecordStatus DeleteBehindTheWalk(records::RecordOperation op) {
+  if (op != 23 || ++gDirectReads != 2) return records::kStatusOk;
   namespace engine = platform::recordengine;
   engine::PositionBlock block{};
   std::array<std::uint8_t, 96> data{};
@@ -92,12 +92,13 @@ void DeleteBehindTheWalk(records::RecordOperation op) {
   std::string_view file = "QDKB.000    ";
   std::copy(file.begin(), file.end(), name.begin());
   std::int16_t length = 96;
-  if (engine::Call(engine::kOpOpen, block, data, length, name, 0) != 0) return;
+  if (engine::Call(engine::kOpOpen, block, data, length, name, 0) != 0) return records::kStatusOk;
   std::array<std::uint8_t, 4> key{};
   for (int i = 0; i < 4; ++i) key[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(gVanishing >> (8 * i));
   length = 96;
   if (engine::Call(engine::kOpGetEqual, block, data, length, key, 0) == 0) engine::Call(engine::kOpDelete, block, data, length, key, 0);
   engine::Call(engine::kOpClose, block, data, length, name, 0);
+  return records::kStatusOk;
 }
 
 TEST_F(RangeDeleteTest, AnEntryGoneDuringTheWalkIsReportedAndNotCounted) {

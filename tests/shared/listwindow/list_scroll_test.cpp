@@ -241,7 +241,10 @@ TEST_F(ListScrollTest, RefillFromRowOnesRecord) {
 }
 
 std::vector<records::RecordOperation> sentOps;
-void RecordOp(records::RecordOperation op) { sentOps.push_back(op); }
+records::RecordStatus RecordOp(records::RecordOperation op) {
+  sentOps.push_back(op);
+  return records::kStatusOk;
+}
 
 // One row more costs the anchor's read by position, one get in key order
 // and the new row's position, not a refill of 15 rows.
