@@ -1,7 +1,8 @@
-// The headless screen read back as text: cells of a row as UTF-8.
+// The headless screen read back as text: rows and cells as UTF-8.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/console/console.h"
 
@@ -28,5 +29,16 @@ inline std::string Utf8Substr(const std::string& s, int from, int length) {
 inline std::string ScreenCells(int row, int column, int length) {
   return Utf8Substr(platform::console::headless::ScreenLine(row), column, length);
 }
+
+// Row 0..24 as 80 characters.
+inline std::string Line(int row) { return platform::console::headless::ScreenLine(row); }
+
+// The first row that holds text, -1 when none does.
+inline int RowContaining(std::string_view text) {
+  for (int row = 0; row < platform::console::kRows; ++row)
+    if (platform::console::headless::ScreenLine(row).find(text) != std::string::npos) return row;
+  return -1;
+}
+inline bool ScreenContains(std::string_view text) { return RowContaining(text) >= 0; }
 
 }  // namespace testsupport

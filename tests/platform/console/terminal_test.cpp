@@ -47,7 +47,7 @@ bool SettingOn(const std::string& stty, const std::string& setting) {
 class TerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    REQUIRE_TMUX();
     ::setenv("TERM", "xterm-256color", 1);
     ::unsetenv(kScreenFileVariable);  // the probe starts on a screen of its own
     dir_ = fs::temp_directory_path() / ("console-terminal-" + std::to_string(::getpid()));

@@ -8,51 +8,30 @@
 
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/console/console.h"
 #include "platform/dos/process.h"
 #include "platform/recordengine/recordengine.h"
+#include "programs/cashbook/cashbook_modules.h"
 #include "programs/cashbook/cashbook_program.h"
-#include "shared/clock/screen_clock.h"
-#include "shared/helpwindow/help_window.h"
-#include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
-#include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
-#include "shared/records/cost_type_file.h"
 #include "shared/records/record_files.h"
-#include "shared/records/customer_file.h"
-#include "shared/records/supplier_file.h"
-#include "shared/tools/list_output.h"
-#include "shared/tools/print_settings.h"
+#include "support/data_directory.h"
+#include "support/record_builders.h"
+#include "support/scenario.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
-#include "programs/cashbook/cashbook_modules.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/setup/data_directory.h"
 
 namespace programs::cashbook::test {
 
 namespace headless = platform::console::headless;
 using records::CashBookRecord;
-
-
-struct Entry {
-  std::int32_t number;
-  const char* date;  // JJJJMMTT
-  const char* kind;  // "E " or "A "
-  double net;
-  double vatRate = 0;
-  std::int32_t partner = 0;
-  const char* costType = "    ";
-  const char* payment = "K";
-  const char* text = "";
-};
+using Entry = testsupport::CashBookEntry;
 
 class CashBookTest : public ::testing::Test {
  protected:
@@ -60,17 +39,7 @@ class CashBookTest : public ::testing::Test {
     platform::console::UseHeadless();
     ResetAllModules();
     dir_.Enter();
-    setup::SetupOptions options;
-    options.target = dir_.path();
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    std::ostringstream report, errors;
-    ASSERT_TRUE(setup::SetUpDataDirectory(options, report, errors)) << errors.str();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask", model, error))
-        << error;
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("QDMODKB.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {"QDMODKB"}));
     // No sibling programs unless a test puts them there.
     platform::dos::SetProgramDirectory(dir_.path() / "bin");
   }
@@ -85,94 +54,28 @@ class CashBookTest : public ::testing::Test {
     std::filesystem::remove("QDKB.000");
     ASSERT_EQ(platform::recordengine::CreateRecordFile("QDKB.000", records::DefinitionText(records::kCashBookFile)), 0);
   }
-  // Puts entries into QDKB.000 (closed again afterwards).
-  static void AddEntries(const std::vector<Entry>& entries) {
-    ASSERT_TRUE(records::OpenCashBookFile());
-    for (const Entry& e : entries) {
-      CashBookRecord rec;
-      rec.Clear();
-      rec.Set(CashBookRecord::kNumber, e.number);
-      rec.SetText(CashBookRecord::kDate, e.date);
-      rec.SetText(CashBookRecord::kKind, e.kind);
-      rec.Set(CashBookRecord::kPartner, e.partner);
-      rec.SetText(CashBookRecord::kCostType, e.costType);
-      rec.SetText(CashBookRecord::kText, e.text);
-      rec.SetValue(CashBookRecord::kVatRate, e.vatRate);
-      rec.SetValue(CashBookRecord::kAmount, e.net);
-      rec.SetText(CashBookRecord::kPaymentKind, e.payment);
-      ASSERT_TRUE(records::InsertCashBookRecord(rec));
-    }
-    records::CloseCashBookFile();
-    records::ResetCashBookUnit();
-  }
+  // Records put into the files beforehand (each file closed again afterwards).
+  static void AddEntries(const std::vector<Entry>& entries) { testsupport::AddCashBookEntries(entries); }
   static void AddCustomer(std::int32_t number, const char* name1, const char* town, const char* shortName = "") {
-    ASSERT_TRUE(records::OpenCustomerFile());
-    records::CustomerRecord rec;
-    rec.Clear();
-    rec.Set(records::CustomerRecord::kNumber, number);
-    rec.SetText(records::CustomerRecord::kName1, name1);
-    rec.SetText(records::CustomerRecord::kTown, town);
-    rec.SetText(records::CustomerRecord::kShortName, shortName);
-    ASSERT_TRUE(records::InsertCustomerRecord(rec));
-    records::ResetCustomerUnit();
+    testsupport::AddCustomer(number, name1, town, shortName);
   }
   static void AddSupplier(std::int32_t number, const char* name1, const char* town) {
-    ASSERT_TRUE(records::OpenSupplierFile());
-    records::SupplierRecord rec;
-    rec.Clear();
-    rec.Set(records::SupplierRecord::kNumber, number);
-    rec.SetText(records::SupplierRecord::kName1, name1);
-    rec.SetText(records::SupplierRecord::kTown, town);
-    ASSERT_TRUE(records::InsertSupplierRecord(rec));
-    records::ResetSupplierUnit();
+    testsupport::AddSupplier(number, name1, town);
   }
-  static void AddCostType(const char* number, const char* name) {
-    ASSERT_TRUE(records::OpenCostTypeFile());
-    records::CostTypeRecord rec;
-    rec.Clear();
-    rec.SetText(records::CostTypeRecord::kNumber, number);
-    rec.SetText(records::CostTypeRecord::kName, name);
-    ASSERT_TRUE(records::InsertCostTypeRecord(rec));
-    records::ResetCostTypeUnit();
-  }
-  static void AddBookingText(char letter, const char* text) {
-    ASSERT_TRUE(records::OpenBookingTextFile());
-    records::BookingTextRecord rec;
-    rec.Clear();
-    const char key[] = {letter, ' '};
-    rec.SetText(records::BookingTextRecord::kLetter, std::string_view(key, 2));
-    rec.SetText(records::BookingTextRecord::kText, text);
-    ASSERT_TRUE(records::InsertBookingTextRecord(rec));
-    records::ResetBookingTextUnit();
-  }
+  static void AddCostType(const char* number, const char* name) { testsupport::AddCostType(number, name); }
+  static void AddBookingText(char letter, const char* text) { testsupport::AddBookingText(letter, text); }
   static void SetParameter(int number, const std::string& value) {
     ASSERT_TRUE(params::WriteParameter(params::kMainParameterFile, number, value)) << number;
   }
 
   // Runs the program with the script; true when it ended by itself, false
   // when the script ran out first (the screen is then the one it waited on).
-  static bool Run(const std::string& script) {
-    ResetAllModules();
-    headless::SetScript(script);
-    try {
-      RunCashBookProgram();
-    } catch (const platform::console::ScriptExhausted&) {
-      return false;
-    }
-    return true;
-  }
+  static bool Run(const std::string& script) { return testsupport::RunScenario(RunCashBookProgram, script); }
 
   // All entries of QDKB.000 in number order, read after the program.
   static std::vector<CashBookRecord> StoredEntries() {
     ResetAllModules();
-    std::vector<CashBookRecord> out;
-    if (!records::OpenCashBookFile()) return out;
-    CashBookRecord rec;
-    rec.Clear();
-    for (bool ok = records::GetCashBookRecord(12, rec); ok; ok = records::GetCashBookRecord(6, rec))
-      out.push_back(rec);
-    records::ResetCashBookUnit();
-    return out;
+    return testsupport::StoredRecords<CashBookRecord>(records::CashBookUnit());
   }
   static std::optional<CashBookRecord> StoredEntry(std::int32_t number) {
     for (const CashBookRecord& rec : StoredEntries())
@@ -180,7 +83,7 @@ class CashBookTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  static std::string Line(int row) { return headless::ScreenLine(row); }
+  static std::string Line(int row) { return testsupport::Line(row); }
   // The text of screen cells, as UTF-8.
   static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   // The screen row whose cursor field is highlighted (list rows 6..20 are

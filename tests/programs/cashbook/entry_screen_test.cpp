@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cashbook_fixture.h"
+#include "support/golden.h"
 
 namespace programs::cashbook::test {
 namespace {
@@ -248,18 +249,10 @@ TEST_F(EntryScreenTest, PickListsOfBookingTextsAndCostTypes) {
 // F5 prints the screen rows 5-23, columns 2-77 to the output named in the
 // prompt, behind the left margin, with the page-end string at the end.
 TEST_F(EntryScreenTest, HardcopyOfTheEntryScreen) {
+  AddCostType("8400", "Erl\x94se 16 %");
   AddEntries({{1, "20240105", "E ", 10, 16, 0, "8400", "K", "Hardcopy"}});
   EXPECT_FALSE(Run("Enter F5 Ctrl-E \"HC.TXT\" Enter"));
-  std::string expected = "\r\n\r\n\r\n\r\n";
-  const auto screen = platform::console::Screen();
-  for (int row = 5; row <= 23; ++row) {
-    expected += "  ";
-    for (int col = 2; col <= 77; ++col) expected += static_cast<char>(screen[static_cast<std::size_t>(row * 80 + col) * 2]);
-    expected += "\r\n";
-  }
-  expected += "\x0C";
-  EXPECT_EQ(dir_.Read("HC.TXT"), expected);
-  EXPECT_NE(expected.find("Hardcopy"), std::string::npos);
+  testsupport::ExpectGolden("programs/cashbook/golden/entry_hardcopy.txt", dir_.Read("HC.TXT"));
 }
 
 }  // namespace

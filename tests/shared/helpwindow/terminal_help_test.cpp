@@ -22,7 +22,7 @@ using testsupport::Shell;
 class TerminalHelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    REQUIRE_TMUX();
     dir_ = fs::temp_directory_path() / ("help-terminal-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "data" / "QDHB.TXT", dir_ / "QDHB.TXT");

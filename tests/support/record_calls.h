@@ -1,0 +1,54 @@
+// Watches every record-manager call of a test and can make chosen calls
+// fail, for fault tests: while a RecordCallWatch lives it is the record
+// manager's call observer.
+//
+//   testsupport::RecordCallWatch calls;
+//   calls.FailCall(2, 80, engine::kOpUpdate);  // the second update from now gives status 80
+//   ... run the screen ...
+//   EXPECT_EQ(calls.Count(engine::kOpInsert), 1);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "shared/records/record_manager.h"
+
+namespace testsupport {
+
+inline constexpr records::RecordOperation kAnyOperation = -1;
+
+class RecordCallWatch {
+ public:
+  RecordCallWatch();
+  ~RecordCallWatch();
+  RecordCallWatch(const RecordCallWatch&) = delete;
+  RecordCallWatch& operator=(const RecordCallWatch&) = delete;
+
+  // The operations in the order they were called (the failed ones too).
+  const std::vector<records::RecordOperation>& Operations() const { return operations_; }
+  int Count(records::RecordOperation op) const;
+  void Clear() { operations_.clear(); }
+
+  // The nth call from now on (1 = the next) of op, or of any operation,
+  // returns status without reaching the engine. Each rule fires once.
+  void FailCall(int nth, records::RecordStatus status, records::RecordOperation op = kAnyOperation);
+  // Called with every operation before the rules; its status, when not 0,
+  // is the call's result (for a test that does something else at a call).
+  void OnCall(std::function<records::RecordStatus(records::RecordOperation)> action) { action_ = std::move(action); }
+
+ private:
+  struct FailRule {
+    records::RecordOperation op;
+    int callsLeft;
+    records::RecordStatus status;
+  };
+  static records::RecordStatus Observe(records::RecordOperation op);
+  records::RecordStatus Handle(records::RecordOperation op);
+
+  std::vector<records::RecordOperation> operations_;
+  std::vector<FailRule> rules_;
+  std::function<records::RecordStatus(records::RecordOperation)> action_;
+};
+
+}  // namespace testsupport
