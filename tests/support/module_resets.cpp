@@ -13,6 +13,7 @@
 #include "shared/tools/current_dir.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
+#include "shared/trialbalance/trial_balance.h"
 
 namespace testsupport {
 
@@ -34,6 +35,7 @@ const ModuleReset kListOutput{ResetStage::kShared, tools::ResetListOutputModule}
 const ModuleReset kCurrentDir{ResetStage::kShared, tools::ResetCurrentDir};
 const ModuleReset kHelpWindow{ResetStage::kShared, helpwindow::ResetHelpWindowModule};
 const ModuleReset kParameterFiles{ResetStage::kShared, params::InitParameterFileUnit};
+const ModuleReset kTrialBalance{ResetStage::kShared, trialbalance::ResetTrialBalance};
 
 }  // namespace
 

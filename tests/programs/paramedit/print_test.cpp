@@ -1,11 +1,10 @@
 // The printed parameter list against its golden files (CP437, CR LF, form
 // feeds), and the outputs it refuses.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "editor_fixture.h"
 #include "programs/paramedit/edit_dialog.h"
+#include "support/golden.h"
 
 namespace paramedit::test {
 namespace {
@@ -26,16 +25,7 @@ class PrintTest : public EditorTest {
   }
 
   static void ExpectGolden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(SUITE_SOURCE_DIR) + "/tests/programs/paramedit/golden/" + name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == actual) return;
-    const std::filesystem::path keep =
-        std::filesystem::path(SUITE_BIN_DIR).parent_path() / "tests" / "golden-actual";
-    std::filesystem::create_directories(keep);
-    std::ofstream(keep / name, std::ios::binary) << actual;
-    ADD_FAILURE() << "printed list differs from golden/" << name << "; actual bytes in " << (keep / name).string();
+    testsupport::ExpectGolden("programs/paramedit/golden/" + name, actual);
   }
 };
 

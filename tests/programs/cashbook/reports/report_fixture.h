@@ -23,6 +23,7 @@
 #include "programs/cashbook/evaluation_menu.h"
 #include "programs/cashbook/journal_print.h"
 #include "programs/cashbook/quick_evaluations.h"
+#include "programs/cashbook/reports/report_modules.h"
 #include "programs/cashbook/short_report.h"
 #include "programs/cashbook/vat_summary.h"
 #include "shared/mask/mask.h"
@@ -37,6 +38,8 @@
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
 #include "shared/trialbalance/trial_balance.h"
+#include "support/golden.h"
+#include "support/module_resets.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 #include "tools/maskc/mask_writer.h"
@@ -81,21 +84,7 @@ class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::console::UseHeadless();
-    platform::recordengine::ResetRecordEngine();
-    ResetUnits();
-    mask::ResetMaskModule();
-    tools::ResetPrintSettings();
-    tools::ResetListOutputModule();
-    params::InitParameterFileUnit();
-    cb::ResetCashBookState();
-    cb::ResetCashBookPrint();
-    cb::ResetJournalPrint();
-    trialbalance::ResetTrialBalance();
-    cb::ResetAccountSheets();
-    cb::ResetVatSummary();
-    cb::ResetBwaReport();
-    cb::ResetQuickEvaluations();
-    cb::ResetEvaluationMenu();
+    testsupport::ResetAllModules();
     platform::dos::SetFixedTime({2024, 3, 15, 10, 30, 0, 0, 5});
     dir_.Enter();
     CompileMasks();
@@ -110,18 +99,8 @@ class ReportTest : public ::testing::Test {
     AddPartners();
   }
   void TearDown() override {
-    ResetUnits();
-    platform::recordengine::ResetRecordEngine();
-    mask::ResetMaskModule();
-    tools::ResetPrintSettings();
+    testsupport::ResetAllModules();
     platform::dos::ClearFixedTime();
-  }
-
-  static void ResetUnits() {
-    records::ResetCashBookUnit();
-    records::ResetCostTypeUnit();
-    records::ResetCustomerUnit();
-    records::ResetSupplierUnit();
   }
 
   void CompileMasks() {
@@ -231,21 +210,9 @@ class ReportTest : public ::testing::Test {
     return dir_.Read("LISTE.TXT");
   }
 
-  static std::string GoldenPath(const std::string& name) {
-    return std::string(SUITE_SOURCE_DIR) + "/tests/programs/cashbook/reports/golden/" + name;
-  }
-
-  // Compares with golden/<name>; on a difference the actual bytes are
-  // kept in the build's tests/golden-actual/ for a look.
+  // Compares with golden/<name> of this folder (support/golden.h).
   static void ExpectGolden(const std::string& name, const std::string& actual) {
-    std::ifstream in(GoldenPath(name), std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == actual) return;
-    const std::filesystem::path keep = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "tests" / "golden-actual";
-    std::filesystem::create_directories(keep);
-    std::ofstream(keep / name, std::ios::binary) << actual;
-    ADD_FAILURE() << "printed list differs from golden/" << name << "; actual bytes in " << (keep / name).string();
+    testsupport::ExpectGolden("programs/cashbook/reports/golden/" + name, actual);
   }
 
   static double CostTypeSum(const char* number, bool income) {
