@@ -29,16 +29,8 @@ namespace {
 
 constexpr int kAmountTextWidth = 10;
 
-template <std::size_t N>
-void CopyArea(char (&target)[N], std::span<const std::uint8_t> source) {
-  std::fill(std::begin(target), std::end(target), ' ');
-  std::copy_n(source.begin(), std::min(N, source.size()), target);
-}
-
-template <std::size_t N>
-void CopyText(char (&target)[N], std::string_view source) {
-  std::fill(std::begin(target), std::end(target), ' ');
-  std::copy_n(source.begin(), std::min(N, source.size()), target);
+void CopyArea(std::span<char> target, std::span<const std::uint8_t> source) {
+  tools::CopyPadded(target, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
 }
 
 // Layout 3: "name - town" of the entry's customer (income) or supplier.
@@ -62,7 +54,7 @@ void FillPartnerName(CashBookListRow& row, const CashBookRecord& entry) {
     town = supplier.Text(SupplierRecord::kTown);
   }
   tools::TrimText(name1);
-  CopyText(row.name, name1 + " - " + town);
+  tools::CopyPadded(row.name, name1 + " - " + town);
 }
 
 // Layout 2: the cost type's name, "?" first when it is not on file.

@@ -1,4 +1,5 @@
 #include "programs/cashbook/cashbook_state.h"
+#include "shared/tools/text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,8 +14,7 @@ CashBookState& Instance() {
 }
 
 void SetHeading(HeadingText& target, std::string_view text) {
-  target.fill(' ');
-  std::copy_n(text.begin(), std::min(text.size(), target.size()), target.begin());
+  tools::CopyPadded(target, text);
 }
 
 }  // namespace

@@ -69,11 +69,6 @@ constexpr std::uint8_t kQuietAttribute = 23;
 
 using NameText = std::array<char, 30>;
 
-template <std::size_t N>
-void SetChars(std::array<char, N>& target, std::string_view text) {
-  target.fill(' ');
-  std::copy_n(text.begin(), std::min(N, text.size()), target.begin());
-}
 
 // Whether the customer or supplier with that number is on file.
 template <class Record>
@@ -210,10 +205,10 @@ void EntryDialog::TakeCostType() {
   costType.Clear();
   costType.SetText(CostTypeRecord::kNumber, entry.Text(CashBookRecord::kCostType));
   if (lookup::FindByNumber(lookup::kCostTypeLookup, costType)) {
-    SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+    tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
     return;
   }
-  SetChars(costTypeName, lookup::HasNoNumber(lookup::kCostTypeLookup, costType) ? "" : "?");
+  tools::CopyPadded(costTypeName, lookup::HasNoNumber(lookup::kCostTypeLookup, costType) ? "" : "?");
 }
 
 bool EntryDialog::Open() {
@@ -252,7 +247,7 @@ void EntryDialog::DefaultCostType(EntryKind kind) {
   if (number.empty()) return;
   costType.SetText(CostTypeRecord::kNumber, number);
   if (lookup::FindByNumber(lookup::kCostTypeLookup, costType))
-    SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+    tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
 }
 
 // The kind follows the amounts; an income typed together with an expense
@@ -302,7 +297,7 @@ void EntryDialog::StepCostType(bool backward) {
     message = kEndReached;
     return;
   }
-  SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+  tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
 }
 
 // The keys of the cost-type field; returns the key left for the common
@@ -319,17 +314,17 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
     case key::kF2:
       // A refused number keeps no other cost type's name beside it.
       if (lookup::FindByNumber(lookup::kCostTypeLookup, costType)) {
-        SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+        tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
         entry.SetText(CashBookRecord::kCostType, costType.Text(CostTypeRecord::kNumber));
       } else {
-        SetChars(costTypeName, "");
+        tools::CopyPadded(costTypeName, "");
         message = kNotFound;
         k = 0;
       }
       break;
     case key::kF7:
       if (lookup::PickRecord(lookup::kCostTypeLookup, kPickMask, kPickHelpMask, costType))
-        SetChars(costTypeName, costType.Text(CostTypeRecord::kName));
+        tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
       break;
     case key::kPgUp:
     case key::kPgDn:
@@ -538,7 +533,7 @@ void EntryDialog::Act(mask::KeyCode k) {
 }
 
 void EntryDialog::ShowMessage() {
-  SetChars(messageText, kMessages[static_cast<std::size_t>(message)]);
+  tools::CopyPadded(messageText, kMessages[static_cast<std::size_t>(message)]);
   if (message != kNoMessage) {
     mask::SetFieldColour(kMessageField, kMessageAttribute, 1);
     mask::Beep(0);

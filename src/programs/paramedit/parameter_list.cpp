@@ -6,6 +6,7 @@
 
 #include "shared/mask/fields.h"
 #include "shared/mask/screen.h"
+#include "shared/tools/text.h"
 
 namespace paramedit {
 namespace {
@@ -36,9 +37,7 @@ std::unique_ptr<ParameterEditor>& Instance() {
 
 TypeNameText ParameterTypeNameText(std::int16_t type) {
   TypeNameText text;
-  text.fill(' ');
-  const std::string_view name = params::ParameterTypeName(type);
-  std::copy_n(name.begin(), std::min(name.size(), text.size()), text.begin());
+  tools::CopyPadded(text, params::ParameterTypeName(type));
   return text;
 }
 

@@ -18,6 +18,7 @@
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/numbers.h"
+#include "shared/tools/text.h"
 
 namespace listwindow {
 
@@ -103,8 +104,7 @@ class PickDialog {
         search_(rec.begin(), rec.end()),
         window_(std::as_writable_bytes(std::span(rows_)), sizeof(PickRow), unit, search_, kAscending,
                 RowSource{[this](std::span<std::byte> row) { FillText(row); }, {}, {}}) {
-    title_.fill(' ');
-    PutText(title_, kind.title);
+    tools::CopyPadded(title_, kind.title);
   }
 
   // Shows the mask, binds its fields and fills the rows from the start

@@ -1,5 +1,7 @@
 #include "shared/mask/field_format.h"
 
+#include "platform/real48/decimal.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,62 +16,6 @@ namespace {
 // never be shown.
 constexpr int kMaxDecimals = 80;
 constexpr int kMaxWholeDigits = 18;
-
-// A decimal number 0.d1 d2 ... dn x 10^point; no digits means zero.
-struct Decimal {
-  std::string digits;
-  int point = 0;
-  bool negative = false;
-};
-
-// The shortest decimal that reads back as the same 6-byte real.
-Decimal ShortestDecimal(const real48::Real48& r) {
-  Decimal d;
-  if (r.IsZero()) return d;
-  const double v = r.ToDouble();
-  std::array<char, 48> text{};
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(text.data(), text.size(), "%.*e", precision - 1, v);
-    real48::ConvertStatus status = real48::ConvertStatus::kOk;
-    const real48::Real48 back = real48::Real48::FromDouble(std::strtod(text.data(), nullptr), &status);
-    if (back == r && status == real48::ConvertStatus::kOk) break;
-  }
-  const char* p = text.data();  // [-]d.ddde+XX
-  if (*p == '-') {
-    d.negative = true;
-    ++p;
-  }
-  for (; *p != 'e' && *p != '\0'; ++p)
-    if (*p != '.') d.digits += *p;
-  d.point = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
-
-// Rounds to `decimals` digits behind the point, halves away from zero.
-void RoundDecimal(Decimal& d, int decimals) {
-  const int keep = d.point + decimals;
-  if (keep >= static_cast<int>(d.digits.size())) return;
-  if (keep < 0) {
-    d.digits.clear();
-    return;
-  }
-  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-  d.digits.resize(static_cast<std::size_t>(keep));
-  if (!up) return;
-  while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
-  if (d.digits.empty()) {  // all nines (or nothing kept): 1 in the next place up
-    d.digits.assign(1, '1');
-    ++d.point;
-    return;
-  }
-  ++d.digits.back();
-}
-
-char DigitAt(const Decimal& d, int index) {
-  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
-                                                                   : '0';
-}
 
 std::string FitToField(std::string text, int length) {
   if (length <= 0) return {};
@@ -95,15 +41,15 @@ std::string WholeNumberText(std::int64_t value, int length) {
 
 std::string RealNumberText(const real48::Real48& value, int length, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  Decimal d = ShortestDecimal(value);
-  RoundDecimal(d, decimals);
+  real48::Decimal d = real48::ShortestDecimal(value);
+  real48::RoundDecimal(d, decimals);
   std::string text;
-  if (d.negative && !d.digits.empty()) text += '-';  // a value rounded to zero has no sign
+  if (d.negative && d.count > 0) text += '-';  // a value rounded to zero has no sign
   if (d.point <= 0) text += '0';
-  for (int i = 0; i < d.point; ++i) text += DigitAt(d, i);
+  for (int i = 0; i < d.point; ++i) text += d.DigitAt(i);
   if (decimals > 0) {
     text += '.';
-    for (int i = 0; i < decimals; ++i) text += DigitAt(d, d.point + i);
+    for (int i = 0; i < decimals; ++i) text += d.DigitAt(d.point + i);
   }
   return FitToField(std::move(text), length);
 }

@@ -13,6 +13,7 @@
 
 #include "platform/real48/real48.h"
 #include "shared/records/little_endian.h"
+#include "shared/tools/text.h"
 
 namespace records {
 
@@ -45,11 +46,7 @@ struct RecordBytes {
     return std::string(area.begin(), area.end());
   }
   // Cut to the field's width, blank-padded.
-  void SetText(TextField f, std::string_view text) {
-    auto area = Area(f);
-    std::fill(area.begin(), area.end(), std::uint8_t{' '});
-    std::copy_n(text.begin(), std::min(text.size(), area.size()), area.begin());
-  }
+  void SetText(TextField f, std::string_view text) { tools::CopyPadded(Area(f), text); }
 
   std::int16_t Get(Int16Field f) const { return LoadInt16(std::span(bytes).subspan(f.offset, 2)); }
   void Set(Int16Field f, std::int16_t value) { StoreInt16(std::span(bytes).subspan(f.offset, 2), value); }

@@ -9,6 +9,7 @@
 
 #include "shared/records/little_endian.h"
 #include "shared/tools/question_box.h"
+#include "shared/tools/text.h"
 
 namespace records {
 
@@ -73,9 +74,7 @@ bool RecordFileUnit::ValidRecord(std::span<const std::uint8_t> rec) const {
 bool RecordFileUnit::OpenFile() {
   keyNumber_ = 0;
   std::array<std::uint8_t, kFileNameLength> name{};
-  name.fill(' ');
-  std::string_view given = file_.fileName;
-  std::copy_n(given.begin(), std::min(given.size(), name.size()), name.begin());
+  tools::CopyPadded(name, file_.fileName);
   std::int16_t length = static_cast<std::int16_t>(buffer_.size());
   lastStatus_ = RecordManagerCall(engine::kOpOpen, block_, buffer_, length, name, 0);
   if (lastStatus_ != kStatusOk && file_.opensWithMessage)

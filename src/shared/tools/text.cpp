@@ -38,6 +38,16 @@ bool IsBlankArea(std::span<const std::uint8_t> src, int n) {
   return IsBlankArea(std::span(reinterpret_cast<const char*>(src.data()), src.size()), n);
 }
 
+void CopyPadded(std::span<char> target, std::string_view text) {
+  const std::size_t n = std::min(target.size(), text.size());
+  std::copy_n(text.begin(), n, target.begin());
+  std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), ' ');
+}
+
+void CopyPadded(std::span<std::uint8_t> target, std::string_view text) {
+  CopyPadded(std::span(reinterpret_cast<char*>(target.data()), target.size()), text);
+}
+
 void TrimText(std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) {

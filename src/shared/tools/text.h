@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tools {
 
@@ -23,6 +24,11 @@ std::string FillText(char ch, int n);
 // 0..255 or beyond the bytes src holds gives false.
 bool IsBlankArea(std::span<const char> src, int n);
 bool IsBlankArea(std::span<const std::uint8_t> src, int n);
+
+// text into target, cut to its size, the rest of target blanks: the one
+// way a fixed text field of a record, a row or a screen is filled.
+void CopyPadded(std::span<char> target, std::string_view text);
+void CopyPadded(std::span<std::uint8_t> target, std::string_view text);
 
 // Removes leading and trailing blanks.
 void TrimText(std::string& s);
