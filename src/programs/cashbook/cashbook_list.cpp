@@ -8,6 +8,7 @@
 
 #include "programs/cashbook/cashbook_state.h"
 #include "shared/mask/field_format.h"
+#include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/fields.h"
 #include "shared/records/cash_book_file.h"
@@ -83,7 +84,7 @@ void FillRow(CashBookListRow& row) {
     row.amount = entry.Get(CashBookRecord::kAmount);
   } else {
     row.amount = real48::Real48::FromDouble(vat + net);
-    shown = (rate / 100 + 1) * net;
+    shown = cashbookentry::GrossFactor(entry.Get(CashBookRecord::kVatRate)) * net;
   }
   std::fill(std::begin(row.incomeText), std::end(row.incomeText), ' ');
   std::fill(std::begin(row.expenseText), std::end(row.expenseText), ' ');

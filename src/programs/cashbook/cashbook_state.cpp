@@ -28,11 +28,13 @@ void ResetCashBookState() {
   SetEntryAmountsNet(true);
 }
 
+// CP437: AEh and AFh are the guillemets.
+std::string AmountHeading(bool net) { return net ? "\xAENetto\xAF   " : "\xAE" "Brutto\xAF  "; }
+
 void SetListAmountsNet(bool net) {
   CashBookState& s = Instance();
   s.listAmountsNet = net;
-  // CP437: AEh and AFh are the guillemets.
-  SetHeading(s.amountHeading, net ? "\xAENetto\xAF   " : "\xAE" "Brutto\xAF  ");
+  SetHeading(s.amountHeading, AmountHeading(net));
   SetHeading(s.amountHeadingRight, net ? "     Netto" : "    Brutto");
 }
 

@@ -37,6 +37,10 @@ struct CashBookState {
 CashBookState& CashBook();
 void ResetCashBookState();
 
+// "«Netto»   " or "«Brutto»  " (CP437): the heading of net or gross amounts
+// in the list and the reports.
+std::string AmountHeading(bool net);
+
 // Net or gross amounts in the list, with both headings.
 void SetListAmountsNet(bool net);
 // Net or gross amounts typed in the entry screen, with the mode text.

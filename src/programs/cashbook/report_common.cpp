@@ -7,8 +7,6 @@ namespace programs::cashbook {
 
 using records::CashBookRecord;
 
-std::string AmountHeading(bool net) { return net ? "\xAENetto\xAF   " : "\xAE" "Brutto\xAF  "; }
-
 void AddToBalance(double& balance, const CashBookRecord& rec) {
   if (IsIncome(rec)) balance += GrossAmount(rec);
   if (IsExpense(rec)) balance -= GrossAmount(rec);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "programs/cashbook/cashbook_state.h"
 #include "shared/records/shared_records.h"
 #include "shared/reports/entry_values.h"
 #include "shared/reports/report_helpers.h"
@@ -74,9 +75,6 @@ inline constexpr std::int16_t kKeyCostType = 3;
 // The pick list of F7 in the dialogs, and its help.
 inline constexpr std::int16_t kPickListMask = 25;
 inline constexpr std::int16_t kPickListHelpMask = 26;
-
-// "«Netto»   " or "«Brutto»  " (CP437).
-std::string AmountHeading(bool net);
 
 // The gross amount added to a money balance: income adds it, an expense
 // takes it off, any other kind leaves the balance as it is.

@@ -1,5 +1,7 @@
 #include "shared/reports/entry_values.h"
 
+#include "shared/cashbookentry/cash_book_entry.h"
+
 namespace reports {
 
 using records::CashBookRecord;
@@ -19,7 +21,7 @@ double VatAmount(const CashBookRecord& rec) {
   return rec.Value(CashBookRecord::kVatRate) / 100 * rec.Value(CashBookRecord::kAmount);
 }
 double GrossAmount(const CashBookRecord& rec) {
-  return (rec.Value(CashBookRecord::kVatRate) / 100 + 1) * rec.Value(CashBookRecord::kAmount);
+  return cashbookentry::GrossFactor(rec.Get(CashBookRecord::kVatRate)) * rec.Value(CashBookRecord::kAmount);
 }
 double ShownAmount(const CashBookRecord& rec, bool net) { return net ? NetAmount(rec) : GrossAmount(rec); }
 

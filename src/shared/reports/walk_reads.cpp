@@ -1,8 +1,8 @@
-#include "shared/records/record_operations.h"
 #include "shared/reports/walk_reads.h"
 
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/record_operations.h"
 
 namespace reports {
 

@@ -1,14 +1,15 @@
-#include "shared/records/record_operations.h"
 #include "shared/trialbalance/trial_balance.h"
 
 #include <array>
 #include <optional>
 #include <unordered_map>
 
+#include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/write_batch.h"
 #include "shared/reports/entry_values.h"
@@ -115,7 +116,7 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
     const double rate = rec.Value(CashBookRecord::kVatRate);
     const double betrag = rec.Value(CashBookRecord::kAmount);
     const double vat = rate / 100 * betrag;
-    const double amount = net ? betrag : (rate / 100 + 1) * betrag;
+    const double amount = net ? betrag : cashbookentry::GrossFactor(rec.Get(CashBookRecord::kVatRate)) * betrag;
     const auto found = index.find(CostTypeKey(rec.Area(CashBookRecord::kCostType)));
     TrialBalanceSums::CostTypeSums* costType = found == index.end() ? nullptr : &sums.costTypes[found->second];
     if (reports::IsExpense(rec)) {
