@@ -12,9 +12,11 @@
 
 namespace tools {
 
+// Fast walks are paced by the interval; the record count only bounds how
+// long the clock goes unread between due points.
 struct WalkRate {
-  std::uint32_t records = 1024;
-  std::chrono::milliseconds interval{40};
+  std::uint32_t records = 65536;
+  std::chrono::milliseconds interval{50};
 };
 
 // A waiting Esc answered "J" (or defaultAnswer) on the question of

@@ -1,6 +1,7 @@
 // Throughput of the record engine: a get-next walk over a million cash-book
 // entries through the call against the same walk as a bare SQLite statement
-// over the same index, and inserts with and without a transaction.
+// over the same index with the engine's settings, and inserts with and
+// without a transaction (also under --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -78,6 +79,9 @@ void WalkRawStatement(benchmark::State& state) {
   int key = static_cast<int>(state.range(0));
   sqlite3* db = nullptr;
   sqlite3_open_v2("WALK.000", &db, SQLITE_OPEN_READONLY, nullptr);
+  // The engine's settings for a record file (recordfile.cpp, database.cpp).
+  sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -8192; PRAGMA mmap_size = 1073741824", nullptr,
+               nullptr, nullptr);
   std::string sql = "SELECT r.data FROM key" + std::to_string(key) +
                     " AS x CROSS JOIN records AS r ON r.pos = x.pos ORDER BY x.k, x.seq";
   sqlite3_stmt* statement = nullptr;
@@ -102,8 +106,10 @@ void WalkRawStatement(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWalkRecords);
 }
 
+// Each run fills a file of its own; the count goes on over repetitions,
+// which call this again.
 void Inserts(benchmark::State& state, bool inTransaction, int count) {
-  int run = 0;
+  static int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::string name = (inTransaction ? "TRX" : "ONE") + std::to_string(run++) + ".000";
