@@ -1,6 +1,7 @@
 #include "programs/cashbook/range_delete.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -30,6 +31,10 @@ using records::kGetGreaterOrEqual;
 using records::kGetNext;
 constexpr std::int16_t kByNumber = 0;
 constexpr std::int16_t kByDate = 1;
+// A batch of deletes is committed at the walk's next due point once it
+// holds this many or is this old.
+constexpr std::int32_t kBatchDeletes = 4096;
+constexpr std::chrono::seconds kBatchAge{1};
 
 using DateText = std::array<char, 8>;
 
@@ -91,10 +96,10 @@ bool InRange(const CashBookRecord& entry, std::int16_t order) {
 
 // Deletes from the start of the range in key order until an entry lies
 // outside it or a read fails (a failure other than the end of the file is
-// shown). The deletes are committed in batches at the walk's due points,
-// and count counts the committed ones, so the number shown is always what
-// is gone from the file. False when the user stopped it or a batch could
-// not be committed.
+// shown). The deletes are committed in batches of a bounded size and age,
+// and before the stop question; count counts the deletes done, less those
+// of a batch that could not be committed. False when the user stopped it
+// or a batch could not be committed.
 bool DeleteInRange(std::int16_t order, std::int32_t& count) {
   CashBookRecord entry;
   entry.Clear();
@@ -103,23 +108,34 @@ bool DeleteInRange(std::int16_t order, std::int32_t& count) {
   entry.Set(CashBookRecord::kNumber, r.fromNumber);
   records::WriteBatch batch;
   std::int32_t pending = 0;
+  auto begun = std::chrono::steady_clock::now();
   const auto commit = [&] {
-    if (!batch.Commit()) return false;
-    count += pending;
+    const bool committed = batch.Commit();
+    if (!committed) count -= pending;
     pending = 0;
+    begun = std::chrono::steady_clock::now();
     mask::DisplayFields(kCountField);
-    return true;
+    return committed;
   };
   tools::WalkProgress pace({}, kStopQuestion, 'J');
+  bool stopped = false;
   bool found = records::GetCashBookRecord(kGetGreaterOrEqual, entry);
   while (found && InRange(entry, order)) {
-    if (records::DeleteCashBookRecord(records::GetCashBookPosition())) ++pending;
-    if (pace.Due() && (!commit() || pace.Stopped())) return false;
+    if (records::DeleteCashBookRecord(records::GetCashBookPosition())) ++count, ++pending;
+    if (pace.Due()) {
+      mask::DisplayFields(kCountField);
+      if ((pending >= kBatchDeletes || std::chrono::steady_clock::now() - begun >= kBatchAge) && !commit())
+        return false;
+      bool committed = true;
+      stopped = pace.Stopped([&] { committed = commit(); });
+      if (!committed || stopped) break;
+    }
     found = records::GetCashBookRecord(kGetNext, entry);
   }
   const bool committed = commit() && batch.Finish();
+  if (stopped || !committed) return false;
   if (!found && !records::IsCashBookAtEnd()) records::ShowCashBookStatus();
-  return committed;
+  return true;
 }
 
 }  // namespace

@@ -14,11 +14,15 @@ constexpr std::uint64_t kClockEvery = 8;
 
 }  // namespace
 
-bool EscConfirmed(std::int16_t questionMask, char defaultAnswer) {
+bool EscWaiting() {
   mask::KeyCode key = 0;
   if (!mask::PollKey(key) || key != mask::key::kEsc) return false;
   mask::FlushKeyboard();
-  return AskYesNo(questionMask, defaultAnswer);
+  return true;
+}
+
+bool EscConfirmed(std::int16_t questionMask, char defaultAnswer) {
+  return EscWaiting() && AskYesNo(questionMask, defaultAnswer);
 }
 
 WalkProgress::WalkProgress(Redraw redraw, std::int16_t questionMask, char defaultAnswer,
@@ -35,7 +39,11 @@ bool WalkProgress::Due() {
   return true;
 }
 
-bool WalkProgress::Stopped() { return EscConfirmed(questionMask_, defaultAnswer_); }
+bool WalkProgress::Stopped(const std::function<void()>& beforeQuestion) {
+  if (!EscWaiting()) return false;
+  if (beforeQuestion) beforeQuestion();
+  return AskYesNo(questionMask_, defaultAnswer_);
+}
 
 void WalkProgress::DrawNow() const {
   if (redraw_) redraw_(records_);

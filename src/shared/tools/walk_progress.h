@@ -19,8 +19,11 @@ struct WalkRate {
   std::chrono::milliseconds interval{50};
 };
 
+// Esc waiting (the keyboard is then emptied). Any other key waiting is
+// taken and left unanswered.
+bool EscWaiting();
 // A waiting Esc answered "J" (or defaultAnswer) on the question of
-// questionMask. Any other key waiting is taken and left unanswered.
+// questionMask.
 bool EscConfirmed(std::int16_t questionMask, char defaultAnswer);
 
 class WalkProgress {
@@ -37,9 +40,11 @@ class WalkProgress {
 
   // Once per record for walks that do more at a due point than redraw
   // (commit a batch, say): true when the progress is due, which then also
-  // counts as drawn. Stopped() then asks for Esc.
+  // counts as drawn. Stopped() then asks for Esc; beforeQuestion runs
+  // when Esc was pressed, before the question is asked (a batch of writes
+  // is committed there).
   bool Due();
-  bool Stopped();
+  bool Stopped(const std::function<void()>& beforeQuestion = {});
 
   // The progress drawn now, whether due or not (at the end of a walk).
   void DrawNow() const;

@@ -1,14 +1,21 @@
+// The cash book over 1,000,000 entries (the demo company's year).
+//
 // The VAT summary and the trial balance of the real QDMODKB in an 80x25
-// pseudo-terminal over 1,000,000 cash-book entries, each beside its floor
-// (the date key walked in C with the reals decoded, report_floor.h) in the
-// same run: the time from F10 to the finished report on the terminal, the
-// bytes the terminal received meanwhile, and the ratio to the floor.
+// pseudo-terminal, each beside its floor (the date key walked in C with the
+// reals decoded, report_floor.h) in the same run: the time from F10 to the
+// finished report on the terminal, the bytes the terminal received
+// meanwhile, and the ratio to the floor.
 //
 // The trial balance is finished when its list shows. The VAT summary shows
 // no such mark, so once the terminal has been quiet for a while an F5 asks
 // for its print: the output prompt answers only when the summing is done
 // (a key during the walk is taken and dropped), and the report's time ends
 // with the last output before that quiet spell.
+//
+// The range delete of 1,000 entries in the middle of the file, run by the
+// program on the headless console (its start-up measured apart and taken
+// off), beside the same deletes through the record unit in one
+// transaction. Each run deletes a range of its own.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -26,7 +33,12 @@
 
 #include "platform/console/console.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/process.h"
+#include "platform/recordengine/recordengine.h"
 #include "programs/cashbook/bench/report_floor.h"
+#include "programs/cashbook/cashbook_modules.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/record_manager.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 #include "tools/setup/data_directory.h"
@@ -86,6 +98,7 @@ bool MakeDataDirectory() {
     const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
     Dir().Write("data/QDMODKB.MSK", std::string(file.begin(), file.end()));
     std::filesystem::current_path(Dir() / "data");
+    platform::dos::SetProgramDirectory(Dir() / "bin");  // no sibling programs
     return true;
   }();
   return made;
@@ -269,16 +282,119 @@ void PrintFigures(const char* name, const Figures& f) {
               f.program.terminalBytes);
 }
 
+constexpr int kDeletes = 1000;
+
+// One run of the program on the headless console with the script, from
+// fresh modules; false when the script ran out (the program waits for a
+// key), true when it ended by itself.
+bool RunHeadless(const std::string& script) {
+  platform::console::UseHeadless();
+  programs::cashbook::ResetAllModules();
+  platform::console::headless::SetScript(script);
+  try {
+    programs::cashbook::RunCashBookProgram();
+  } catch (const platform::console::ScriptExhausted&) {
+    return false;
+  }
+  return true;
+}
+
+std::int32_t CountEntries() {
+  records::ResetCashBookUnit();
+  platform::recordengine::ResetRecordEngine();
+  records::OpenCashBookFile();
+  const std::int32_t count = records::CountCashBookRecords();
+  records::CloseCashBookFile();
+  return count;
+}
+
+// The first number of the run's range: from the middle of the file on,
+// 1,000 further for every run.
+std::int32_t RangeStart(int run) { return static_cast<std::int32_t>(kEntries / 2) + 1 + run * kDeletes; }
+
+double rangeDeleteSeconds = 0;
+double transactionSeconds = 0;
+
+// F8, the warning, numbers from and to, Enter: the script ends where the
+// program shows the count and waits.
+void BM_RangeDeleteInTheProgram(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  constexpr int kStartUps = 3;
+  double startUp = 0;
+  for (int i = 0; i < kStartUps; ++i) {
+    const auto start = Clock::now();
+    RunHeadless("");
+    startUp += Seconds(Clock::now() - start) / kStartUps;
+  }
+  static int run = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const std::int32_t from = RangeStart(run++);
+    const std::int32_t before = CountEntries();
+    const std::string script = "F8 Enter Ctrl-E \"" + std::to_string(from) + "\" Enter Ctrl-E \"" +
+                               std::to_string(from + kDeletes - 1) + "\" Enter";
+    const auto start = Clock::now();
+    if (RunHeadless(script)) return state.SkipWithError("the program ended before the count");
+    const double seconds = Seconds(Clock::now() - start) - startUp;
+    records::ResetCashBookUnit();
+    if (before - CountEntries() != kDeletes) return state.SkipWithError("not 1,000 entries deleted");
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  rangeDeleteSeconds = total / static_cast<double>(state.iterations());
+  state.counters["startup_ms"] = startUp * 1000;
+  state.counters["deleted"] = kDeletes;
+}
+
+// The same walk and deletes through the record unit, in one transaction.
+void BM_DeletesInOneTransaction(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  static int run = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const std::int32_t from = RangeStart(100 + run++);
+    const std::int32_t before = CountEntries();
+    records::ResetCashBookUnit();
+    platform::recordengine::ResetRecordEngine();
+    records::OpenCashBookFile();
+    records::SetCashBookKeyNumber(0);
+    const auto start = Clock::now();
+    records::CashBookRecord rec;
+    rec.Clear();
+    rec.Set(records::CashBookRecord::kNumber, from);
+    records::BeginTransaction();
+    bool found = records::GetCashBookRecord(platform::recordengine::kOpGetGreaterOrEqual, rec);
+    while (found && rec.Get(records::CashBookRecord::kNumber) < from + kDeletes) {
+      records::DeleteCashBookRecord(records::GetCashBookPosition());
+      found = records::GetCashBookRecord(platform::recordengine::kOpGetNext, rec);
+    }
+    records::EndTransaction();
+    const double seconds = Seconds(Clock::now() - start);
+    records::CloseCashBookFile();
+    if (before - CountEntries() != kDeletes) return state.SkipWithError("not 1,000 entries deleted");
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  transactionSeconds = total / static_cast<double>(state.iterations());
+  state.counters["deleted"] = kDeletes;
+}
+
 }  // namespace
 
 BENCHMARK(BM_VatSummaryInTerminal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_TrialBalanceInTerminal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_RangeDeleteInTheProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DeletesInOneTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   PrintFigures("VAT summary", vatFigures);
   PrintFigures("Trial balance", balanceFigures);
+  if (transactionSeconds > 0 && rangeDeleteSeconds > 0)
+    std::printf("Range delete of %d entries in the middle of %zu: program %.3f s, one transaction %.3f s, "
+                "ratio %.2f (goal: at most 1.5x)\n",
+                kDeletes, kEntries, rangeDeleteSeconds, transactionSeconds, rangeDeleteSeconds / transactionSeconds);
   benchmark::Shutdown();
   return 0;
 }
