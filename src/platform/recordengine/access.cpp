@@ -27,7 +27,7 @@ constexpr SeekForm kSeekForms[] = {
 std::string SeekSql(const RecordFile& file, int key, Seek seek) {
   const SeekForm& form = kSeekForms[static_cast<int>(seek)];
   // CROSS JOIN keeps the key table outside, so the walk follows its index.
-  return "SELECT x.seq, x.pos, r.data FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
+  return "SELECT x.seq, x.pos, r.data, x.k FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
          file.Records() + " AS r ON r.pos = x.pos" + form.where +
          (form.ascending ? " ORDER BY x.k, x.seq" : " ORDER BY x.k DESC, x.seq DESC") +
          " LIMIT ?3";
@@ -75,6 +75,7 @@ int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std
     row.seq = sqlite3_column_int64(statement, 0);
     row.pos = static_cast<std::int32_t>(sqlite3_column_int64(statement, 1));
     ColumnBlob(statement, 2, row.data);
+    ColumnBlob(statement, 3, row.value);
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -179,13 +180,16 @@ int InsertKeyRow(Database& db, const RecordFile& file, int key, const std::strin
 }
 
 int DeleteKeyRow(Database& db, const RecordFile& file, int key, const std::string& value,
-                 std::int32_t pos) {
+                 std::int32_t pos, bool& deleted) {
+  deleted = false;
   sqlite3_stmt* statement =
       db.Statement("DELETE FROM " + file.KeyTable(key) + " WHERE k = ?1 AND pos = ?2");
   if (!statement) return sqlite3_errcode(db.Handle());
   BindText(statement, 1, value);
   sqlite3_bind_int(statement, 2, pos);
-  return Run(statement);
+  int rc = Run(statement);
+  deleted = rc == SQLITE_OK && sqlite3_changes(db.Handle()) > 0;
+  return rc;
 }
 
 }  // namespace platform::recordengine

@@ -14,7 +14,7 @@
 namespace platform::recordengine {
 
 struct KeyRow {
-  std::string value;  // encoded key; SeekRows leaves it (it follows from data)
+  std::string value;  // the index row's encoded key
   std::int64_t seq = 0;
   std::int32_t pos = 0;
   std::string data;
@@ -23,14 +23,14 @@ struct KeyRow {
 enum class Seek { kFirst, kLast, kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual, kAfter, kBefore };
 
 // Up to `limit` rows of key `key` from the seek, in the seek's direction,
-// into rows[0..count) with their seq, pos and data; rows keeps its storage
-// between calls. kAfter and
-// kBefore start next to (value, seq).
+// into rows[0..count) with their key value, seq, pos and data; rows keeps
+// its storage between calls. kAfter and kBefore start next to (value, seq).
 int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
              std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count);
 
 int ReadRecord(Database& db, const RecordFile& file, std::int32_t pos, std::string& data,
                bool& found);
+// The seq of the key row (value, pos); 0 when there is none.
 int FindSeq(Database& db, const RecordFile& file, int key, const std::string& value,
             std::int32_t pos, std::int64_t& seq);
 // Whether a record other than ownPos holds value in key `key`.
@@ -46,7 +46,8 @@ int DeleteRecordRow(Database& db, const RecordFile& file, std::int32_t pos);
 // Adds the key row behind the value's existing duplicates; its seq out.
 int InsertKeyRow(Database& db, const RecordFile& file, int key, const std::string& value,
                  std::int32_t pos, std::int64_t& seq);
+// deleted: whether there was such a row.
 int DeleteKeyRow(Database& db, const RecordFile& file, int key, const std::string& value,
-                 std::int32_t pos);
+                 std::int32_t pos, bool& deleted);
 
 }  // namespace platform::recordengine

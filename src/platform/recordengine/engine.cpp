@@ -28,8 +28,10 @@ constexpr int kStatSegment = 16;
 constexpr int kPageSize = 4096;
 
 // Where the current record of a position block stands: its key path, key
-// value and position, and whether it has been deleted since (then next and
-// previous still start from its place).
+// value and position, whether it has been deleted since (then next and
+// previous still start from its place), and the record as this block read
+// or wrote it, so that an update or delete can tell whether another
+// program changed it in between.
 struct Currency {
   bool valid = false;
   bool deleted = false;
@@ -37,10 +39,8 @@ struct Currency {
   std::string value;
   std::int64_t seq = 0;
   std::int32_t pos = 0;
+  std::string image;
   std::uint64_t version = 0;  // raised whenever the currency is set anew
-  // Set by a walk served from the read-ahead: value is not yet filled in,
-  // it is the key of the cached row just served (see CurrencyValue).
-  bool valueInCache = false;
 };
 
 // Rows read ahead by a walk of get next or get previous. They are served
@@ -82,6 +82,7 @@ struct EngineState {
   std::uint64_t writes = 0;
   std::uint64_t currencyVersions = 0;
   std::vector<KeyRow> scratch;  // rows of a positioning get
+  std::string keyScratch;       // a key computed again from its record
 };
 
 EngineState& State() {
@@ -339,35 +340,36 @@ std::int16_t Failed(int rc) { return StatusFromSqlite(rc, true); }
 
 // ---- currency and record buffers ----
 
-void SetCurrencyTo(OpenFile& open, int key, const KeyRow& row, bool valueInCache) {
+std::span<const std::uint8_t> AsBytes(const std::string& record) {
+  return std::span(reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
+}
+
+// The currency on the index row of `row` (its own key value, not one
+// computed from the record) with the record as it was read.
+void SetCurrency(OpenFile& open, int key, const KeyRow& row) {
   Currency& c = open.currency;
   c.valid = true;
   c.deleted = false;
   c.key = key;
-  if (!valueInCache) c.value = row.value;
-  c.valueInCache = valueInCache;
+  c.value = row.value;
   c.seq = row.seq;
   c.pos = row.pos;
+  c.image = row.data;
   c.version = ++State().currencyVersions;
 }
 
-void SetCurrency(OpenFile& open, int key, const KeyRow& row) { SetCurrencyTo(open, key, row, false); }
-
 std::string KeyOfRecord(const RecordFile& file, int key, const std::string& record) {
-  return EncodeFromRecord(file.definition.keys[static_cast<std::size_t>(key)],
-                          std::span(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()));
+  return EncodeFromRecord(file.definition.keys[static_cast<std::size_t>(key)], AsBytes(record));
 }
 
-// The currency's encoded key value. A walk leaves it to be taken from the
-// cached row it served, which stays in place until the next refill, so
-// that a walk encodes one key per batch rather than one per record.
-const std::string& CurrencyValue(OpenFile& open) {
-  Currency& c = open.currency;
-  if (c.valueInCache) {
-    c.value = KeyOfRecord(*open.file, c.key, open.cache.rows[open.cache.next - 1].data);
-    c.valueInCache = false;
-  }
-  return c.value;
+// A row read through an index is whole when its record has the file's
+// length and yields the index row's own key. Anything else is damage in
+// the file, reported as 2 rather than handed out as other data.
+bool RowIsSound(const RecordFile& file, int key, const KeyRow& row) {
+  if (!file.definition.Fits(row.data.size())) return false;
+  std::string& computed = State().keyScratch;
+  EncodeFromRecordInto(file.definition.keys[static_cast<std::size_t>(key)], AsBytes(row.data), computed);
+  return computed == row.value;
 }
 
 // Hands a found record to the caller: 22 with nothing written when it does
@@ -446,9 +448,9 @@ std::int16_t GetBySeek(OpenFile& open, const SeekFor& seek, std::span<std::uint8
   int rc = SeekRows(State().db, *open.file, keyNumber, seek.seek, value, 0, 1, rows, count);
   if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
   if (count == 0) return seek.notFound;
+  if (!RowIsSound(*open.file, keyNumber, rows[0])) return kStatusIoError;
   std::int16_t status = Deliver(open, keyNumber, rows[0].data, data, dataLength, key);
   if (status != kStatusOk) return status;
-  rows[0].value = KeyOfRecord(*open.file, keyNumber, rows[0].data);
   SetCurrency(open, keyNumber, rows[0]);
   return status;
 }
@@ -463,7 +465,7 @@ bool CacheServes(const OpenFile& open, Seek seek) {
 
 std::int16_t Refill(OpenFile& open, Seek seek) {
   Cache& cache = open.cache;
-  const std::string& value = CurrencyValue(open);
+  const std::string& value = open.currency.value;
   bool continuing = cache.seek == seek && cache.currencyVersion == open.currency.version;
   cache.batch = continuing ? std::min(cache.batch * 2, kMaxBatch) : kFirstBatch;
   cache.changeCounter = open.file->ChangeCounter();
@@ -495,9 +497,10 @@ std::int16_t GetNeighbour(OpenFile& open, Seek seek, std::span<std::uint8_t> dat
   Cache& cache = open.cache;
   if (cache.next >= cache.count) return kStatusEndOfFile;
   const KeyRow& row = cache.rows[cache.next];
+  if (!RowIsSound(*open.file, keyNumber, row)) return kStatusIoError;
   std::int16_t status = Deliver(open, keyNumber, row.data, data, dataLength, key);
   if (status != kStatusOk) return status;
-  SetCurrencyTo(open, keyNumber, row, true);
+  SetCurrency(open, keyNumber, row);
   cache.next++;
   cache.currencyVersion = open.currency.version;
   return kStatusOk;
@@ -522,12 +525,13 @@ std::int16_t GetDirect(OpenFile& open, std::span<std::uint8_t> data, std::int16_
   int rc = ReadRecord(State().db, *open.file, pos, row.data, found);
   if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
   if (!found) return kStatusInvalidRecordAddress;
-  const KeyDefinition& definition = open.file->definition.keys[static_cast<std::size_t>(keyNumber)];
-  row.value = EncodeFromRecord(
-      definition, std::span(reinterpret_cast<const std::uint8_t*>(row.data.data()), row.data.size()));
+  if (!open.file->definition.Fits(row.data.size())) return kStatusIoError;
+  row.value = KeyOfRecord(*open.file, keyNumber, row.data);
   row.pos = pos;
   rc = FindSeq(State().db, *open.file, keyNumber, row.value, pos, row.seq);
   if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
+  // No index row holds the record under its key: the index is damaged.
+  if (row.seq == 0) return kStatusIoError;
   std::int16_t status = Deliver(open, keyNumber, row.data, data, dataLength, key);
   if (status == kStatusOk) SetCurrency(open, keyNumber, row);
   return status;
@@ -603,6 +607,7 @@ std::int16_t Insert(OpenFile& open, std::span<std::uint8_t> data, std::int16_t d
   });
   if (status != kStatusOk) return status;
   current.value = values[static_cast<std::size_t>(keyNumber)];
+  current.data.assign(record.begin(), record.end());
   SetCurrency(open, keyNumber, current);
   const KeyDefinition& definition = file.definition.keys[static_cast<std::size_t>(keyNumber)];
   std::size_t keyLength = static_cast<std::size_t>(definition.Length());
@@ -610,12 +615,29 @@ std::int16_t Insert(OpenFile& open, std::span<std::uint8_t> data, std::int16_t d
   return kStatusOk;
 }
 
-// The record under the currency, as the file holds it now.
+// The record under the currency, as the file holds it now: 8 when it is
+// gone, 2 when it is damaged, 80 when it is no longer what this block read
+// (another program changed it since).
 std::int16_t ReadCurrent(const OpenFile& open, std::string& record) {
   bool found = false;
   int rc = ReadRecord(State().db, *open.file, open.currency.pos, record, found);
   if (rc != SQLITE_OK) return Failed(rc);
-  return found ? kStatusOk : kStatusPositioning;
+  if (!found) return kStatusPositioning;
+  if (!open.file->definition.Fits(record.size())) return kStatusIoError;
+  return record == open.currency.image ? kStatusOk : kStatusConflict;
+}
+
+// Removes the key row of every key; a row that is not there is damage (2).
+std::int16_t DeleteKeyRows(const RecordFile& file, const std::vector<std::string>& values,
+                           std::int32_t pos, const std::vector<std::string>* keep) {
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (keep && (*keep)[k] == values[k]) continue;
+    bool deleted = false;
+    int rc = DeleteKeyRow(State().db, file, static_cast<int>(k), values[k], pos, deleted);
+    if (rc != SQLITE_OK) return Failed(rc);
+    if (!deleted) return kStatusIoError;
+  }
+  return kStatusOk;
 }
 
 std::vector<std::string> EncodeKeys(const RecordFile& file, const std::string& record) {
@@ -641,22 +663,27 @@ std::int16_t Update(OpenFile& open, std::span<std::uint8_t> data, std::int16_t d
     std::int16_t unique = CheckUnique(file, values, current.pos, &old);
     if (unique != kStatusOk) return unique;
     int rc = UpdateRecordRow(State().db, file, current.pos, record);
-    for (std::size_t k = 0; rc == SQLITE_OK && k < values.size(); ++k) {
+    if (rc != SQLITE_OK) return Failed(rc);
+    std::int16_t removed = DeleteKeyRows(file, old, current.pos, &values);
+    if (removed != kStatusOk) return removed;
+    for (std::size_t k = 0; k < values.size(); ++k) {
       int key = static_cast<int>(k);
       std::int64_t seq = 0;
       if (old[k] == values[k]) {
-        if (key == keyNumber) rc = FindSeq(State().db, file, key, values[k], current.pos, seq);
+        rc = FindSeq(State().db, file, key, values[k], current.pos, seq);
+        if (rc == SQLITE_OK && seq == 0) return kStatusIoError;  // the index lacks the record
       } else {
         // A changed key goes behind the duplicates of its new value.
-        rc = DeleteKeyRow(State().db, file, key, old[k], current.pos);
-        if (rc == SQLITE_OK) rc = InsertKeyRow(State().db, file, key, values[k], current.pos, seq);
+        rc = InsertKeyRow(State().db, file, key, values[k], current.pos, seq);
       }
+      if (rc != SQLITE_OK) return Failed(rc);
       if (key == keyNumber) current.seq = seq;
     }
-    return rc == SQLITE_OK ? kStatusOk : Failed(rc);
+    return kStatusOk;
   });
   if (status != kStatusOk) return status;
   current.value = values[static_cast<std::size_t>(keyNumber)];
+  current.data.assign(record.begin(), record.end());
   SetCurrency(open, keyNumber, current);
   return kStatusOk;
 }
@@ -671,9 +698,8 @@ std::int16_t Delete(OpenFile& open) {
     if (read != kStatusOk) return read;
     std::vector<std::string> old = EncodeKeys(file, oldRecord);
     int rc = DeleteRecordRow(State().db, file, pos);
-    for (std::size_t k = 0; rc == SQLITE_OK && k < old.size(); ++k)
-      rc = DeleteKeyRow(State().db, file, static_cast<int>(k), old[k], pos);
-    return rc == SQLITE_OK ? kStatusOk : Failed(rc);
+    if (rc != SQLITE_OK) return Failed(rc);
+    return DeleteKeyRows(file, old, pos, nullptr);
   });
   if (status == kStatusOk) open.currency.deleted = true;
   return status;

@@ -95,6 +95,20 @@ void AppendSegment(std::string& out, const Segment& segment, const std::uint8_t*
   }
 }
 
+// The segment's bytes of a record; a segment the record does not hold
+// whole is taken from a zero-padded copy.
+void AppendRecordSegment(std::string& out, const Segment& segment, std::span<const std::uint8_t> record) {
+  const auto end = static_cast<std::size_t>(segment.offset) + static_cast<std::size_t>(segment.length);
+  if (end <= record.size()) {
+    AppendSegment(out, segment, record.data() + segment.offset);
+    return;
+  }
+  std::uint8_t padded[256] = {};
+  const auto offset = static_cast<std::size_t>(segment.offset);
+  if (offset < record.size()) std::copy(record.begin() + static_cast<std::ptrdiff_t>(offset), record.end(), padded);
+  AppendSegment(out, segment, padded);
+}
+
 std::string SegmentText(const Segment& segment) {
   std::string text;
   switch (segment.type) {
@@ -119,6 +133,11 @@ int FileDefinition::MinimumLength() const {
     for (const Segment& segment : key.segments)
       minimum = std::max(minimum, segment.offset + segment.length);
   return IsVariable() ? std::max(minimum, kMinVariableLength) : minimum;
+}
+
+bool FileDefinition::Fits(std::size_t length) const {
+  if (!IsVariable()) return length == static_cast<std::size_t>(recordLength);
+  return length >= static_cast<std::size_t>(MinimumLength()) && length <= static_cast<std::size_t>(kMaxRecordLength);
 }
 
 std::optional<FileDefinition> ParseDefinition(std::string_view text) {
@@ -157,10 +176,15 @@ std::string DefinitionText(const FileDefinition& definition) {
 
 std::string EncodeFromRecord(const KeyDefinition& key, std::span<const std::uint8_t> record) {
   std::string out;
-  out.reserve(static_cast<std::size_t>(key.Length()));
-  for (const Segment& segment : key.segments)
-    AppendSegment(out, segment, record.data() + segment.offset);
+  EncodeFromRecordInto(key, record, out);
   return out;
+}
+
+void EncodeFromRecordInto(const KeyDefinition& key, std::span<const std::uint8_t> record,
+                          std::string& out) {
+  out.clear();
+  out.reserve(static_cast<std::size_t>(key.Length()));
+  for (const Segment& segment : key.segments) AppendRecordSegment(out, segment, record);
 }
 
 std::string EncodeFromKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> value) {
@@ -178,8 +202,10 @@ void ExtractKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> rec
                      std::span<std::uint8_t> out) {
   std::size_t at = 0;
   for (const Segment& segment : key.segments) {
-    std::copy_n(record.data() + segment.offset, segment.length, out.data() + at);
-    at += static_cast<std::size_t>(segment.length);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(segment.length) && at < out.size(); ++i, ++at) {
+      const std::size_t from = static_cast<std::size_t>(segment.offset) + i;
+      out[at] = from < record.size() ? record[from] : std::uint8_t{0};
+    }
   }
 }
 

@@ -38,6 +38,9 @@ struct FileDefinition {
   bool IsVariable() const { return recordLength == 0; }
   // The shortest record the file takes: every key segment must lie inside.
   int MinimumLength() const;
+  // Whether a record of this length belongs in the file: the record length
+  // of a fixed file, MinimumLength to kMaxRecordLength for a variable one.
+  bool Fits(std::size_t length) const;
 };
 
 // Parses the text form "96;i32@0 U;c8@4 D;c2@12+i32@14+c8@4 D" (the record
@@ -48,11 +51,16 @@ struct FileDefinition {
 std::optional<FileDefinition> ParseDefinition(std::string_view text);
 std::string DefinitionText(const FileDefinition& definition);
 
-// The sortable form of key `key` of a record (which must hold the key).
+// The sortable form of key `key` of a record. A record too short for a
+// segment gives zero bytes for what is missing; callers check Fits first.
 std::string EncodeFromRecord(const KeyDefinition& key, std::span<const std::uint8_t> record);
+// The same into out, which keeps its storage.
+void EncodeFromRecordInto(const KeyDefinition& key, std::span<const std::uint8_t> record,
+                          std::string& out);
 // The sortable form of a key value as a key buffer holds it (Length() bytes).
 std::string EncodeFromKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> value);
-// Copies the key's segments out of a record into out (Length() bytes).
+// Copies the key's segments out of a record into out (Length() bytes);
+// bytes the record does not hold become zero.
 void ExtractKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> record,
                      std::span<std::uint8_t> out);
 

@@ -68,6 +68,7 @@ inline constexpr std::int16_t kStatusInvalidRecordAddress = 43;
 inline constexpr std::int16_t kStatusAccessDenied = 46;
 inline constexpr std::int16_t kStatusTooManyFiles = 47;
 inline constexpr std::int16_t kStatusFileExists = 59;
+inline constexpr std::int16_t kStatusConflict = 80;
 inline constexpr std::int16_t kStatusRecordInUse = 84;
 inline constexpr std::int16_t kStatusFileInUse = 85;
 
@@ -96,8 +97,14 @@ inline constexpr std::int16_t kStatusFileInUse = 85;
 //   current record, which then stands at its new key place (a changed key
 //   goes behind the duplicates of its new value); delete removes it, and
 //   next and previous then start from its place. A unique key taken by
-//   another record is 5 with nothing changed. Any failure leaves the
-//   currency as it was.
+//   another record is 5 with nothing changed; a record that another
+//   program changed or deleted since this block read it is 80 (changed)
+//   or 8 (deleted), with nothing changed. Any failure leaves the currency
+//   as it was.
+// damage: a stored record of the wrong length for its file, or an index
+//   row whose key its record does not give, is 2 for the read that meets
+//   it (walks continue from the index row, never from a key computed from
+//   the record), and a change that meets it is undone whole.
 // begin (19), end (20), abort (21) bracket changes to all open files; a file
 //   not yet open cannot be opened inside (41). stop (25) closes everything.
 // Outside a transaction every change is its own transaction, written to the
