@@ -484,14 +484,9 @@ void EntryDialog::Save() {
   cashbookentry::FillCashBookRecord(e, entry);
 
   if (!IsNew()) {
-    // The update acts on the record read last: read this one again, and
-    // give up when it has gone (the status box has said so).
-    CashBookRecord current;
-    if (!records::GetCashBookDirect(position, current)) {
-      position = 0;
-      done = true;
-      return;
-    }
+    // The update acts on the record the screen read when it opened. One
+    // that another program changed (80) or deleted since is not written:
+    // the status box says so and the dialog stays, to be left and read again.
     entry.Set(CashBookRecord::kNumber, number);
     done = records::UpdateCashBookRecord(entry);
     return;

@@ -1,0 +1,74 @@
+// The cash book beside another program on the same data: an entry changed
+// by the other while it is open here.
+#include <array>
+#include <string>
+
+#include "cashbook_fixture.h"
+
+namespace programs::cashbook::test {
+namespace {
+
+namespace engine = platform::recordengine;
+
+constexpr int kIncomeRow = 11, kValueColumn = 21, kStatusRow = 24;
+const std::string kToIncome = "Down Down Down Down ";
+
+// Another program raises the amount of entry 1 by one after the entry
+// screen has read it, at the next read or write of the cash book.
+bool gOtherSaved = false;
+int gEntryReads = 0;
+
+records::RecordStatus OtherProgramSaves(records::RecordOperation op) {
+  if (gOtherSaved || (op != engine::kOpGetDirect && op != engine::kOpUpdate)) return 0;
+  if (headless::ScreenLine(4).find("Buchung") == std::string::npos || ++gEntryReads == 1) return 0;
+  gOtherSaved = true;
+  engine::PositionBlock block{};
+  CashBookRecord rec;
+  std::array<std::uint8_t, 12> name{};
+  const std::string_view file = "QDKB.000    ";
+  std::copy(file.begin(), file.end(), name.begin());
+  std::int16_t length = 96;
+  if (engine::Call(engine::kOpOpen, block, rec.bytes, length, name, 0) != 0) return 0;
+  std::array<std::uint8_t, 4> key{1, 0, 0, 0};
+  if (engine::Call(engine::kOpGetEqual, block, rec.bytes, length, key, 0) == 0) {
+    rec.SetValue(CashBookRecord::kAmount, rec.Value(CashBookRecord::kAmount) + 1);
+    engine::Call(engine::kOpUpdate, block, rec.bytes, length, key, 0);
+  }
+  engine::Call(engine::kOpClose, block, rec.bytes, length, name, 0);
+  return 0;
+}
+
+class ConcurrencyTest : public CashBookTest {
+ protected:
+  void TearDown() override {
+    records::SetRecordCallObserver(nullptr);
+    CashBookTest::TearDown();
+  }
+  static double StoredAmount() { return StoredEntry(1)->Value(CashBookRecord::kAmount); }
+};
+
+// The save is a conflict: "(80) Conflict" in the status box, the other
+// program's amount stays, the dialog stays; read again, it saves.
+TEST_F(ConcurrencyTest, AnEntryChangedByAnotherProgramIsNotOverwritten) {
+  AddEntries({{1, "20240105", "E ", 100}});
+  gOtherSaved = false;
+  gEntryReads = 0;
+  records::SetRecordCallObserver(OtherProgramSaves);
+  const std::string edit = "Enter " + kToIncome + "Ctrl-E \"200\" F2 ";
+  EXPECT_FALSE(Run(edit));
+  EXPECT_NE(Line(kStatusRow).find("(80) Conflict QDKB.000"), std::string::npos) << Line(kStatusRow);
+  EXPECT_DOUBLE_EQ(StoredAmount(), 101);
+  gOtherSaved = false;
+  gEntryReads = 0;
+  EXPECT_FALSE(Run(edit + "Space"));
+  EXPECT_EQ(Line(kStatusRow).find("Conflict"), std::string::npos) << "the box is gone";
+  EXPECT_EQ(Cells(kIncomeRow, kValueColumn, 10), "200.00    ") << "the dialog stays, in the field";
+  EXPECT_DOUBLE_EQ(StoredAmount(), 102);
+  EXPECT_FALSE(Run("Enter Esc Enter"));
+  EXPECT_EQ(Cells(kIncomeRow, kValueColumn, 10), "    102.00");
+  EXPECT_TRUE(Run("Enter " + kToIncome + "Ctrl-E \"200\" F2 Esc"));
+  EXPECT_DOUBLE_EQ(StoredAmount(), 200);
+}
+
+}  // namespace
+}  // namespace programs::cashbook::test
