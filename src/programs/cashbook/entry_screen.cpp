@@ -46,6 +46,7 @@ constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kOutputAskMask = 7;
 constexpr std::int16_t kOutputErrorMask = 9;
+constexpr records::RecordStatus kStatusPositioning = platform::recordengine::kStatusPositioning;
 
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
@@ -485,10 +486,15 @@ void EntryDialog::Save() {
 
   if (!IsNew()) {
     // The update acts on the record the screen read when it opened. One
-    // that another program changed (80) or deleted since is not written:
-    // the status box says so and the dialog stays, to be left and read again.
+    // that another program changed since (80) is not written: the status
+    // box says so and the dialog stays, to be left and read again. One that
+    // has gone (8) ends the dialog, and the list starts again.
     entry.Set(CashBookRecord::kNumber, number);
     done = records::UpdateCashBookRecord(entry);
+    if (!done && records::LastCashBookStatus() == kStatusPositioning) {
+      position = 0;
+      done = true;
+    }
     return;
   }
   // The number is taken again now, in case another program has inserted
