@@ -13,6 +13,7 @@
 #include "platform/dos/files.h"
 #include "platform/recordengine/access.h"
 #include "platform/recordengine/recordengine.h"
+#include "platform/recordengine/superjournals.h"
 
 namespace platform::recordengine {
 
@@ -157,6 +158,7 @@ bool EnsureConnection(const std::filesystem::path& firstFile) {
   // The main database only names the place of the journal that a commit
   // over several files needs: beside the data, so that it outlives a crash.
   std::filesystem::path main = firstFile.parent_path() / ".recordengine";
+  RemoveStaleSuperJournals(main);
   return s.db.Open(main.string(), s.lockWaitMs);
 }
 

@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine_fixture.h"
@@ -158,6 +161,37 @@ TEST_F(Damage, ARecordChangedSinceThisBlockReadItIsAConflict) {
   ASSERT_EQ(second.Delete(), re::kStatusOk);
   EXPECT_EQ(first.Update(mine), re::kStatusPositioning) << "deleted by the other";
   EXPECT_EQ(first.Count(), 39);
+}
+
+// Super-journals left by kills in the middle of commits over several files
+// go when the data directory is opened again: those older than the grace
+// whose journals are gone or no longer name them. A fresh one, or one a
+// journal still names, stays.
+TEST(SuperJournals, StaleOnesAreRemovedWhenTheDirectoryIsOpened) {
+  TempDataDir dir;
+  ASSERT_EQ(Create("QDKB.000", kCashBook), re::kStatusOk);
+  const std::filesystem::path here = std::filesystem::weakly_canonical(dir.path());
+  const std::string journal = (here / "QDKB.000-journal").string();
+  const std::string main = (here / ".recordengine").string();
+  auto write = [](const std::string& path, const std::string& content, bool old) {
+    std::ofstream(path, std::ios::binary) << content;
+    if (old)
+      std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  };
+  const std::string listing = journal + std::string(1, '\0') + (here / "QDF1.000-journal").string() + std::string(1, '\0');
+  write(main + "-mj0A1B2C9D1", listing, true);  // its journals are gone
+  write(main + "-mj0A1B2C9D2", listing, false);  // fresh: a commit may be writing it
+  write(main + "-mj0A1B2C9D3", listing, true);   // named by the journal below
+  write(journal, std::string(600, 'p') + main + "-mj0A1B2C9D3" + std::string(16, 'x'), true);
+  write(main + "-mj0A1B2C9D4", (here / "QDKB.000-journal").string() + std::string(1, '\0'), true);
+  write((here / "OTHER-mj0A1B2C9D5").string(), listing, true);  // not the engine's
+  Handle kb;
+  ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+  EXPECT_FALSE(std::filesystem::exists(main + "-mj0A1B2C9D1"));
+  EXPECT_TRUE(std::filesystem::exists(main + "-mj0A1B2C9D2"));
+  EXPECT_TRUE(std::filesystem::exists(main + "-mj0A1B2C9D3"));
+  EXPECT_FALSE(std::filesystem::exists(main + "-mj0A1B2C9D4")) << "its journal names another";
+  EXPECT_TRUE(std::filesystem::exists(here / "OTHER-mj0A1B2C9D5"));
 }
 
 }  // namespace
