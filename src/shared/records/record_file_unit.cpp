@@ -35,6 +35,35 @@ std::vector<RecordFileUnit*>& LiveUnits() {
   return units;
 }
 
+constexpr std::size_t kStatSize = 1024;
+constexpr std::size_t kStatHeader = 16;
+constexpr std::size_t kStatSegment = 16;
+constexpr RecordStatus kStatusKeyCount = 26;
+constexpr RecordStatus kStatusKeyPosition = 27;
+constexpr RecordStatus kStatusRecordLength = 28;
+
+int ReadInt16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
+
+// Whether the definition a file holds (as stat reports it) is the unit's:
+// 0, or 28 for another record length, 26 for another number of keys, 27
+// for a key of other segments.
+RecordStatus CompareDefinition(std::span<const std::uint8_t> stat, const engine::FileDefinition& expected) {
+  if (ReadInt16(stat.data()) != expected.recordLength) return kStatusRecordLength;
+  if (ReadInt16(stat.data() + 4) != static_cast<int>(expected.keys.size())) return kStatusKeyCount;
+  std::size_t at = kStatHeader;
+  for (const engine::KeyDefinition& key : expected.keys) {
+    for (std::size_t i = 0; i < key.segments.size(); ++i, at += kStatSegment) {
+      if (at + kStatSegment > stat.size()) return kStatusKeyPosition;
+      const engine::Segment& segment = key.segments[i];
+      const int flags = (key.unique ? 0 : 1) | (i + 1 < key.segments.size() ? 0x10 : 0);
+      if (ReadInt16(&stat[at]) != segment.offset + 1 || ReadInt16(&stat[at + 2]) != segment.length ||
+          ReadInt16(&stat[at + 4]) != flags || ReadInt16(&stat[at + 6]) != static_cast<int>(segment.type))
+        return kStatusKeyPosition;
+    }
+  }
+  return kStatusOk;
+}
+
 }  // namespace
 
 RecordFileUnit::RecordFileUnit(const RecordFileDescription& file)
@@ -77,9 +106,25 @@ bool RecordFileUnit::OpenFile() {
   tools::CopyPadded(name, file_.fileName);
   std::int16_t length = static_cast<std::int16_t>(buffer_.size());
   lastStatus_ = RecordManagerCall(engine::kOpOpen, block_, buffer_, length, name, 0);
+  if (lastStatus_ == kStatusOk) lastStatus_ = CheckDefinition();
   if (lastStatus_ != kStatusOk && file_.opensWithMessage)
     tools::ShowMessageMask(kFileNameMessageMask, std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
   return lastStatus_ == kStatusOk;
+}
+
+// A file of another record file copied over this one, or one whose
+// records have another length, is not taken: it is closed again.
+RecordStatus RecordFileUnit::CheckDefinition() {
+  std::vector<std::uint8_t> stat(kStatSize);
+  std::array<std::uint8_t, 64> key{};
+  std::int16_t length = static_cast<std::int16_t>(stat.size());
+  RecordStatus status = RecordManagerCall(engine::kOpStat, block_, stat, length, key, 0);
+  if (status == kStatusOk) status = CompareDefinition(stat, definition_);
+  if (status != kStatusOk) {
+    length = 0;
+    RecordManagerCall(engine::kOpClose, block_, buffer_, length, {}, 0);
+  }
+  return status;
 }
 
 void RecordFileUnit::CloseFile() { Call(engine::kOpClose, buffer_); }

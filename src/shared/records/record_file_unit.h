@@ -28,8 +28,10 @@ class RecordFileUnit {
   const RecordFileDescription& File() const { return file_; }
   std::string_view FileName() const { return file_.fileName; }
 
-  // Opens the file under the current key 0; true when it opened. Files that
-  // say so show message mask 6 with their name when it does not.
+  // Opens the file under the current key 0; true when it opened and holds
+  // the record length and keys of its description (else it is closed
+  // again with 28, 26 or 27). Files that say so show message mask 6 with
+  // their name when it does not open.
   bool OpenFile();
   // Closes; the status is kept, not shown.
   void CloseFile();
@@ -86,6 +88,7 @@ class RecordFileUnit {
   RecordStatus Call(std::int16_t op, std::span<std::uint8_t> data, std::int16_t length);
   std::span<std::uint8_t> CurrentKeyBuffer();
   bool ValidRecord(std::span<const std::uint8_t> rec) const;
+  RecordStatus CheckDefinition();
 
   RecordFileDescription file_;
   platform::recordengine::FileDefinition definition_;

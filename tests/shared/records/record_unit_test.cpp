@@ -260,6 +260,35 @@ TEST_F(UnitTest, TransactionsKeepOrDropTheirChangesTogether) {
   EXPECT_EQ(records::CountCustomerRecords(), 1);
 }
 
+// A file of another record file under this one's name (the cost types
+// copied over the cash book), or one with other keys or another record
+// length, does not open: its status, and the file is closed again.
+TEST_F(UnitTest, AFileWithAnotherDefinitionDoesNotOpen) {
+  struct Case {
+    const char* definition;
+    records::RecordStatus status;
+  };
+  const Case cases[] = {
+      {"46;c4@0 U;ci30@4 D", 28},                                    // QDKA.000 copied over
+      {"96;i32@0 U;c8@4 D", 26},                                     // keys missing
+      {"96;i32@0 U;c8@4 D;c2@12+i32@14+c8@4 D;c4@38+c8@4 U", 27},  // a key unique
+      {"96;i32@0 U;c8@4 D;c2@12+i32@14+c8@5 D;c4@38+c8@4 D", 27},  // a segment moved
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.definition);
+    records::ResetCashBookUnit();
+    platform::recordengine::ResetRecordEngine();
+    std::filesystem::remove(dir_ / "QDKB.000");
+    ASSERT_EQ(platform::recordengine::CreateRecordFile("QDKB.000", c.definition), 0);
+    EXPECT_FALSE(records::OpenCashBookFile());
+    EXPECT_EQ(records::LastCashBookStatus(), c.status);
+    CashBookRecord rec;
+    EXPECT_FALSE(records::GetCashBookRecord(12, rec));
+    EXPECT_EQ(records::LastCashBookStatus(), 3) << "closed again";
+  }
+  EXPECT_EQ(ToneCount(), 0u) << "the program names the file";
+}
+
 TEST_F(UnitTest, EveryFileOfTheTableOpensWithItsDefinition) {
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     records::RecordFileUnit unit(file);
