@@ -53,6 +53,10 @@ inline constexpr int PositionNumberStepParameter = 233;
 inline constexpr int DocumentMarginParameter = 235;
 inline constexpr int StockKeepingParameter = 240;
 
+// Incoming invoices: "BRUTTO" types amounts gross, "NETTO" lists them net.
+inline constexpr int IncomingEntryGrossParameter = 229;
+inline constexpr int IncomingListNetParameter = 278;
+
 // Pick lists.
 inline constexpr int CustomerPickKeyParameter = 400;
 inline constexpr int SupplierPickKeyParameter = 401;

@@ -44,6 +44,11 @@ std::string RecordStatusText(RecordStatus status);
 // a wait for a key that is then dropped with everything typed ahead, and
 // the row as it was. Status 0 returns at once.
 void ShowRecordStatus(RecordStatus status, std::string_view fileName);
+// Between these two ShowRecordStatus only keeps the first failure (no box,
+// no wait for a key); the release shows the kept one, if any. For the
+// record transaction, which must not wait for the user with files locked.
+void HoldStatusBox();
+void ReleaseStatusBox();
 
 // Makes keyNumber the access path, staying on the current record (which
 // data then receives) or, with none, landing on the first record of the

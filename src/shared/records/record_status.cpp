@@ -118,8 +118,42 @@ std::string RecordStatusText(RecordStatus status) {
   return "(" + std::to_string(status) + ")";
 }
 
+namespace {
+
+// While a transaction is open the status box is held back: the first
+// failure is kept and shown once the transaction has ended.
+struct HeldStatus {
+  bool holding = false;
+  RecordStatus status = kStatusOk;
+  std::string fileName;
+};
+HeldStatus& Held() {
+  static HeldStatus held;
+  return held;
+}
+
+}  // namespace
+
+void HoldStatusBox() {
+  Held() = HeldStatus{};
+  Held().holding = true;
+}
+
+void ReleaseStatusBox() {
+  const HeldStatus held = Held();
+  Held() = HeldStatus{};
+  ShowRecordStatus(held.status, held.fileName);
+}
+
 void ShowRecordStatus(RecordStatus status, std::string_view fileName) {
   if (status == kStatusOk) return;
+  if (HeldStatus& held = Held(); held.holding) {
+    if (held.status == kStatusOk) {
+      held.status = status;
+      held.fileName = fileName;
+    }
+    return;
+  }
   std::string line = CutTo(CutTo(RecordStatusText(status), kLineLength) + " " + std::string(fileName), kLineLength);
   auto screen = console::Screen();
   std::array<std::uint8_t, kRowBytes> saved{};

@@ -1,0 +1,399 @@
+#include "programs/incoming/entry_screen.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "programs/incoming/incoming_state.h"
+#include "programs/incoming/invoice_list.h"
+#include "programs/incoming/payment.h"
+#include "shared/listwindow/pick_list.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/records/booking_text_file.h"
+#include "shared/records/incoming_invoice_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/list_output.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+
+namespace programs::incoming {
+
+namespace key = mask::key;
+using platform::real48::Real48;
+using records::BookingTextRecord;
+using records::IncomingInvoiceRecord;
+using records::SupplierRecord;
+
+namespace {
+
+constexpr std::int16_t kEntryMask = 3;
+constexpr std::int16_t kHelpMask = 4;
+constexpr std::int16_t kSupplierPickMask = 25;
+constexpr std::int16_t kPickMask = 12;
+constexpr std::int16_t kPickHelpMask = 14;
+constexpr std::int16_t kDeleteQuestion = 8;
+constexpr std::int16_t kOutputAskMask = 7;
+constexpr std::int16_t kOutputErrorMask = 9;
+
+constexpr std::int16_t kGetEqual = 5;
+constexpr std::int16_t kGetGreater = 8;
+constexpr std::int16_t kGetLess = 10;
+
+constexpr mask::KeyCode kCtrlB = 2;
+constexpr mask::KeyCode kCtrlN = 14;
+
+// Fields of mask 3.
+enum Field : std::int16_t {
+  kNumberField = 1, kDateField, kSupplierField, kSupplierNameField, kTextField, kVatField, kAmountField,
+  kCashBookEntryField, kPaidField, kModeField
+};
+
+// The cut-off below which an amount read back from its two-decimal field
+// counts as the one the screen showed.
+constexpr double kHalfCent = 0.004;
+
+double GrossFactor(const Real48& rate) { return rate.ToDouble() / 100 + 1; }
+
+// The entry mode, read from QD.PRM 229 at the first call of the screen.
+void SetEntryModeOnFirstCall() {
+  if (Incoming().entryMode != EntryMode::kNotSet) return;
+  std::string text;
+  const bool read = params::ReadParameter(params::kMainParameterFile, params::IncomingEntryGrossParameter, text);
+  SetEntryMode(read && text == "BRUTTO" ? EntryMode::kGross : EntryMode::kNet);
+}
+
+class InvoiceDialog {
+ public:
+  InvoiceDialog(std::int32_t& position, std::int16_t row, bool copy) : position_(position), row_(row), copy_(copy) {}
+
+  bool Open();
+  bool Done() const { return done_; }
+  void Pass();
+
+ private:
+  IncomingInvoiceRecord& Invoice() { return Incoming().invoice; }
+  SupplierRecord& Supplier() { return Incoming().supplier; }
+  bool IsNew() const { return position_ == 0; }
+
+  void Bind();
+  void ShowStored();
+  void ReadSupplier(std::int32_t number);
+  bool TakeSupplier(std::int32_t number);
+  bool IsProposalKey(mask::KeyCode k) const;
+  void TakeProposal(mask::KeyCode k);
+  void Act(mask::KeyCode k);
+  void MoveDown();
+  void MoveUp();
+  void PickSupplier();
+  void StepSupplier(bool backward);
+  void Delete();
+  bool Store();
+  void Save();
+  void Pay();
+  void RefillRow();
+  Real48 NetAmount() const;
+
+  std::int32_t& position_;
+  std::int16_t row_;
+  bool copy_;
+  bool done_ = false;
+  std::int16_t field_ = kNumberField;
+  std::int32_t supplierNumber_ = 0;
+  std::int32_t cashBookEntry_ = 0;
+  Real48 vatRate_;
+  Real48 amount_;  // as shown and typed: gross or net
+  // The stored amount as the screen showed it, so that a save without
+  // changes keeps the stored net amount bit for bit.
+  bool openedKnown_ = false;
+  Real48 openedNet_;
+  double openedShown_ = 0;
+  Real48 openedRate_;
+  bool openedGross_ = false;
+};
+
+void InvoiceDialog::Bind() {
+  IncomingInvoiceRecord& invoice = Invoice();
+  mask::BindField(kNumberField, invoice.Area(IncomingInvoiceRecord::kNumber));
+  mask::BindField(kDateField, invoice.Area(IncomingInvoiceRecord::kDate));
+  mask::BindField(kSupplierField, supplierNumber_);
+  mask::BindField(kSupplierNameField, Supplier().Area(SupplierRecord::kName1));
+  mask::BindField(kTextField, invoice.Area(IncomingInvoiceRecord::kText));
+  mask::BindField(kVatField, vatRate_);
+  mask::BindField(kAmountField, amount_);
+  mask::BindField(kCashBookEntryField, cashBookEntry_);
+  mask::BindField(kPaidField, invoice.Area(IncomingInvoiceRecord::kPaid));
+  mask::BindField(kModeField, std::span<char>(Incoming().entryModeText));
+  mask::SetFieldChars(kPaidField, mask::CharSetOf("JN"));
+}
+
+// The buffer's numbers into the screen's variables, the amount in the
+// entry mode.
+void InvoiceDialog::ShowStored() {
+  const IncomingInvoiceRecord& invoice = Invoice();
+  vatRate_ = invoice.Get(IncomingInvoiceRecord::kVatRate);
+  cashBookEntry_ = invoice.Get(IncomingInvoiceRecord::kCashBookEntry);
+  const Real48 net = invoice.Get(IncomingInvoiceRecord::kAmount);
+  const bool gross = EntryIsGross();
+  amount_ = gross ? Real48::FromDouble(GrossFactor(vatRate_) * net.ToDouble()) : net;
+  openedKnown_ = true;
+  openedNet_ = net;
+  openedShown_ = tools::RoundToCents(amount_.ToDouble());
+  openedRate_ = vatRate_;
+  openedGross_ = gross;
+}
+
+// The supplier buffer: the supplier with that number, cleared when there
+// is none.
+void InvoiceDialog::ReadSupplier(std::int32_t number) {
+  SupplierRecord& supplier = Supplier();
+  supplier.Clear();
+  supplier.Set(SupplierRecord::kNumber, number);
+  records::SetSupplierKeyNumber(0);
+  if (!records::GetSupplierRecord(kGetEqual, supplier)) {
+    supplier.Clear();
+    supplier.Set(SupplierRecord::kNumber, number);
+  }
+  supplierNumber_ = number;
+}
+
+// The supplier with that number into the buffer; false when it is not on
+// file (the buffer stays).
+bool InvoiceDialog::TakeSupplier(std::int32_t number) {
+  SupplierRecord probe;
+  probe.Clear();
+  probe.Set(SupplierRecord::kNumber, number);
+  records::SetSupplierKeyNumber(0);
+  if (!records::GetSupplierRecord(kGetEqual, probe)) return false;
+  Supplier() = probe;
+  supplierNumber_ = number;
+  return true;
+}
+
+bool InvoiceDialog::Open() {
+  SetEntryModeOnFirstCall();
+  mask::ShowMask(kEntryMask);
+  Bind();
+  IncomingInvoiceRecord& invoice = Invoice();
+  if (IsNew() && !copy_) {
+    invoice.Clear();
+    Real48 rate;
+    if (params::ReadParameter(params::kMainParameterFile, params::VatRateParameter, rate))
+      invoice.Set(IncomingInvoiceRecord::kVatRate, rate);
+  } else if (!IsNew() && !records::GetIncomingInvoiceDirect(position_, invoice)) {
+    // Gone since the list was filled (the status box has said so): nothing
+    // to show, and the list starts again.
+    position_ = 0;
+    return false;
+  }
+  ReadSupplier(invoice.Get(IncomingInvoiceRecord::kSupplier));
+  if (copy_) invoice.Set(IncomingInvoiceRecord::kCashBookEntry, 0);
+  ShowStored();
+  if (IsNew() && !copy_) openedKnown_ = false;
+  if (copy_) mask::WriteText(5, 68, 0, " Kopiert ");
+  return true;
+}
+
+Real48 InvoiceDialog::NetAmount() const {
+  const bool gross = EntryIsGross();
+  if (openedKnown_ && gross == openedGross_ && vatRate_ == openedRate_ &&
+      std::fabs(amount_.ToDouble() - openedShown_) < kHalfCent)
+    return openedNet_;
+  return gross ? Real48::FromDouble(amount_.ToDouble() / GrossFactor(vatRate_)) : amount_;
+}
+
+bool InvoiceDialog::IsProposalKey(mask::KeyCode k) const {
+  return field_ == kTextField && (mask::AltKeyLetter(k) != 0 || k == key::kF7);
+}
+
+// Alt-letter or F7 in the text: the booking-text proposal of that letter,
+// its first 40 characters, the cursor behind them and one blank.
+void InvoiceDialog::TakeProposal(mask::KeyCode k) {
+  BookingTextRecord proposal;
+  proposal.Clear();
+  char letter = mask::AltKeyLetter(k);
+  if (k == key::kF7 && listwindow::ShowBookingTextPickList(kPickMask, kPickHelpMask, proposal))
+    letter = static_cast<char>(proposal.bytes[0]);
+  if (letter == 0) return;
+  proposal.Clear();
+  const char letterKey[] = {letter, ' '};
+  proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
+  records::SetBookingTextKeyNumber(0);
+  if (!records::GetBookingTextRecord(kGetEqual, proposal)) return;
+  Invoice().SetText(IncomingInvoiceRecord::kText, proposal.Text(BookingTextRecord::kText).substr(0, 40));
+  static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
+  mask::PendingKeys().assign(kContinue, sizeof kContinue);
+  mask::DisplayFields(0);
+}
+
+void InvoiceDialog::MoveDown() {
+  switch (field_) {
+    case kSupplierField:
+      if (supplierNumber_ <= 0) {
+        ReadSupplier(0);
+        field_ = kTextField;
+      } else if (TakeSupplier(supplierNumber_)) {
+        field_ = kTextField;
+      } else {
+        mask::Beep(0);
+      }
+      break;
+    case kAmountField: field_ = kPaidField; break;
+    case kPaidField: break;
+    default: ++field_; break;
+  }
+}
+
+// From the supplier field upwards only with a supplier on file or none at
+// all, as downwards.
+void InvoiceDialog::MoveUp() {
+  switch (field_) {
+    case kNumberField: break;
+    case kSupplierField:
+      if (supplierNumber_ <= 0 || TakeSupplier(supplierNumber_))
+        field_ = kDateField;
+      else
+        mask::Beep(0);
+      break;
+    case kTextField: field_ = kSupplierField; break;
+    case kPaidField: field_ = kAmountField; break;
+    default: --field_; break;
+  }
+}
+
+void InvoiceDialog::PickSupplier() {
+  if (field_ != kSupplierField) return;
+  SupplierRecord pick = Supplier();
+  pick.Set(SupplierRecord::kNumber, supplierNumber_);
+  records::SetSupplierKeyNumber(0);
+  if (!listwindow::ShowSupplierPickList(kSupplierPickMask, kPickHelpMask, pick)) return;
+  Supplier() = pick;
+  supplierNumber_ = pick.Get(SupplierRecord::kNumber);
+}
+
+void InvoiceDialog::StepSupplier(bool backward) {
+  if (field_ != kSupplierField) return;
+  SupplierRecord probe;
+  probe.Clear();
+  probe.Set(SupplierRecord::kNumber, supplierNumber_);
+  records::SetSupplierKeyNumber(0);
+  if (!records::GetSupplierRecord(backward ? kGetLess : kGetGreater, probe)) {
+    mask::Beep(0);
+    return;
+  }
+  Supplier() = probe;
+  supplierNumber_ = probe.Get(SupplierRecord::kNumber);
+}
+
+// The unit reads the invoice by its position before it deletes; a failure
+// has been shown and the screen stays.
+void InvoiceDialog::Delete() {
+  if (IsNew() || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (!records::DeleteIncomingInvoiceRecord(position_)) return;
+  position_ = 0;
+  done_ = true;
+}
+
+// The screen into the buffer and the buffer into the file: an update of
+// the invoice read again by its position, or an insert that makes the
+// invoice an existing one. False when nothing was stored (shown).
+bool InvoiceDialog::Store() {
+  IncomingInvoiceRecord& invoice = Invoice();
+  invoice.Set(IncomingInvoiceRecord::kSupplier, supplierNumber_);
+  invoice.Set(IncomingInvoiceRecord::kVatRate, vatRate_);
+  invoice.Set(IncomingInvoiceRecord::kCashBookEntry, cashBookEntry_);
+  invoice.Set(IncomingInvoiceRecord::kAmount, NetAmount());
+  if (!IsNew()) {
+    IncomingInvoiceRecord current;
+    if (!records::GetIncomingInvoiceDirect(position_, current)) return false;
+    // What a payment wrote meanwhile stays.
+    if (current.Get(IncomingInvoiceRecord::kCashBookEntry) != 0 && cashBookEntry_ == 0) {
+      invoice.Set(IncomingInvoiceRecord::kCashBookEntry, current.Get(IncomingInvoiceRecord::kCashBookEntry));
+      invoice.SetText(IncomingInvoiceRecord::kPaid, "J");
+    }
+    return records::UpdateIncomingInvoiceRecord(invoice);
+  }
+  if (!records::InsertIncomingInvoiceRecord(invoice)) return false;
+  position_ = records::GetIncomingInvoicePosition();
+  return position_ != 0;
+}
+
+void InvoiceDialog::RefillRow() {
+  if (row_ > 0) FillIncomingInvoiceListRow(row_);
+}
+
+void InvoiceDialog::Save() {
+  mask::DisplayFields(0);
+  if (!Store()) return;
+  RefillRow();
+  done_ = true;
+}
+
+void InvoiceDialog::Pay() {
+  if (cashBookEntry_ > 0) {
+    mask::Beep(0);
+    return;
+  }
+  if (supplierNumber_ <= 0 || !TakeSupplier(supplierNumber_)) {
+    mask::Beep(0);
+    field_ = kSupplierField;
+    return;
+  }
+  if (!Store()) return;
+  mask::PushScreen();
+  tools::DiscardFlag(PayIncomingInvoice(position_));
+  if (records::GetIncomingInvoiceDirect(position_, Invoice())) {
+    ShowStored();
+    RefillRow();
+  }
+  mask::PopScreen();
+  mask::DisplayFields(0);
+}
+
+void InvoiceDialog::Act(mask::KeyCode k) {
+  switch (k) {
+    case key::kEnter:
+    case key::kDown: MoveDown(); break;
+    case key::kUp: MoveUp(); break;
+    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF2: Save(); break;
+    case key::kF5:
+      tools::HardcopyScreenArea(3, tools::LeftMargin(), 7, 20, 2, 77, kOutputAskMask, kOutputErrorMask,
+                                Incoming().listOutputName, tools::PrinterInitString(), tools::PageEndString());
+      break;
+    case key::kF7: PickSupplier(); break;
+    case key::kF8: Delete(); break;
+    case key::kF9: Pay(); break;
+    case key::kPgUp:
+    case key::kPgDn: StepSupplier(k == key::kPgUp); break;
+    case kCtrlB: SetEntryMode(EntryMode::kGross); break;
+    case kCtrlN: SetEntryMode(EntryMode::kNet); break;
+    case key::kEsc: done_ = true; break;
+    default: break;
+  }
+}
+
+void InvoiceDialog::Pass() {
+  mask::DisplayFields(0);
+  mask::KeyCode k = mask::EditFields(field_);
+  if (k == key::kEnter && field_ == kPaidField) k = key::kF2;
+  mask::ReadFields(0);
+  if (IsProposalKey(k))
+    TakeProposal(k);
+  else
+    Act(k);
+}
+
+}  // namespace
+
+void EditIncomingInvoice(std::int32_t& position, std::int16_t row, bool copy) {
+  InvoiceDialog dialog(position, row, copy);
+  if (!dialog.Open()) return;
+  while (!dialog.Done()) dialog.Pass();
+}
+
+}  // namespace programs::incoming

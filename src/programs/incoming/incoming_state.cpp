@@ -1,0 +1,59 @@
+#include "programs/incoming/incoming_state.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace programs::incoming {
+
+namespace {
+
+IncomingState& Instance() {
+  static IncomingState state;
+  return state;
+}
+
+// CP437: AEh and AFh are the guillemets.
+constexpr std::string_view kNetHeading = "\xAENetto\xAF ";
+constexpr std::string_view kGrossHeading = "\xAE" "Brutto\xAF";
+
+void SetHeading(HeadingText& target, std::string_view text) {
+  target.fill(' ');
+  std::copy_n(text.begin(), std::min(text.size(), target.size()), target.begin());
+}
+
+}  // namespace
+
+IncomingState& Incoming() { return Instance(); }
+
+void ResetIncomingState() {
+  IncomingState& s = Instance();
+  s = IncomingState{};
+  s.invoice.Clear();
+  s.supplier.Clear();
+  SetListNet(false);
+  s.entryModeText.fill(' ');
+}
+
+void SetListNet(bool net) {
+  IncomingState& s = Instance();
+  s.listNet = net;
+  SetHeading(s.listHeading, net ? kNetHeading : kGrossHeading);
+}
+
+void SetEntryMode(EntryMode mode) {
+  IncomingState& s = Instance();
+  s.entryMode = mode;
+  if (mode == EntryMode::kNotSet)
+    s.entryModeText.fill(' ');
+  else
+    SetHeading(s.entryModeText, mode == EntryMode::kGross ? kGrossHeading : kNetHeading);
+}
+
+bool EntryIsGross() { return Instance().entryMode == EntryMode::kGross; }
+
+double GrossOf(const records::IncomingInvoiceRecord& invoice) {
+  using R = records::IncomingInvoiceRecord;
+  return (invoice.Value(R::kVatRate) / 100 + 1) * invoice.Value(R::kAmount);
+}
+
+}  // namespace programs::incoming

@@ -1,0 +1,87 @@
+#include "programs/incoming/range_delete.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "programs/incoming/incoming_state.h"
+#include "programs/incoming/invoice_walk.h"
+#include "shared/mask/mask.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+
+namespace programs::incoming {
+
+namespace key = mask::key;
+using records::IncomingInvoiceRecord;
+
+namespace {
+
+constexpr std::int16_t kRangeMask = 10;
+constexpr std::int16_t kConfirmQuestion = 15;
+constexpr std::int16_t kStopQuestion = 13;
+constexpr std::int16_t kCountMask = 99;
+constexpr std::int16_t kGetNext = 6;
+constexpr std::int16_t kGetGreaterOrEqual = 9;
+
+std::string_view Text(const DateText& date) { return std::string_view(date.data(), date.size()); }
+
+// The range mask edited until Enter; false on Esc.
+bool AskRange() {
+  IncomingState& s = Incoming();
+  mask::ShowMask(kRangeMask);
+  mask::BindField(1, std::span<char>(s.deleteFrom));
+  mask::BindField(2, std::span<char>(s.deleteTo));
+  mask::DisplayFields(0);
+  std::int16_t field = 1;
+  for (;;) {
+    const mask::KeyCode k = mask::EditFields(field);
+    mask::ReadFields(0);
+    if (k == key::kEsc) return false;
+    if (k == key::kEnter) return true;
+  }
+}
+
+bool StopWanted() {
+  mask::KeyCode k = 0;
+  if (!mask::PollKey(k) || k != key::kEsc) return false;
+  mask::FlushKeyboard();
+  return tools::AskYesNo(kStopQuestion, 'J');
+}
+
+// Deletes from the from date on until an invoice lies after the to date
+// or a read fails. Counts what was deleted. False when the user stopped.
+bool DeleteInRange(std::int32_t& count) {
+  const IncomingState& s = Incoming();
+  IncomingInvoiceRecord invoice;
+  invoice.Clear();
+  invoice.SetText(IncomingInvoiceRecord::kDate, Text(s.deleteFrom));
+  records::SetIncomingInvoiceKeyNumber(0);
+  bool found = ReadInvoice(kGetGreaterOrEqual, invoice);
+  while (found && invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo)) {
+    if (StopWanted()) return false;
+    if (records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition())) ++count;
+    mask::DisplayFields(0);
+    found = ReadInvoice(kGetNext, invoice);
+  }
+  return true;
+}
+
+}  // namespace
+
+void DeleteIncomingInvoiceRange() {
+  if (!AskRange()) return;
+  mask::FlushKeyboard();
+  if (!tools::AskYesNo(kConfirmQuestion, 'J')) return;
+  std::int32_t count = 0;
+  mask::ShowMask(kCountMask);
+  mask::BindField(1, count);
+  mask::DisplayFields(0);
+  if (!DeleteInRange(count)) return;
+  tools::TripleBeep();
+  mask::FlushKeyboard();
+  tools::DiscardResult(mask::GetKey());
+}
+
+}  // namespace programs::incoming

@@ -1,0 +1,48 @@
+#include "programs/incoming/unpaid_totals.h"
+
+#include <cstdint>
+
+#include "programs/incoming/incoming_state.h"
+#include "programs/incoming/invoice_walk.h"
+#include "shared/mask/mask.h"
+
+namespace programs::incoming {
+
+namespace key = mask::key;
+using platform::real48::Real48;
+using records::IncomingInvoiceRecord;
+
+namespace {
+constexpr std::int16_t kTotalsMask = 17;
+constexpr std::int16_t kGetFirst = 12;
+constexpr std::int16_t kGetNext = 6;
+}  // namespace
+
+void ShowUnpaidInvoiceTotals() {
+  Real48 netSum, grossSum;
+  std::int32_t count = 0;
+  mask::ShowMask(kTotalsMask);
+  mask::BindField(1, netSum);
+  mask::BindField(2, grossSum);
+  mask::BindField(3, count);
+  mask::DisplayFields(0);
+  double net = 0, gross = 0;
+  IncomingInvoiceRecord& invoice = Incoming().invoice;
+  records::SetIncomingInvoiceKeyNumber(0);
+  for (bool found = ReadInvoice(kGetFirst, invoice); found; found = ReadInvoice(kGetNext, invoice)) {
+    if (invoice.IsPaid()) continue;
+    net += invoice.Value(IncomingInvoiceRecord::kAmount);
+    gross += GrossOf(invoice);
+    ++count;
+    netSum = Real48::FromDouble(net);
+    grossSum = Real48::FromDouble(gross);
+    mask::DisplayFields(0);
+  }
+  mask::FlushKeyboard();
+  for (;;) {
+    const mask::KeyCode k = mask::GetKey();
+    if (k == key::kEnter || k == key::kEsc) return;
+  }
+}
+
+}  // namespace programs::incoming

@@ -1,0 +1,31 @@
+// A group of changes to several record files that happens as a whole or
+// not at all. While it is open no status box waits for a key: a failure
+// inside is kept, and shown only after the transaction has been aborted,
+// so the files are never held locked while the user reads a message.
+//
+//   RecordTransaction t;
+//   if (!t.Begun()) return false;           // the status box has been shown
+//   if (!InsertCashBookRecord(entry)) return false;  // aborted, then shown
+//   return t.Commit();
+#pragma once
+
+namespace records {
+
+class RecordTransaction {
+ public:
+  RecordTransaction();
+  // Aborts unless committed, then shows the first failure kept inside.
+  ~RecordTransaction();
+  RecordTransaction(const RecordTransaction&) = delete;
+  RecordTransaction& operator=(const RecordTransaction&) = delete;
+
+  bool Begun() const { return open_; }
+  // Ends the transaction; true when its changes are stored. A failed end
+  // aborts and shows its status.
+  bool Commit();
+
+ private:
+  bool open_ = false;
+};
+
+}  // namespace records
