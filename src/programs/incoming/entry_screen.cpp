@@ -1,6 +1,5 @@
 #include "programs/incoming/entry_screen.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,16 +7,17 @@
 #include "programs/incoming/incoming_state.h"
 #include "programs/incoming/invoice_list.h"
 #include "programs/incoming/payment.h"
+#include "shared/cashbookentry/shown_amount.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/incoming_invoice_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/list_output.h"
-#include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 
@@ -40,9 +40,6 @@ constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kOutputAskMask = 7;
 constexpr std::int16_t kOutputErrorMask = 9;
 
-constexpr std::int16_t kGetEqual = 5;
-constexpr std::int16_t kGetGreater = 8;
-constexpr std::int16_t kGetLess = 10;
 
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
@@ -52,12 +49,6 @@ enum Field : std::int16_t {
   kNumberField = 1, kDateField, kSupplierField, kSupplierNameField, kTextField, kVatField, kAmountField,
   kCashBookEntryField, kPaidField, kModeField
 };
-
-// The cut-off below which an amount read back from its two-decimal field
-// counts as the one the screen showed.
-constexpr double kHalfCent = 0.004;
-
-double GrossFactor(const Real48& rate) { return rate.ToDouble() / 100 + 1; }
 
 // The entry mode, read from QD.PRM 229 at the first call of the screen.
 void SetEntryModeOnFirstCall() {
@@ -109,11 +100,7 @@ class InvoiceDialog {
   Real48 amount_;  // as shown and typed: gross or net
   // The stored amount as the screen showed it, so that a save without
   // changes keeps the stored net amount bit for bit.
-  bool openedKnown_ = false;
-  Real48 openedNet_;
-  double openedShown_ = 0;
-  Real48 openedRate_;
-  bool openedGross_ = false;
+  cashbookentry::ShownAmount shown_;
 };
 
 void InvoiceDialog::Bind() {
@@ -137,14 +124,8 @@ void InvoiceDialog::ShowStored() {
   const IncomingInvoiceRecord& invoice = Invoice();
   vatRate_ = invoice.Get(IncomingInvoiceRecord::kVatRate);
   cashBookEntry_ = invoice.Get(IncomingInvoiceRecord::kCashBookEntry);
-  const Real48 net = invoice.Get(IncomingInvoiceRecord::kAmount);
-  const bool gross = EntryIsGross();
-  amount_ = gross ? Real48::FromDouble(GrossFactor(vatRate_) * net.ToDouble()) : net;
-  openedKnown_ = true;
-  openedNet_ = net;
-  openedShown_ = tools::RoundToCents(amount_.ToDouble());
-  openedRate_ = vatRate_;
-  openedGross_ = gross;
+  shown_ = cashbookentry::ShownAmount(invoice.Get(IncomingInvoiceRecord::kAmount), vatRate_, !EntryIsGross());
+  amount_ = shown_.Shown();
 }
 
 // The supplier buffer: the supplier with that number, cleared when there
@@ -154,7 +135,7 @@ void InvoiceDialog::ReadSupplier(std::int32_t number) {
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
   records::SetSupplierKeyNumber(0);
-  if (!records::GetSupplierRecord(kGetEqual, supplier)) {
+  if (!records::GetSupplierRecord(records::kGetEqual, supplier)) {
     supplier.Clear();
     supplier.Set(SupplierRecord::kNumber, number);
   }
@@ -168,7 +149,7 @@ bool InvoiceDialog::TakeSupplier(std::int32_t number) {
   probe.Clear();
   probe.Set(SupplierRecord::kNumber, number);
   records::SetSupplierKeyNumber(0);
-  if (!records::GetSupplierRecord(kGetEqual, probe)) return false;
+  if (!records::GetSupplierRecord(records::kGetEqual, probe)) return false;
   Supplier() = probe;
   supplierNumber_ = number;
   return true;
@@ -193,18 +174,12 @@ bool InvoiceDialog::Open() {
   ReadSupplier(invoice.Get(IncomingInvoiceRecord::kSupplier));
   if (copy_) invoice.Set(IncomingInvoiceRecord::kCashBookEntry, 0);
   ShowStored();
-  if (IsNew() && !copy_) openedKnown_ = false;
+  if (IsNew() && !copy_) shown_ = cashbookentry::ShownAmount{};
   if (copy_) mask::WriteText(5, 68, 0, " Kopiert ");
   return true;
 }
 
-Real48 InvoiceDialog::NetAmount() const {
-  const bool gross = EntryIsGross();
-  if (openedKnown_ && gross == openedGross_ && vatRate_ == openedRate_ &&
-      std::fabs(amount_.ToDouble() - openedShown_) < kHalfCent)
-    return openedNet_;
-  return gross ? Real48::FromDouble(amount_.ToDouble() / GrossFactor(vatRate_)) : amount_;
-}
+Real48 InvoiceDialog::NetAmount() const { return shown_.NetToStore(amount_, vatRate_, !EntryIsGross()); }
 
 bool InvoiceDialog::IsProposalKey(mask::KeyCode k) const {
   return field_ == kTextField && (mask::AltKeyLetter(k) != 0 || k == key::kF7);
@@ -223,7 +198,7 @@ void InvoiceDialog::TakeProposal(mask::KeyCode k) {
   const char letterKey[] = {letter, ' '};
   proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
   records::SetBookingTextKeyNumber(0);
-  if (!records::GetBookingTextRecord(kGetEqual, proposal)) return;
+  if (!records::GetBookingTextRecord(records::kGetEqual, proposal)) return;
   Invoice().SetText(IncomingInvoiceRecord::kText, proposal.Text(BookingTextRecord::kText).substr(0, 40));
   static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
   mask::PendingKeys().assign(kContinue, sizeof kContinue);
@@ -281,7 +256,7 @@ void InvoiceDialog::StepSupplier(bool backward) {
   probe.Clear();
   probe.Set(SupplierRecord::kNumber, supplierNumber_);
   records::SetSupplierKeyNumber(0);
-  if (!records::GetSupplierRecord(backward ? kGetLess : kGetGreater, probe)) {
+  if (!records::GetSupplierRecord(backward ? records::kGetLess : records::kGetGreater, probe)) {
     mask::Beep(0);
     return;
   }

@@ -1,33 +1,26 @@
 #include "programs/incoming/incoming_program.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "platform/console/console.h"
-#include "platform/dos/process.h"
-#include "programs/display/console_text.h"
 #include "programs/incoming/entry_screen.h"
 #include "programs/incoming/incoming_state.h"
 #include "programs/incoming/invoice_list.h"
 #include "programs/incoming/invoice_print.h"
 #include "programs/incoming/range_delete.h"
 #include "programs/incoming/unpaid_totals.h"
-#include "shared/clock/screen_clock.h"
-#include "shared/helpwindow/help_window.h"
 #include "shared/listwindow/list_loop.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
+#include "shared/program/child_program.h"
+#include "shared/program/program.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 
 namespace programs::incoming {
 
@@ -35,10 +28,6 @@ namespace key = mask::key;
 
 namespace {
 
-constexpr std::int16_t kFrameMask = 11;
-constexpr std::int16_t kFileMessageMask = 6;
-constexpr int kClockRow = 1;
-constexpr int kClockColumn = 60;
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kIncomingInvoiceParameterBase;
@@ -55,36 +44,20 @@ void ReadProgramParameters() {
   SetEntryMode(EntryMode::kNotSet);
 }
 
-// The mask file's failure, written as a console program writes a line.
-void ReportMaskFile(std::int16_t result) {
-  static constexpr std::array<std::string_view, 4> kTexts = {
-      "ungen\x81gend HSP-Reserven", "Maskendatei nicht gefunden", "Maskendatei ist keine Torvan-Datei",
-      "Maskendatei fehlerhaft"};
-  const auto index = static_cast<std::size_t>(result - 1);
-  if (index < kTexts.size()) display::WriteConsoleText(std::string(kTexts[index]) + "\r\n");
-}
-
-struct RecordFile {
-  bool (*open)();
-  void (*close)();
-  std::string_view title;
-};
-constexpr std::array<RecordFile, 5> kRecordFiles = {{
+constexpr program::ProgramFile kFiles[] = {
     {records::OpenIncomingInvoiceFile, records::CloseIncomingInvoiceFile, "Eing.-Rechn."},
     {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
     {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
     {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
     {records::OpenCostTypeFile, records::CloseCostTypeFile, " Kostenarten"},
-}};
+};
+constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
 
-bool OpenRecordFiles() {
-  for (const RecordFile& file : kRecordFiles) {
-    if (file.open()) continue;
-    tools::ShowMessageMask(kFileMessageMask, file.title);
-    return false;
-  }
-  return true;
-}
+constexpr program::ProgramDescription kProgram{.maskFile = "QDMODER.MSK",
+                                               .parameterBase = kBase,
+                                               .files = kFiles,
+                                               .exitKeys = kExitKeys,
+                                               .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 // The rows again from row 1's invoice, the highlight on the same row.
 void RefillKeepingCursor() {
@@ -121,18 +94,6 @@ void NewInvoice(bool copy) {
   Incoming().copyNext = false;
 }
 
-// Alt-L: the supplier program, with the supplier file closed around it.
-void StartSupplierProgram() {
-  screenclock::StopClock();
-  mask::PushScreen();
-  records::CloseSupplierFile();
-  platform::console::HandScreenToChild();
-  tools::DiscardResult(static_cast<std::int16_t>(platform::dos::RunSiblingProgram("QDMODLI.EXE")));
-  tools::DiscardFlag(records::OpenSupplierFile());
-  mask::PopScreen();
-  screenclock::StartClock(kClockRow, kClockColumn);
-}
-
 // A screen saved around a function of the list.
 void Around(void (*run)()) {
   mask::PushScreen();
@@ -153,21 +114,34 @@ bool ListKey(mask::KeyCode k) {
     case key::kF10: NextLayout(); break;
     case kCtrlB: ShowListNet(false); break;
     case kCtrlN: ShowListNet(true); break;
-    case key::kAltL: StartSupplierProgram(); break;
+    case key::kAltL: tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile})); break;
     default: break;
   }
   return true;
 }
 
+// Start-up before the mask file: the buffers, the list and the program's
+// parameters.
+void Prepare() {
+  ResetIncomingState();
+  ClearIncomingInvoiceList();
+  ReadProgramParameters();
+}
+
+void ShowList() {
+  IncomingInvoiceListWindow().SetCursorRow(1);
+  BindIncomingInvoiceListLayout(Incoming().listLayout);
+}
+
+int RunList() {
+  ScrollIncomingInvoiceList(listwindow::kFromStart);
+  IncomingInvoiceListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
+  return program::kNormalExit;
+}
+
 }  // namespace
 
-void ShutDownIncomingInvoices() {
-  for (const RecordFile& file : kRecordFiles) file.close();
-  screenclock::StopClock();
-  mask::ShowMask(0);
-  mask::PopScreen();
-  mask::CloseMaskFile();
-}
+void ShutDownIncomingInvoices() { program::ShutDownProgram(kProgram); }
 
 void ResetIncomingInvoiceProgram() {
   ResetIncomingState();
@@ -175,39 +149,7 @@ void ResetIncomingInvoiceProgram() {
 }
 
 int RunIncomingInvoiceProgram() {
-  records::InitCostTypeUnit();
-  records::InitCashBookUnit();
-  records::InitBookingTextUnit();
-  records::InitSupplierUnit();
-  records::InitIncomingInvoiceUnit();
-  tools::ReadPrintSettings();
-  screenclock::InstallClockExit();
-
-  ResetIncomingState();
-  ClearIncomingInvoiceList();
-  ReadProgramParameters();
-
-  const std::int16_t opened = mask::OpenMaskFile("QDMODER.MSK");
-  if (opened != mask::kMaskFileOpened) {
-    ReportMaskFile(opened);
-    return 0;
-  }
-  mask::KeyHook() = helpwindow::HelpHotKey;
-  mask::ShowMask(kFrameMask);
-  IncomingInvoiceListWindow().SetCursorRow(1);
-  BindIncomingInvoiceListLayout(Incoming().listLayout);
-  screenclock::StartClock(kClockRow, kClockColumn);
-  tools::ShowCompanyName(0, 25);
-  if (!OpenRecordFiles()) {
-    ShutDownIncomingInvoices();
-    return 0;
-  }
-  mask::ExitKeys().set(kCtrlB);
-  mask::ExitKeys().set(kCtrlN);
-  ScrollIncomingInvoiceList(listwindow::kFromStart);
-  IncomingInvoiceListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
-  ShutDownIncomingInvoices();
-  return 0;
+  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
 }
 
 }  // namespace programs::incoming

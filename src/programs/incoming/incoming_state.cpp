@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "shared/cashbookentry/cash_book_entry.h"
+
 namespace programs::incoming {
 
 namespace {
@@ -53,7 +55,7 @@ bool EntryIsGross() { return Instance().entryMode == EntryMode::kGross; }
 
 double GrossOf(const records::IncomingInvoiceRecord& invoice) {
   using R = records::IncomingInvoiceRecord;
-  return (invoice.Value(R::kVatRate) / 100 + 1) * invoice.Value(R::kAmount);
+  return cashbookentry::GrossOf(invoice.Get(R::kAmount), invoice.Get(R::kVatRate)).ToDouble();
 }
 
 }  // namespace programs::incoming

@@ -10,6 +10,7 @@
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/text.h"
+#include "shared/records/record_operations.h"
 
 namespace programs::incoming {
 
@@ -19,7 +20,6 @@ using records::SupplierRecord;
 
 namespace {
 
-constexpr std::int16_t kGetEqual = 5;
 constexpr std::int16_t kFieldsPerRow = 6;
 
 template <std::size_t N>
@@ -127,7 +127,7 @@ bool SupplierNameAndTown(std::int32_t number, std::string_view separator, bool t
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
   text.clear();
-  if (!records::GetSupplierRecord(kGetEqual, supplier)) return false;
+  if (!records::GetSupplierRecord(records::kGetEqual, supplier)) return false;
   std::string name = supplier.Text(SupplierRecord::kName1);
   std::string town = supplier.Text(SupplierRecord::kTown);
   tools::TrimText(name);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/real48/real48.h"
 #include "shared/listwindow/list_window.h"

@@ -14,6 +14,7 @@
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
+#include "shared/records/record_operations.h"
 
 namespace programs::incoming {
 
@@ -29,8 +30,6 @@ constexpr std::int16_t kOutputAskMask = 7;
 constexpr std::int16_t kOutputErrorMask = 9;
 constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kPageLines = 58;
-constexpr std::int16_t kGetNext = 6;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
 constexpr std::size_t kLineWidth = 76;
 constexpr std::size_t kSumWidth = 12;
 
@@ -123,7 +122,7 @@ void PrintRange(tools::PrintPage& page) {
   records::SetIncomingInvoiceKeyNumber(0);
   records::SetSupplierKeyNumber(0);
   const auto inRange = [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.printTo); };
-  if (!ReadInvoice(kGetGreaterOrEqual, invoice) || !inRange()) {
+  if (!ReadInvoice(records::kGetGreaterOrEqual, invoice) || !inRange()) {
     tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
     return;
   }
@@ -132,7 +131,7 @@ void PrintRange(tools::PrintPage& page) {
   page.SetFoot([&](tools::PrintPage&) { print.Foot(); });
   tools::PrintRecords(
       page, kStopQuestion, 'J', [&] { print.Invoice(invoice); },
-      [&] { return ReadInvoice(kGetNext, invoice) && inRange(); });
+      [&] { return ReadInvoice(records::kGetNext, invoice) && inRange(); });
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/mask/mask.h"
-#include "shared/params/parameter_file.h"
-#include "shared/params/parameter_numbers.h"
-#include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/incoming_invoice_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/record_transaction.h"
 
 namespace programs::incoming {
@@ -28,39 +27,24 @@ constexpr std::int16_t kFailureMask = 19;
 constexpr std::int16_t kPickMask = 12;
 constexpr std::int16_t kPickHelpMask = 14;
 
-constexpr std::int16_t kGetEqual = 5;
-constexpr std::int16_t kGetGreater = 8;
-constexpr std::int16_t kGetLess = 10;
-constexpr std::int16_t kGetLast = 13;
 
 enum Field : std::int16_t { kEntryNumberField = 1, kCostTypeField, kCostTypeNameField, kPaymentKindField };
 
-// The number of a new cash-book entry: the highest + 1; in an empty file
-// the first number of QD.PRM 39, else 1.
-std::int32_t NextEntryNumber() {
-  CashBookRecord last;
-  last.Clear();
-  records::SetCashBookKeyNumber(0);
-  if (records::GetCashBookRecord(kGetLast, last)) return last.Get(CashBookRecord::kNumber) + 1;
-  std::int32_t first = 1;
-  if (!params::ReadParameter(params::kMainParameterFile, params::FirstEntryNumberParameter, first)) first = 1;
-  return first;
-}
-
-// The expense that pays the invoice, under number.
-void MakeExpense(const IncomingInvoiceRecord& invoice, std::int32_t number, const std::string& costType,
-                 char paymentKind, CashBookRecord& entry) {
-  entry.Clear();
-  entry.Set(CashBookRecord::kNumber, number);
-  entry.SetText(CashBookRecord::kDate, invoice.Text(IncomingInvoiceRecord::kDate));
-  entry.SetText(CashBookRecord::kKind, "A ");
-  entry.Set(CashBookRecord::kPartner, invoice.Get(IncomingInvoiceRecord::kSupplier));
-  entry.SetText(CashBookRecord::kInvoiceNumber, invoice.Text(IncomingInvoiceRecord::kNumber));
-  entry.SetText(CashBookRecord::kCostType, costType);
-  entry.SetText(CashBookRecord::kText, invoice.Text(IncomingInvoiceRecord::kText));
-  entry.Set(CashBookRecord::kVatRate, invoice.Get(IncomingInvoiceRecord::kVatRate));
-  entry.Set(CashBookRecord::kAmount, invoice.Get(IncomingInvoiceRecord::kAmount));
-  entry.SetText(CashBookRecord::kPaymentKind, std::string_view(&paymentKind, 1));
+// The expense that pays the invoice: its date (not today), number, text,
+// supplier, VAT rate and net amount.
+records::CashBookRecord MakeExpense(const IncomingInvoiceRecord& invoice, const std::string& costType,
+                                    char paymentKind) {
+  cashbookentry::CashBookEntry entry;
+  entry.kind = cashbookentry::EntryKind::kExpense;
+  entry.date = invoice.Text(IncomingInvoiceRecord::kDate);
+  entry.invoiceNumber = invoice.Text(IncomingInvoiceRecord::kNumber);
+  entry.text = invoice.Text(IncomingInvoiceRecord::kText);
+  entry.partner = invoice.Get(IncomingInvoiceRecord::kSupplier);
+  entry.vatRate = invoice.Get(IncomingInvoiceRecord::kVatRate);
+  entry.net = invoice.Get(IncomingInvoiceRecord::kAmount);
+  entry.costType = costType;
+  entry.paymentKind = paymentKind;
+  return cashbookentry::MakeCashBookRecord(entry);
 }
 
 class PaymentDialog {
@@ -97,31 +81,26 @@ bool PaymentDialog::FindCostType() {
   probe.Clear();
   probe.SetText(CostTypeRecord::kNumber, costType_.Text(CostTypeRecord::kNumber));
   records::SetCostTypeKeyNumber(0);
-  if (!records::GetCostTypeRecord(kGetEqual, probe)) return false;
+  if (!records::GetCostTypeRecord(records::kGetEqual, probe)) return false;
   ShowCostType(probe);
   return true;
 }
 
-// The expense cost type of QD.PRM 34 and the payment kind of QD.PRM 38;
-// K when that cannot be read.
+// The expense cost type of QD.PRM 34 and the payment kind of QD.PRM 38
+// (K when it cannot be read).
 void PaymentDialog::Defaults() {
-  number_ = NextEntryNumber();
+  number_ = cashbookentry::NextEntryNumber();
   costType_.Clear();
   std::fill(std::begin(name_), std::end(name_), ' ');
-  std::string text;
-  if (params::ReadParameter(params::kMainParameterFile, params::ExpenseCostTypeParameter, text)) {
-    costType_.SetText(CostTypeRecord::kNumber, text.substr(0, 4));
-    FindCostType();
-  }
-  paymentKind_[0] = 'K';
-  if (params::ReadParameter(params::kMainParameterFile, params::PaymentTypeParameter, text) && !text.empty())
-    paymentKind_[0] = text[0];
+  costType_.SetText(CostTypeRecord::kNumber, cashbookentry::DefaultCostType(cashbookentry::EntryKind::kExpense));
+  FindCostType();
+  paymentKind_[0] = cashbookentry::DefaultPaymentKind();
 }
 
 void PaymentDialog::StepCostType(bool backward) {
   CostTypeRecord probe = costType_;
   records::SetCostTypeKeyNumber(0);
-  if (!records::GetCostTypeRecord(backward ? kGetLess : kGetGreater, probe)) {
+  if (!records::GetCostTypeRecord(backward ? records::kGetLess : records::kGetGreater, probe)) {
     mask::Beep(0);
     return;
   }
@@ -186,11 +165,10 @@ bool Book(std::int32_t position, const std::string& costType, char paymentKind) 
   if (!records::GetIncomingInvoiceDirect(position, invoice) ||
       invoice.Get(IncomingInvoiceRecord::kCashBookEntry) != 0)
     return false;
-  const std::int32_t number = NextEntryNumber();
-  CashBookRecord entry;
-  MakeExpense(invoice, number, costType, paymentKind, entry);
-  if (!records::InsertCashBookRecord(entry)) return false;
-  invoice.Set(IncomingInvoiceRecord::kCashBookEntry, number);
+  CashBookRecord entry = MakeExpense(invoice, costType, paymentKind);
+  std::int32_t entryPosition = 0;
+  if (!cashbookentry::InsertCashBookEntry(entry, entryPosition)) return false;
+  invoice.Set(IncomingInvoiceRecord::kCashBookEntry, entry.Get(CashBookRecord::kNumber));
   invoice.SetText(IncomingInvoiceRecord::kPaid, "J");
   if (!records::UpdateIncomingInvoiceRecord(invoice)) return false;
   return transaction.Commit();

@@ -10,6 +10,7 @@
 #include "shared/tools/discard.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
+#include "shared/records/record_operations.h"
 
 namespace programs::incoming {
 
@@ -22,8 +23,6 @@ constexpr std::int16_t kRangeMask = 10;
 constexpr std::int16_t kConfirmQuestion = 15;
 constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kCountMask = 99;
-constexpr std::int16_t kGetNext = 6;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
 
 std::string_view Text(const DateText& date) { return std::string_view(date.data(), date.size()); }
 
@@ -58,12 +57,12 @@ bool DeleteInRange(std::int32_t& count) {
   invoice.Clear();
   invoice.SetText(IncomingInvoiceRecord::kDate, Text(s.deleteFrom));
   records::SetIncomingInvoiceKeyNumber(0);
-  bool found = ReadInvoice(kGetGreaterOrEqual, invoice);
+  bool found = ReadInvoice(records::kGetGreaterOrEqual, invoice);
   while (found && invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo)) {
     if (StopWanted()) return false;
     if (records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition())) ++count;
     mask::DisplayFields(0);
-    found = ReadInvoice(kGetNext, invoice);
+    found = ReadInvoice(records::kGetNext, invoice);
   }
   return true;
 }

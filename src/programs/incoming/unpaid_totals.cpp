@@ -5,6 +5,7 @@
 #include "programs/incoming/incoming_state.h"
 #include "programs/incoming/invoice_walk.h"
 #include "shared/mask/mask.h"
+#include "shared/records/record_operations.h"
 
 namespace programs::incoming {
 
@@ -14,8 +15,6 @@ using records::IncomingInvoiceRecord;
 
 namespace {
 constexpr std::int16_t kTotalsMask = 17;
-constexpr std::int16_t kGetFirst = 12;
-constexpr std::int16_t kGetNext = 6;
 }  // namespace
 
 void ShowUnpaidInvoiceTotals() {
@@ -29,7 +28,7 @@ void ShowUnpaidInvoiceTotals() {
   double net = 0, gross = 0;
   IncomingInvoiceRecord& invoice = Incoming().invoice;
   records::SetIncomingInvoiceKeyNumber(0);
-  for (bool found = ReadInvoice(kGetFirst, invoice); found; found = ReadInvoice(kGetNext, invoice)) {
+  for (bool found = ReadInvoice(records::kGetFirst, invoice); found; found = ReadInvoice(records::kGetNext, invoice)) {
     if (invoice.IsPaid()) continue;
     net += invoice.Value(IncomingInvoiceRecord::kAmount);
     gross += GrossOf(invoice);
