@@ -15,16 +15,18 @@ bool QuietFailure(records::RecordStatus status) {
 
 }  // namespace
 
-bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec) {
-  if (records::GetCashBookRecord(op, rec)) return true;
-  if (!QuietFailure(records::LastCashBookStatus())) records::ShowCashBookStatus();
+bool ReadInWalk(records::RecordFileUnit& unit, std::int16_t op, std::span<std::uint8_t> rec) {
+  if (unit.GetRecord(op, rec)) return true;
+  if (!QuietFailure(unit.LastStatus())) unit.ShowLastStatus();
   return false;
 }
 
+bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec) {
+  return ReadInWalk(records::CashBookUnit(), op, rec.bytes);
+}
+
 bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec) {
-  if (records::GetCostTypeRecord(op, rec)) return true;
-  if (!QuietFailure(records::LastCostTypeStatus())) records::ShowCostTypeStatus();
-  return false;
+  return ReadInWalk(records::CostTypeUnit(), op, rec.bytes);
 }
 
 bool CashBookWalkComplete() {

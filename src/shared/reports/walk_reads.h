@@ -5,10 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "shared/records/record_file_unit.h"
 #include "shared/records/shared_records.h"
 
 namespace reports {
+
+// A get in key order on any file's unit; false on any failure.
+bool ReadInWalk(records::RecordFileUnit& unit, std::int16_t op, std::span<std::uint8_t> rec);
 
 // False on any failure.
 bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec);
