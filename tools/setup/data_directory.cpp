@@ -122,7 +122,8 @@ bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ost
   if (!FillDemoData(options.dataSource / "demo", demo, counts, errors)) return false;
   report << "demo records: " << counts.costTypes << " cost types, " << counts.bookingTexts << " booking texts, "
          << counts.customers << " customers, " << counts.suppliers << " suppliers, " << counts.articles
-         << " articles, " << counts.cashBookEntries << " cash-book entries of " << demo.year << "\n";
+         << " articles, " << counts.cashBookEntries << " cash-book entries of " << demo.year << ", "
+         << counts.incomingInvoices << " incoming invoices\n";
   return true;
 }
 

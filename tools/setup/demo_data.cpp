@@ -8,6 +8,7 @@
 
 #include "platform/dos/clock.h"
 #include "shared/records/article_record.h"
+#include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_files.h"
 #include "shared/records/record_manager.h"
 #include "shared/records/shared_records.h"
@@ -131,7 +132,33 @@ bool ReadArticles(const fs::path& file, std::vector<Row<records::ArticleRecord>>
   });
 }
 
+// The open invoices: the day and month become a date of the demo year.
+bool ReadOpenInvoices(const fs::path& file, int year, std::vector<Row<records::IncomingInvoiceRecord>>& out,
+                      std::ostream& errors) {
+  using R = records::IncomingInvoiceRecord;
+  static constexpr TextColumn kTexts[] = {{0, R::kNumber}, {3, R::kText}};
+  return ReadRecords(file, 6, out, errors, [&](const DemoRow& row, R& rec) {
+    const std::string& day = row.cells[1];
+    std::int32_t supplier = 0;
+    std::int64_t rate = 0, net = 0;
+    if (day.size() != 5 || day[2] != '.') {
+      errors << row.where << ": a date TT.MM expected\n";
+      return false;
+    }
+    if (!PutTexts(rec, row, kTexts, errors) || !PositiveNumber(row, 2, supplier, errors) ||
+        !CentsCell(row, 4, rate, errors) || !CentsCell(row, 5, net, errors))
+      return false;
+    rec.SetText(R::kDate, std::to_string(year) + day.substr(3, 2) + day.substr(0, 2));
+    rec.Set(R::kSupplier, supplier);
+    rec.SetValue(R::kVatRate, static_cast<double>(rate) / 100.0);
+    rec.SetValue(R::kAmount, static_cast<double>(net) / 100.0);
+    rec.SetText(R::kPaid, "N");
+    return true;
+  });
+}
+
 struct DemoTables {
+  std::vector<Row<records::IncomingInvoiceRecord>> openInvoices;
   std::vector<Row<records::CostTypeRecord>> costTypes;
   std::vector<Row<records::BookingTextRecord>> bookingTexts;
   std::vector<Row<records::CustomerRecord>> customers;
@@ -140,8 +167,9 @@ struct DemoTables {
   std::vector<EntryPattern> patterns;
 };
 
-bool ReadTables(const fs::path& source, DemoTables& t, std::ostream& errors) {
-  return ReadCostTypes(source / "kostenarten.txt", t.costTypes, errors) &&
+bool ReadTables(const fs::path& source, int year, DemoTables& t, std::ostream& errors) {
+  return ReadOpenInvoices(source / "eingangsrechnungen.txt", year, t.openInvoices, errors) &&
+         ReadCostTypes(source / "kostenarten.txt", t.costTypes, errors) &&
          ReadBookingTexts(source / "buchungstexte.txt", t.bookingTexts, errors) &&
          ReadAddresses(source / "kunden.txt", t.customers, errors) &&
          ReadAddresses(source / "lieferanten.txt", t.suppliers, errors) &&
@@ -185,17 +213,24 @@ bool CheckPatterns(const DemoTables& t, std::ostream& errors) {
   return true;
 }
 
-// The suppliers that the articles name are in their table.
-bool CheckArticles(const DemoTables& t, std::ostream& errors) {
-  const std::vector<std::int32_t> suppliers = Numbers(t.suppliers);
-  for (const auto& a : t.articles) {
-    const std::int32_t supplier = a.rec.Get(records::ArticleRecord::kSupplier);
+// The suppliers that the articles and the open invoices name are in their
+// table.
+template <typename Record>
+bool CheckSuppliers(const std::vector<std::int32_t>& suppliers, const std::vector<Row<Record>>& rows,
+                    std::ostream& errors) {
+  for (const auto& r : rows) {
+    const std::int32_t supplier = r.rec.Get(Record::kSupplier);
     if (supplier != 0 && !Holds(suppliers, supplier)) {
-      errors << a.where << ": supplier " << supplier << " is not in the suppliers\n";
+      errors << r.where << ": supplier " << supplier << " is not in the suppliers\n";
       return false;
     }
   }
   return true;
+}
+
+bool CheckArticles(const DemoTables& t, std::ostream& errors) {
+  const std::vector<std::int32_t> suppliers = Numbers(t.suppliers);
+  return CheckSuppliers(suppliers, t.articles, errors) && CheckSuppliers(suppliers, t.openInvoices, errors);
 }
 
 // One record file opened through the record manager for inserts only.
@@ -250,8 +285,28 @@ bool InsertAll(FileWriter& file, std::vector<Row<Record>>& rows, std::size_t& co
   return true;
 }
 
+// The invoice a supplier's expense paid: its number, date, text and
+// amounts, marked paid with the entry's number.
+Row<records::IncomingInvoiceRecord> PaidInvoice(const records::CashBookRecord& entry, const std::string& where) {
+  using R = records::IncomingInvoiceRecord;
+  using E = records::CashBookRecord;
+  Row<R> invoice{R{}, where};
+  invoice.rec.Clear();
+  invoice.rec.SetText(R::kNumber, entry.Text(E::kInvoiceNumber));
+  invoice.rec.SetText(R::kDate, entry.Text(E::kDate));
+  invoice.rec.SetText(R::kText, entry.Text(E::kText));
+  invoice.rec.Set(R::kVatRate, entry.Get(E::kVatRate));
+  invoice.rec.Set(R::kAmount, entry.Get(E::kAmount));
+  invoice.rec.SetText(R::kPaid, "J");
+  invoice.rec.Set(R::kCashBookEntry, entry.Get(E::kNumber));
+  invoice.rec.Set(R::kSupplier, entry.Get(E::kPartner));
+  return invoice;
+}
+
+// The cash book of the plan; for the demo year (not for a cash book of a
+// given size) also the incoming invoices its payments to suppliers paid.
 bool InsertCashBook(FileWriter& file, const DemoTables& t, const DemoOptions& options, std::size_t& count,
-                    std::ostream& errors) {
+                    std::vector<Row<records::IncomingInvoiceRecord>>& paid, std::ostream& errors) {
   const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
   const CashBookPlan plan{options.year, options.cashBookEntries, kDemoSeed};
   const std::vector<DemoEntry> entries = PlanCashBook(t.patterns, plan, customers, suppliers);
@@ -261,6 +316,8 @@ bool InsertCashBook(FileWriter& file, const DemoTables& t, const DemoOptions& op
     MakeCashBookRecord(entry, static_cast<std::int32_t>(count + 1), invoices, rec);
     if (!file.Insert(rec, entry.pattern->where, errors)) return false;
     ++count;
+    if (options.cashBookEntries == 0 && entry.pattern->kind == "A " && entry.partner != 0)
+      paid.push_back(PaidInvoice(rec, entry.pattern->where));
   }
   return true;
 }
@@ -268,20 +325,24 @@ bool InsertCashBook(FileWriter& file, const DemoTables& t, const DemoOptions& op
 bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   FileWriter costTypes(records::kCostTypeFile), bookingTexts(records::kBookingTextFile),
       customers(records::kCustomerFile), suppliers(records::kSupplierFile), articles(records::kArticleFile),
-      cashBook(records::kCashBookFile);
-  for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook})
+      cashBook(records::kCashBookFile), incomingInvoices(records::kIncomingInvoiceFile);
+  for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook, &incomingInvoices})
     if (!f->Open(errors)) return false;
   if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
     errors << "the transaction does not begin (status " << status << ")\n";
     return false;
   }
   DemoCounts made;
+  std::vector<Row<records::IncomingInvoiceRecord>> invoices;
   const bool done = InsertAll(costTypes, t.costTypes, made.costTypes, errors) &&
                     InsertAll(bookingTexts, t.bookingTexts, made.bookingTexts, errors) &&
                     InsertAll(customers, t.customers, made.customers, errors) &&
                     InsertAll(suppliers, t.suppliers, made.suppliers, errors) &&
                     InsertAll(articles, t.articles, made.articles, errors) &&
-                    InsertCashBook(cashBook, t, options, made.cashBookEntries, errors);
+                    InsertCashBook(cashBook, t, options, made.cashBookEntries, invoices, errors) &&
+                    InsertAll(incomingInvoices, invoices, made.incomingInvoices, errors) &&
+                    (options.cashBookEntries != 0 ||
+                     InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors));
   if (!done) {
     records::AbortTransaction();
     return false;
@@ -300,7 +361,7 @@ int DefaultDemoYear() { return platform::dos::CurrentDateTime().year - 1; }
 
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
-  return ReadTables(demoSource, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
+  return ReadTables(demoSource, options.year, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
          InsertEverything(tables, options, counts, errors);
 }
 

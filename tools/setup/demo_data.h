@@ -1,5 +1,6 @@
 // The example company of a demo data directory: cost types, booking texts
-// A-Z, customers, suppliers, articles and a year of cash-book entries, read
+// A-Z, customers, suppliers, articles, a year of cash-book entries and the
+// incoming invoices of that year (the paid ones with their entries), read
 // from the text tables of data/demo/ and written into the empty record
 // files of the current directory in one transaction.
 #pragma once
@@ -16,7 +17,8 @@ struct DemoOptions {
 };
 
 struct DemoCounts {
-  std::size_t costTypes = 0, bookingTexts = 0, customers = 0, suppliers = 0, articles = 0, cashBookEntries = 0;
+  std::size_t costTypes = 0, bookingTexts = 0, customers = 0, suppliers = 0, articles = 0, cashBookEntries = 0,
+              incomingInvoices = 0;
 };
 
 // The year of the demo's cash book: the one before today's.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shared/cashbookentry/cash_book_entry.h"
+#include "shared/reports/walk_reads.h"
 
 namespace programs::incoming {
 
@@ -52,6 +53,10 @@ void SetEntryMode(EntryMode mode) {
 }
 
 bool EntryIsGross() { return Instance().entryMode == EntryMode::kGross; }
+
+bool ReadInvoice(std::int16_t op, records::IncomingInvoiceRecord& invoice) {
+  return reports::ReadInWalk(records::IncomingInvoiceUnit(), op, invoice.bytes);
+}
 
 double GrossOf(const records::IncomingInvoiceRecord& invoice) {
   using R = records::IncomingInvoiceRecord;

@@ -45,6 +45,10 @@ void SetListNet(bool net);
 void SetEntryMode(EntryMode mode);
 bool EntryIsGross();
 
+// One read of a walk over the invoices: false on any failure, and a
+// failure other than the end of the file shown in the status box.
+bool ReadInvoice(std::int16_t op, records::IncomingInvoiceRecord& invoice);
+
 // (rate / 100 + 1) x net, the gross amount of a net amount.
 double GrossOf(const records::IncomingInvoiceRecord& invoice);
 

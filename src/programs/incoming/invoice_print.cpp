@@ -7,14 +7,14 @@
 
 #include "programs/incoming/incoming_state.h"
 #include "programs/incoming/invoice_list.h"
-#include "programs/incoming/invoice_walk.h"
 #include "shared/mask/mask.h"
+#include "shared/records/incoming_invoice_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
-#include "shared/tools/list_output.h"
+#include "shared/reports/report_helpers.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
-#include "shared/records/record_operations.h"
 
 namespace programs::incoming {
 
@@ -26,9 +26,6 @@ using tools::FitTextRight;
 namespace {
 
 constexpr std::int16_t kPrintMask = 20;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
-constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kPageLines = 58;
 constexpr std::size_t kLineWidth = 76;
 constexpr std::size_t kSumWidth = 12;
@@ -46,13 +43,7 @@ bool AskRange() {
   mask::BindField(3, std::span<char>(&s.printSelection, 1));
   mask::SetFieldChars(3, mask::CharSetOf("ABO"));
   mask::DisplayFields(0);
-  std::int16_t field = 1;
-  for (;;) {
-    const mask::KeyCode k = mask::EditFields(field);
-    mask::ReadFields(0);
-    if (k == key::kEsc) return false;
-    if (k == key::kEnter) return true;
-  }
+  return reports::EditFieldsUntil(key::kEnter);
 }
 
 std::string SumText(double sum) { return tools::RealToText(sum, static_cast<int>(kSumWidth), 2); }
@@ -130,7 +121,7 @@ void PrintRange(tools::PrintPage& page) {
   page.SetHeader([&](tools::PrintPage&) { print.Header(); });
   page.SetFoot([&](tools::PrintPage&) { print.Foot(); });
   tools::PrintRecords(
-      page, kStopQuestion, 'J', [&] { print.Invoice(invoice); },
+      page, reports::kStopQuestionMask, 'J', [&] { print.Invoice(invoice); },
       [&] { return ReadInvoice(records::kGetNext, invoice) && inRange(); });
 }
 
@@ -138,13 +129,7 @@ void PrintRange(tools::PrintPage& page) {
 
 void PrintIncomingInvoiceList() {
   if (!AskRange()) return;
-  IncomingState& s = Incoming();
-  tools::ListOutput output;
-  if (tools::OpenListOutput(s.listOutputName, output, kOutputAskMask, kOutputErrorMask) != tools::kListOutputOpen)
-    return;
-  tools::PrintPage page(output, s.listOutputName, kPageLines);
-  page.Write(tools::PrinterInitString());
-  PrintRange(page);
+  reports::PrintToListOutput(Incoming().listOutputName, kPageLines, PrintRange);
 }
 
 }  // namespace programs::incoming

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "programs/incoming/incoming_state.h"
-#include "programs/incoming/invoice_walk.h"
 #include "shared/mask/mask.h"
+#include "shared/records/incoming_invoice_file.h"
+#include "shared/records/record_operations.h"
+#include "shared/reports/report_helpers.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
-#include "shared/records/record_operations.h"
 
 namespace programs::incoming {
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr std::int16_t kRangeMask = 10;
 constexpr std::int16_t kConfirmQuestion = 15;
-constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kCountMask = 99;
 
 std::string_view Text(const DateText& date) { return std::string_view(date.data(), date.size()); }
@@ -33,20 +33,7 @@ bool AskRange() {
   mask::BindField(1, std::span<char>(s.deleteFrom));
   mask::BindField(2, std::span<char>(s.deleteTo));
   mask::DisplayFields(0);
-  std::int16_t field = 1;
-  for (;;) {
-    const mask::KeyCode k = mask::EditFields(field);
-    mask::ReadFields(0);
-    if (k == key::kEsc) return false;
-    if (k == key::kEnter) return true;
-  }
-}
-
-bool StopWanted() {
-  mask::KeyCode k = 0;
-  if (!mask::PollKey(k) || k != key::kEsc) return false;
-  mask::FlushKeyboard();
-  return tools::AskYesNo(kStopQuestion, 'J');
+  return reports::EditFieldsUntil(key::kEnter);
 }
 
 // Deletes from the from date on until an invoice lies after the to date
@@ -59,7 +46,7 @@ bool DeleteInRange(std::int32_t& count) {
   records::SetIncomingInvoiceKeyNumber(0);
   bool found = ReadInvoice(records::kGetGreaterOrEqual, invoice);
   while (found && invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo)) {
-    if (StopWanted()) return false;
+    if (reports::StopConfirmed()) return false;
     if (records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition())) ++count;
     mask::DisplayFields(0);
     found = ReadInvoice(records::kGetNext, invoice);

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "programs/incoming/incoming_state.h"
-#include "programs/incoming/invoice_walk.h"
 #include "shared/mask/mask.h"
+#include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_operations.h"
 
 namespace programs::incoming {

@@ -20,6 +20,7 @@
 #include "platform/recordengine/recordengine.h"
 #include "shared/params/parameter_file.h"
 #include "shared/records/article_record.h"
+#include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_file_unit.h"
 #include "shared/records/shared_records.h"
 #include "support/temp_dir.h"
@@ -119,7 +120,8 @@ std::string DemoDirectoryTest::report_;
 
 TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
   const std::map<std::string, std::int32_t> designed = {{"QDKA.000", 35}, {"QDBT.000", 26}, {"QDKU.000", 36},
-                                                        {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 709}};
+                                                        {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 709},
+                                                        {"QDER.000", 199}};
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     RecordFileUnit unit(file);
     ASSERT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
@@ -128,6 +130,36 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
     unit.Reset();
   }
   EXPECT_NE(report_.find("709 cash-book entries of 2025"), std::string::npos) << report_;
+}
+
+// Every paid invoice names the expense that paid it, with the same date,
+// number, supplier and amounts; the open ones lie at the end of the year.
+TEST_F(DemoDirectoryTest, PaidIncomingInvoicesHaveTheirCashBookEntries) {
+  using I = records::IncomingInvoiceRecord;
+  using E = records::CashBookRecord;
+  std::map<std::int32_t, E> entries;
+  for (const E& e : AllRecords<E>(records::kCashBookFile)) entries[e.Get(E::kNumber)] = e;
+  int paid = 0, open = 0;
+  for (const I& invoice : AllRecords<I>(records::kIncomingInvoiceFile)) {
+    if (!invoice.IsPaid()) {
+      ++open;
+      EXPECT_EQ(invoice.Get(I::kCashBookEntry), 0);
+      EXPECT_EQ(invoice.Text(I::kDate).substr(0, 6), std::to_string(setup::DefaultDemoYear()) + "12");
+      continue;
+    }
+    ++paid;
+    const auto it = entries.find(invoice.Get(I::kCashBookEntry));
+    ASSERT_NE(it, entries.end()) << invoice.Text(I::kNumber);
+    const E& e = it->second;
+    EXPECT_EQ(e.Text(E::kKind), "A ");
+    EXPECT_EQ(e.Text(E::kDate), invoice.Text(I::kDate));
+    EXPECT_EQ(e.Text(E::kInvoiceNumber).substr(0, 14), invoice.Text(I::kNumber));
+    EXPECT_EQ(e.Get(E::kPartner), invoice.Get(I::kSupplier));
+    EXPECT_EQ(e.Value(E::kAmount), invoice.Value(I::kAmount));
+    EXPECT_EQ(e.Value(E::kVatRate), invoice.Value(I::kVatRate));
+  }
+  EXPECT_EQ(open, 7);
+  EXPECT_EQ(paid, 192);
 }
 
 TEST_F(DemoDirectoryTest, CashBookCoversTheYearInNumberAndDateOrder) {
