@@ -10,16 +10,17 @@
 #include "programs/cashbook/partner_programs.h"
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/cashbookentry/shown_amount.h"
+#include "shared/listwindow/booking_text_proposal.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
-#include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/date_time.h"
+#include "shared/tools/discard.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -29,7 +30,6 @@ namespace programs::cashbook {
 
 namespace key = mask::key;
 using platform::real48::Real48;
-using records::BookingTextRecord;
 using records::CashBookRecord;
 using records::CostTypeRecord;
 using records::CustomerRecord;
@@ -270,26 +270,11 @@ void EntryDialog::DeriveKind() {
 }
 
 bool EntryDialog::IsProposalKey(mask::KeyCode k) const {
-  return field == kTextField && (mask::AltKeyLetter(k) != 0 || k == key::kF7);
+  return field == kTextField && listwindow::IsProposalKey(k);
 }
 
 void EntryDialog::TakeProposal(mask::KeyCode k) {
-  BookingTextRecord proposal;
-  proposal.Clear();
-  char letter = mask::AltKeyLetter(k);
-  if (k == key::kF7 && listwindow::ShowBookingTextPickList(kPickMask, kPickHelpMask, proposal))
-    letter = static_cast<char>(proposal.bytes[0]);
-  if (letter == 0) return;
-  proposal.Clear();
-  const char letterKey[] = {letter, ' '};
-  proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
-  records::SetBookingTextKeyNumber(0);
-  if (!records::GetBookingTextRecord(kGetEqual, proposal)) return;
-  entry.SetText(CashBookRecord::kText, proposal.Text(BookingTextRecord::kText).substr(0, 40));
-  // The field goes on with the cursor behind the text and one blank.
-  static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
-  mask::PendingKeys().assign(kContinue, sizeof kContinue);
-  mask::DisplayFields(0);
+  tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask, entry.Area(CashBookRecord::kText)));
 }
 
 // From a blank number PgUp goes to the last cost type, PgDn to the first.

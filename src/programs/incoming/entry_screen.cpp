@@ -8,11 +8,11 @@
 #include "programs/incoming/invoice_list.h"
 #include "programs/incoming/payment.h"
 #include "shared/cashbookentry/shown_amount.h"
+#include "shared/listwindow/booking_text_proposal.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
-#include "shared/records/booking_text_file.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
@@ -25,7 +25,6 @@ namespace programs::incoming {
 
 namespace key = mask::key;
 using platform::real48::Real48;
-using records::BookingTextRecord;
 using records::IncomingInvoiceRecord;
 using records::SupplierRecord;
 
@@ -182,27 +181,12 @@ bool InvoiceDialog::Open() {
 Real48 InvoiceDialog::NetAmount() const { return shown_.NetToStore(amount_, vatRate_, !EntryIsGross()); }
 
 bool InvoiceDialog::IsProposalKey(mask::KeyCode k) const {
-  return field_ == kTextField && (mask::AltKeyLetter(k) != 0 || k == key::kF7);
+  return field_ == kTextField && listwindow::IsProposalKey(k);
 }
 
-// Alt-letter or F7 in the text: the booking-text proposal of that letter,
-// its first 40 characters, the cursor behind them and one blank.
 void InvoiceDialog::TakeProposal(mask::KeyCode k) {
-  BookingTextRecord proposal;
-  proposal.Clear();
-  char letter = mask::AltKeyLetter(k);
-  if (k == key::kF7 && listwindow::ShowBookingTextPickList(kPickMask, kPickHelpMask, proposal))
-    letter = static_cast<char>(proposal.bytes[0]);
-  if (letter == 0) return;
-  proposal.Clear();
-  const char letterKey[] = {letter, ' '};
-  proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
-  records::SetBookingTextKeyNumber(0);
-  if (!records::GetBookingTextRecord(records::kGetEqual, proposal)) return;
-  Invoice().SetText(IncomingInvoiceRecord::kText, proposal.Text(BookingTextRecord::kText).substr(0, 40));
-  static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
-  mask::PendingKeys().assign(kContinue, sizeof kContinue);
-  mask::DisplayFields(0);
+  tools::DiscardFlag(
+      listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask, Invoice().Area(IncomingInvoiceRecord::kText)));
 }
 
 void InvoiceDialog::MoveDown() {

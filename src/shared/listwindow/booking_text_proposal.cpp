@@ -1,0 +1,40 @@
+#include "shared/listwindow/booking_text_proposal.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "shared/listwindow/pick_list.h"
+#include "shared/mask/mask.h"
+#include "shared/records/booking_text_file.h"
+#include "shared/records/record_operations.h"
+
+namespace listwindow {
+
+namespace key = mask::key;
+using records::BookingTextRecord;
+
+bool IsProposalKey(mask::KeyCode k) { return mask::AltKeyLetter(k) != 0 || k == key::kF7; }
+
+bool TakeBookingTextProposal(mask::KeyCode k, std::int16_t pickMask, std::int16_t helpMask, std::span<std::uint8_t> text) {
+  BookingTextRecord proposal;
+  proposal.Clear();
+  char letter = mask::AltKeyLetter(k);
+  if (k == key::kF7 && ShowBookingTextPickList(pickMask, helpMask, proposal))
+    letter = static_cast<char>(proposal.bytes[0]);
+  if (letter == 0) return false;
+  proposal.Clear();
+  const char letterKey[] = {letter, ' '};
+  proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
+  records::SetBookingTextKeyNumber(0);
+  if (!records::GetBookingTextRecord(records::kGetEqual, proposal)) return false;
+  const std::string chosen = proposal.Text(BookingTextRecord::kText);
+  std::fill(text.begin(), text.end(), std::uint8_t{' '});
+  std::copy_n(chosen.begin(), std::min(chosen.size(), text.size()), text.begin());
+  static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
+  mask::PendingKeys().assign(kContinue, sizeof kContinue);
+  mask::DisplayFields(0);
+  return true;
+}
+
+}  // namespace listwindow
