@@ -41,10 +41,9 @@ ListState CurrentListState() {
 }
 
 void WaitForKey(std::int16_t maskNumber) {
-  mask::PushScreen();
+  const mask::SavedScreen saved;
   mask::ShowMask(maskNumber);
   mask::GetKey();
-  mask::PopScreen();
 }
 
 // The list comes back filled from the entry at pos, its row marked.
@@ -85,11 +84,11 @@ void RunItem(std::int16_t item) {
         trialbalance::ShowTrialBalanceList(kTrialBalanceListMask, list.net, *list.outputName);
       break;
     case 7: PrintAccountSheets(list); break;
-    case 8:
-      mask::PushScreen();
+    case 8: {
+      const mask::SavedScreen saved;
       ShowPaymentTypeTotals();
-      mask::PopScreen();
       return;
+    }
     case 9:
     case 10:
       if (list.sortKey != kKeyNumber && list.sortKey != kKeyDate) {

@@ -27,20 +27,17 @@ class KeptKeyNumber {
 };
 
 void RunEntryScreen(const EntryScreen& entryScreen, std::int32_t& position, std::int16_t row) {
-  mask::PushScreen();
+  const mask::SavedScreen saved;
   entryScreen(position, row);
-  mask::PopScreen();
 }
 
 }  // namespace
 
 mask::KeyCode EmptyListPrompt(std::int16_t emptyListMask) {
-  mask::PushScreen();
+  const mask::SavedScreen saved;
   mask::ShowMask(emptyListMask);
   mask::Beep(0);
-  const mask::KeyCode k = mask::GetKey();
-  mask::PopScreen();
-  return k;
+  return mask::GetKey();
 }
 
 void EditRowEntry(RowWindow& window, const EntryScreen& entryScreen) {

@@ -205,12 +205,10 @@ bool ShowPickList(records::RecordFileUnit& unit, const PickListKind& kind, std::
                   std::int16_t helpMask, std::span<std::uint8_t> rec) {
   if (rec.size() != static_cast<std::size_t>(unit.RecordLength())) return false;
   ListKey listKey(unit, kind.keyParameter);
-  mask::PushScreen();
+  const mask::SavedScreen saved;
   PickDialog dialog(unit, kind, rec);
   dialog.Open(mask);
-  const bool picked = dialog.Run(helpMask, rec);
-  mask::PopScreen();
-  return picked;
+  return dialog.Run(helpMask, rec);
 }
 
 bool ShowBookingTextPickList(std::int16_t mask, std::int16_t helpMask, records::BookingTextRecord& rec) {

@@ -22,7 +22,7 @@ inline constexpr std::int16_t kMaskFileDamaged = 4;   // directory chain or entr
 // directory describes masks that cannot be shown safely (mask count below
 // 1, a field count outside 0..128, a window off the 80x25 screen) is
 // reported as damaged.
-std::int16_t OpenMaskFile(std::string_view fileName);
+[[nodiscard]] std::int16_t OpenMaskFile(std::string_view fileName);
 // Finds fileName in the current directory or in a directory of the
 // environment variable and opens it as the mask file.
 bool SearchMaskFile(std::string_view fileName, const char* environmentVariable);

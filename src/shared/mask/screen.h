@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,29 @@ void PushScreen();
 // Restores and drops the newest frame; with none, only sets the normal
 // cursor at 0,0.
 void PopScreen();
+
+// The screen saved for as long as the guard lives: a function that opens a
+// window over the screen holds one, and the screen comes back on every
+// return. A run stopped by an exception (a test's key script that ends)
+// leaves the screen as it stands, to be read back.
+class SavedScreen {
+ public:
+  SavedScreen() : exceptions_(std::uncaught_exceptions()) { PushScreen(); }
+  ~SavedScreen() {
+    if (std::uncaught_exceptions() == exceptions_) PopScreen();
+  }
+  SavedScreen(const SavedScreen&) = delete;
+  SavedScreen& operator=(const SavedScreen&) = delete;
+
+  // Shows the saved screen again and keeps it saved (a message over the
+  // caller's screen instead of the window).
+  void ShowAgain() {
+    PopScreen();
+    PushScreen();
+  }
+
+ private:
+  int exceptions_;
+};
 
 }  // namespace mask

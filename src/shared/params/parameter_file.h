@@ -45,22 +45,22 @@ std::optional<std::filesystem::path> FindParameterFile(std::string_view fileName
 //  - int16/int32: integer types; text types whose text is an integer that fits.
 //  - double, Real48: the real type, integer types, and text types holding a
 //    number (for Real48 one within its range).
-bool ReadParameter(std::string_view fileName, int number, std::string& value);
-bool ReadParameter(std::string_view fileName, int number, std::span<char> field);
-bool ReadParameter(std::string_view fileName, int number, std::int16_t& value);
-bool ReadParameter(std::string_view fileName, int number, std::int32_t& value);
-bool ReadParameter(std::string_view fileName, int number, double& value);
-bool ReadParameter(std::string_view fileName, int number, platform::real48::Real48& value);
+[[nodiscard]] bool ReadParameter(std::string_view fileName, int number, std::string& value);
+[[nodiscard]] bool ReadParameter(std::string_view fileName, int number, std::span<char> field);
+[[nodiscard]] bool ReadParameter(std::string_view fileName, int number, std::int16_t& value);
+[[nodiscard]] bool ReadParameter(std::string_view fileName, int number, std::int32_t& value);
+[[nodiscard]] bool ReadParameter(std::string_view fileName, int number, double& value);
+[[nodiscard]] bool ReadParameter(std::string_view fileName, int number, platform::real48::Real48& value);
 
 // Stores the value as the text of an existing parameter, converted by its
 // ValueType (only Value changes; a text is cut to 30 characters). False when
 // the record is missing, the value does not fit the type (see
 // StoredTextFromString and its siblings) or the write fails; the file is
 // then unchanged. Dates and times are given in the caller's order.
-bool WriteParameter(std::string_view fileName, int number, std::string_view value);
-bool WriteParameter(std::string_view fileName, int number, std::int32_t value);
-bool WriteParameter(std::string_view fileName, int number, double value);
-bool WriteParameter(std::string_view fileName, int number, const platform::real48::Real48& value);
+[[nodiscard]] bool WriteParameter(std::string_view fileName, int number, std::string_view value);
+[[nodiscard]] bool WriteParameter(std::string_view fileName, int number, std::int32_t value);
+[[nodiscard]] bool WriteParameter(std::string_view fileName, int number, double value);
+[[nodiscard]] bool WriteParameter(std::string_view fileName, int number, const platform::real48::Real48& value);
 
 // The I/O status of the module's last file operation (0 = ok).
 int LastParameterIoStatus();

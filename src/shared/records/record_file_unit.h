@@ -32,17 +32,17 @@ class RecordFileUnit {
   // the record length and keys of its description (else it is closed
   // again with 28, 26 or 27). Files that say so show message mask 6 with
   // their name when it does not open.
-  bool OpenFile();
+  [[nodiscard]] bool OpenFile();
   // Closes; the status is kept, not shown.
   void CloseFile();
   // Copies the current key's fields from rec into that key's buffer.
   void SetKey(std::span<const std::uint8_t> rec);
   // A get in key order into rec (5 and 8-11 take the search value from
   // rec). Only true or false: see LastStatus and IsAtEnd.
-  bool GetRecord(std::int16_t op, std::span<std::uint8_t> rec);
+  [[nodiscard]] bool GetRecord(std::int16_t op, std::span<std::uint8_t> rec);
   // The record at pos under the current key; rec is left alone on failure,
   // which shows the status box.
-  bool GetDirect(std::int32_t pos, std::span<std::uint8_t> rec);
+  [[nodiscard]] bool GetDirect(std::int32_t pos, std::span<std::uint8_t> rec);
   // The position of the current record, kept as the stored position; 0 with
   // the status box on failure.
   std::int32_t GetPosition();
@@ -50,15 +50,15 @@ class RecordFileUnit {
   bool IsAtEnd() const { return lastStatus_ == kStatusEndOfFile; }
   // Insert and update show the status box on failure; the update works on
   // a copy, so rec is never changed.
-  bool InsertRecord(std::span<std::uint8_t> rec);
-  bool UpdateRecord(std::span<const std::uint8_t> rec);
+  [[nodiscard]] bool InsertRecord(std::span<std::uint8_t> rec);
+  [[nodiscard]] bool UpdateRecord(std::span<const std::uint8_t> rec);
   // Reads the record at pos (making it current) and deletes only what it
   // read; what else it shows follows the file's DeleteRule. True when
   // deleted. The stored position becomes 0.
-  bool DeleteRecord(std::int32_t pos);
+  [[nodiscard]] bool DeleteRecord(std::int32_t pos);
   // Deletes the current record, with the status box on failure (files of
   // variable length, whose delete takes no position).
-  bool DeleteCurrentRecord();
+  [[nodiscard]] bool DeleteCurrentRecord();
   // Makes key k the access path, staying on the current record; a k that
   // is not one of the file's keys changes nothing and leaves status 6.
   void SetKeyNumber(std::int16_t k);

@@ -20,20 +20,20 @@
   static_assert(RecordType::kLength == static_cast<std::size_t>(Description.recordLength),          \
                 "record and file differ in length");                                                \
   RecordFileUnit& Role##Unit();                                                                     \
-  inline bool Open##Role##File() { return Role##Unit().OpenFile(); }                                \
+  [[nodiscard]] inline bool Open##Role##File() { return Role##Unit().OpenFile(); }                                \
   inline void Close##Role##File() { Role##Unit().CloseFile(); }                                     \
   inline void Set##Role##Key(const RecordType& rec) { Role##Unit().SetKey(rec.bytes); }             \
-  inline bool Get##Role##Record(std::int16_t op, RecordType& rec) {                                 \
+  [[nodiscard]] inline bool Get##Role##Record(std::int16_t op, RecordType& rec) {                                 \
     return Role##Unit().GetRecord(op, rec.bytes);                                                   \
   }                                                                                                 \
-  inline bool Get##Role##Direct(std::int32_t pos, RecordType& rec) {                                \
+  [[nodiscard]] inline bool Get##Role##Direct(std::int32_t pos, RecordType& rec) {                                \
     return Role##Unit().GetDirect(pos, rec.bytes);                                                  \
   }                                                                                                 \
   inline std::int32_t Get##Role##Position() { return Role##Unit().GetPosition(); }                  \
   inline bool Is##Role##AtEnd() { return Role##Unit().IsAtEnd(); }                                  \
-  inline bool Insert##Role##Record(RecordType& rec) { return Role##Unit().InsertRecord(rec.bytes); } \
-  inline bool Update##Role##Record(RecordType rec) { return Role##Unit().UpdateRecord(rec.bytes); } \
-  inline bool Delete##Role##Record(std::int32_t pos) { return Role##Unit().DeleteRecord(pos); }     \
+  [[nodiscard]] inline bool Insert##Role##Record(RecordType& rec) { return Role##Unit().InsertRecord(rec.bytes); } \
+  [[nodiscard]] inline bool Update##Role##Record(RecordType rec) { return Role##Unit().UpdateRecord(rec.bytes); } \
+  [[nodiscard]] inline bool Delete##Role##Record(std::int32_t pos) { return Role##Unit().DeleteRecord(pos); }     \
   inline void Clear##Role##Record(RecordType& rec) { rec.Clear(); }                                 \
   inline void Set##Role##KeyNumber(std::int16_t k) { Role##Unit().SetKeyNumber(k); }                \
   inline std::int32_t Count##Role##Records() { return Role##Unit().CountRecords(); }                \

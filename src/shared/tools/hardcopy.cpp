@@ -39,9 +39,8 @@ std::string RowText(int row, int col1, int col2) {
 void ShowHardcopyError(std::int16_t errMask) {
   mask::Beep(0);
   if (errMask <= 0) return;
-  mask::PushScreen();
+  const mask::SavedScreen saved;
   internal::WaitOnErrorMask(errMask);
-  mask::PopScreen();
 }
 
 bool OpenHardcopy(ListOutput& output, const std::string& name) {
@@ -57,9 +56,11 @@ void HardcopyScreenArea(std::int16_t blankLines, std::int16_t leftMargin, std::i
                         std::string_view trailer) {
   internal::PopupShadowSwitch shadow;
   if (askMask > 0) {
-    mask::PushScreen();
-    const bool named = internal::AskOutputName(name, askMask, true);
-    mask::PopScreen();
+    bool named = false;
+    {
+      const mask::SavedScreen saved;
+      named = internal::AskOutputName(name, askMask, true);
+    }
     if (!named) return;
   }
   ListOutput output;

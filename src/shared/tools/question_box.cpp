@@ -9,6 +9,7 @@
 #include "shared/mask/keys.h"
 #include "shared/mask/screen.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/text.h"
 
 namespace tools {
 
@@ -34,7 +35,7 @@ bool SwitchesChoice(mask::KeyCode key) {
 bool AskYesNo(std::int16_t maskNumber, char defaultAnswer) {
   std::array<char, 4> yes = {' ', 'J', 'a', ' '};
   std::array<char, 4> no = {'N', 'e', 'i', 'n'};
-  mask::PushScreen();
+  const mask::SavedScreen saved;
   mask::ShowMask(maskNumber);
   mask::BindField(kYesField, yes);
   mask::BindField(kNoField, no);
@@ -54,22 +55,19 @@ bool AskYesNo(std::int16_t maskNumber, char defaultAnswer) {
     else if (key == 'N' || key == 'n') selected = kNoField;
     else selected = field;
   }
-  mask::PopScreen();
   return answer;
 }
 
 void ShowMessageMask(std::int16_t maskNumber, std::string_view text) {
   std::array<char, kMessageLength> copy{};
-  copy.fill(' ');
-  std::copy_n(text.begin(), std::min(text.size(), copy.size()), copy.begin());
-  mask::PushScreen();
+  CopyPadded(copy, text);
+  const mask::SavedScreen saved;
   mask::ShowMask(maskNumber);
   mask::BindField(1, copy);
   mask::DisplayFields(1);
   mask::Beep(0);
   mask::FlushKeyboard();
   DiscardResult(mask::GetKey());
-  mask::PopScreen();
 }
 
 }  // namespace tools

@@ -11,7 +11,7 @@ namespace tools {
 // Question mask `mask` with " Ja " in field 1 and "Nein" in field 2; the
 // selection starts on " Ja " for defaultAnswer 'J', else on "Nein". True
 // only when " Ja " is confirmed with Enter; Esc answers false.
-bool AskYesNo(std::int16_t mask, char defaultAnswer);
+[[nodiscard]] bool AskYesNo(std::int16_t mask, char defaultAnswer);
 
 // Message mask `mask` with the first 12 characters of text (blank-padded)
 // in field 1, a beep, and one key after whatever was typed ahead is dropped.

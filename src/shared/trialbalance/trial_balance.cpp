@@ -9,12 +9,13 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
-#include "shared/records/record_operations.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/write_batch.h"
 #include "shared/reports/entry_values.h"
 #include "shared/reports/report_helpers.h"
 #include "shared/reports/walk_reads.h"
+#include "shared/tools/discard.h"
 #include "shared/tools/walk_progress.h"
 
 namespace trialbalance {
@@ -86,7 +87,8 @@ void StoreSums(const std::string& number, double income, double expense) {
   if (ct.Value(CostTypeRecord::kIncomeSum) == income && ct.Value(CostTypeRecord::kExpenseSum) == expense) return;
   ct.SetValue(CostTypeRecord::kIncomeSum, income);
   ct.SetValue(CostTypeRecord::kExpenseSum, expense);
-  records::UpdateCostTypeRecord(ct);
+  // A failed update has shown the status box; the other sums go on.
+  tools::DiscardFlag(records::UpdateCostTypeRecord(ct));
 }
 
 // A cost-type number's four bytes as one value, for the lookup while summing.

@@ -88,9 +88,8 @@ class TrialBalanceWindow {
   listwindow::RowWindow window_;
 };
 
-void ShowEmptyList() {
-  mask::PopScreen();
-  mask::PushScreen();
+void ShowEmptyList(mask::SavedScreen& saved) {
+  saved.ShowAgain();
   mask::ShowMask(kEmptyListMask);
   mask::Beep(0);
   mask::GetKey();
@@ -99,7 +98,7 @@ void ShowEmptyList() {
 }  // namespace
 
 void ShowTrialBalanceList(std::int16_t maskNumber, bool net, std::string& outputName) {
-  mask::PushScreen();
+  mask::SavedScreen saved;
   mask::ShowMask(maskNumber);
   TrialBalanceWindow list(net);
   list.Bind();
@@ -108,19 +107,17 @@ void ShowTrialBalanceList(std::int16_t maskNumber, bool net, std::string& output
   for (;;) {
     window.DisplayRows();
     if (window.RowCount() == 0) {
-      ShowEmptyList();
+      ShowEmptyList(saved);
       break;
     }
     const mask::KeyCode key = window.SelectRow();
     if (window.Navigate(key)) continue;
     if (key == mask::key::kEsc) break;
     if (key == mask::key::kF5) {
-      mask::PushScreen();
+      const mask::SavedScreen printing;
       PrintTrialBalance(true, net, outputName);
-      mask::PopScreen();
     }
   }
-  mask::PopScreen();
 }
 
 }  // namespace trialbalance

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                       position = records::GetBookingTextPosition();
                   }, false);
                 } else if (k == key::kF8 && list.RowCount() > 0) {
-                  records::DeleteBookingTextRecord(list.RowAt(list.CursorRow()).position);
+                  static_cast<void>(records::DeleteBookingTextRecord(list.RowAt(list.CursorRow()).position));
                   list.ScrollList(listwindow::kFromStart);
                 }
                 return true;

@@ -76,7 +76,7 @@ TEST_F(QuestionBoxTest, AnswersByTheSelectionConfirmedWithEnter) {
 
 TEST_F(QuestionBoxTest, ShowsBothChoicesInTheQuestionMask) {
   headless::SetScript("Idle Esc");
-  tools::AskYesNo(8, 'J');
+  EXPECT_FALSE(tools::AskYesNo(8, 'J'));
   ASSERT_EQ(seen.size(), 25u);
   EXPECT_NE(seen[11].find("Datensatz l\x94schen?"), std::string::npos);
   EXPECT_EQ(seen[14].substr(29, 4), " Ja ");

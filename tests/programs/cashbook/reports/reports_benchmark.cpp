@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <cmath>
 #include <map>
@@ -60,15 +61,14 @@ void MakeCashBook() {
   Dir().Enter();
   for (const records::RecordFileDescription* file : {&records::kCashBookFile, &records::kCostTypeFile})
     platform::recordengine::CreateRecordFile(records::TrimmedFileName(*file), records::DefinitionText(*file));
-  records::OpenCashBookFile();
-  records::OpenCostTypeFile();
+  if (!records::OpenCashBookFile() || !records::OpenCostTypeFile()) std::abort();
   records::BeginTransaction();
   for (const char* number : kCostTypes) {
     records::CostTypeRecord ct;
     ct.Clear();
     ct.SetText(records::CostTypeRecord::kNumber, number);
     ct.SetText(records::CostTypeRecord::kName, "Kostenart");
-    records::InsertCostTypeRecord(ct);
+    if (!records::InsertCostTypeRecord(ct)) std::abort();
   }
   CashBookRecord rec;
   for (int i = 0; i < kEntries; ++i) {
@@ -83,7 +83,7 @@ void MakeCashBook() {
     rec.SetValue(CashBookRecord::kVatRate, kRates[static_cast<std::size_t>(i / 7) % kRates.size()]);
     rec.SetValue(CashBookRecord::kAmount, (i % 10000) / 100.0);
     rec.SetText(CashBookRecord::kPaymentKind, "K");
-    records::InsertCashBookRecord(rec);
+    if (!records::InsertCashBookRecord(rec)) std::abort();
   }
   records::EndTransaction();
 }
