@@ -302,7 +302,7 @@ bool RunHeadless(const std::string& script) {
 std::int32_t CountEntries() {
   records::ResetCashBookUnit();
   platform::recordengine::ResetRecordEngine();
-  records::OpenCashBookFile();
+  if (!records::OpenCashBookFile()) return -1;
   const std::int32_t count = records::CountCashBookRecords();
   records::CloseCashBookFile();
   return count;
@@ -356,7 +356,10 @@ void BM_DeletesInOneTransaction(benchmark::State& state) {
     const std::int32_t before = CountEntries();
     records::ResetCashBookUnit();
     platform::recordengine::ResetRecordEngine();
-    records::OpenCashBookFile();
+    if (!records::OpenCashBookFile()) {
+      state.SkipWithError("QDKB.000 did not open");
+      break;
+    }
     records::SetCashBookKeyNumber(0);
     const auto start = Clock::now();
     records::CashBookRecord rec;
@@ -365,7 +368,7 @@ void BM_DeletesInOneTransaction(benchmark::State& state) {
     records::BeginTransaction();
     bool found = records::GetCashBookRecord(platform::recordengine::kOpGetGreaterOrEqual, rec);
     while (found && rec.Get(records::CashBookRecord::kNumber) < from + kDeletes) {
-      records::DeleteCashBookRecord(records::GetCashBookPosition());
+      if (!records::DeleteCashBookRecord(records::GetCashBookPosition())) break;
       found = records::GetCashBookRecord(platform::recordengine::kOpGetNext, rec);
     }
     records::EndTransaction();
