@@ -13,7 +13,7 @@
 namespace mask {
 namespace {
 
-constexpr std::int16_t kEditStartError = 3, kSelectStartError = 4;
+constexpr std::int16_t kEditStartError = 3, kSelectStartError = 4, kNoInputFieldError = 7;
 
 bool IsInput(const MaskField& f) { return TestFlags(f.def.flags, format::kFlagInput); }
 
@@ -41,6 +41,20 @@ std::int16_t NextField(std::int16_t current, bool back, bool forward) {
 
 bool StartInRange(std::int16_t number) { return number >= 1 && number <= GetFieldCount(); }
 
+bool HasInputField() {
+  for (std::int16_t n = 1; n <= GetFieldCount(); ++n)
+    if (const MaskField* f = FieldAt(n); f != nullptr && IsInput(*f) && f->def.length > 0) return true;
+  return false;
+}
+
+// A mask without input fields (a damaged one) would let every loop around
+// the field loop turn without waiting: after the pass over its fields,
+// TM0007 and one key read, which goes back to the caller, so Esc leaves.
+KeyCode NoInputField() {
+  ShowMaskError(kNoInputFieldError);
+  return GetKey();
+}
+
 }  // namespace
 
 KeyCode EditFields(std::int16_t& fieldNumber) {
@@ -48,6 +62,7 @@ KeyCode EditFields(std::int16_t& fieldNumber) {
     ShowMaskError(kEditStartError);
     return key::kEsc;
   }
+  const bool noInput = !HasInputField();
   KeyCode key = key::kDown;
   std::int16_t current = fieldNumber;
   while (current != 0) {
@@ -67,7 +82,7 @@ KeyCode EditFields(std::int16_t& fieldNumber) {
     current = end ? 0 : next;
   }
   HideCursor();
-  return key;
+  return noInput ? NoInputField() : key;
 }
 
 KeyCode SelectField(std::int16_t& fieldNumber) {
@@ -77,6 +92,7 @@ KeyCode SelectField(std::int16_t& fieldNumber) {
     ShowMaskError(kSelectStartError);
     return key::kEsc;
   }
+  const bool noInput = !HasInputField();
   KeyCode key = key::kDown;
   std::int16_t current = fieldNumber;
   while (current != 0) {
@@ -96,7 +112,7 @@ KeyCode SelectField(std::int16_t& fieldNumber) {
     Paint(*f, f->def.normalAttr);
     current = TestFlags(f->def.flags, format::kFlagEndAfter) ? 0 : next;
   }
-  return key;
+  return noInput ? NoInputField() : key;
 }
 
 }  // namespace mask

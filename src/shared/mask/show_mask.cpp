@@ -76,16 +76,17 @@ fmt::FieldDef FieldRecord(const Block& block, std::size_t k) {
   return fmt::DecodeFieldDef(std::span<const std::uint8_t, fmt::kFieldDefSize>(p, fmt::kFieldDefSize));
 }
 
-// Loads the field definitions, every one unbound. A chain that breaks off
-// (wrong block number, early end) leaves the rest of the table as it was;
-// a definition off the screen makes the mask unshowable (false).
+// Loads the field definitions, every one unbound. A chain that cannot be
+// read or breaks off (wrong block number, early end) or a definition off
+// the screen makes the mask unshowable (false): a table part old, part new
+// would keep fields and bindings of the mask before.
 bool LoadFields(const fmt::DirectoryEntry& e, FieldTableArray& fields) {
   if (e.fieldCount <= 0 || e.fieldBlock <= 0) return true;
   Block block{};
-  if (ReadChainBlock(e.fieldBlock, block) != platform::dos::kIoOk) return true;
+  if (ReadChainBlock(e.fieldBlock, block) != platform::dos::kIoOk) return false;
   for (int j = 1; j <= e.fieldCount; ++j) {
     const std::size_t k = static_cast<std::size_t>(j - 1) % fmt::kFieldDefsPerBlock;
-    if (j > 1 && k == 0 && !FollowChain(block)) return true;
+    if (j > 1 && k == 0 && !FollowChain(block)) return false;
     const fmt::FieldDef def = FieldRecord(block, k);
     if (!FieldIsShowable(def, j)) return false;
     fields[static_cast<std::size_t>(j - 1)] = MaskField{def, FieldBinding{}};

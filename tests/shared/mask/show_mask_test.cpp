@@ -362,7 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
         DrawDamage{"FieldPastColumn79", [](auto& f) { DamagedMaskTest::SetField(f, 4, 75); }},
         DrawDamage{"FieldOfNegativeLength", [](auto& f) { DamagedMaskTest::SetField(f, 6, -1); }},
         DrawDamage{"FieldWithoutCells", [](auto& f) { DamagedMaskTest::SetField(f, 6, 0); }},
-        DrawDamage{"FieldNumberNotItsPlace", [](auto& f) { DamagedMaskTest::SetField(f, 0, 200); }}),
+        DrawDamage{"FieldNumberNotItsPlace", [](auto& f) { DamagedMaskTest::SetField(f, 0, 200); }},
+        DrawDamage{"FieldBlockWronglyNumbered",
+                   [](auto& f) { SetWord(f, DamagedMaskTest::FieldBlock(f), fmt::kBlockOwnNumberOffset, 1); }},
+        DrawDamage{"FieldBlockPastTheEnd", [](auto& f) { SetEntryWord(f, 1, kEntryFieldBlock, 300); }}),
     [](const ::testing::TestParamInfo<DrawDamage>& info) { return std::string(info.param.name); });
 
 TEST_F(ShowMaskTest, ClosedFileShowsTm0006) {
@@ -375,9 +378,10 @@ TEST_F(ShowMaskTest, ClosedFileShowsTm0006) {
   EXPECT_EQ(Row(24).substr(0, 7), "TM0006@");
 }
 
-// A field chain that breaks off: the fields read so far are used, the rest
-// of the table keeps what the mask before left there.
-TEST_F(ShowMaskTest, BrokenFieldChainKeepsTheFieldsReadSoFar) {
+// A field chain that breaks off after its first block is a damaged mask:
+// TM0007, and the mask before stays with its fields (a table part old,
+// part new would keep fields and bindings of the mask before).
+TEST_F(ShowMaskTest, BrokenFieldChainIsADamagedMask) {
   maskc::MaskFileModel model;
   for (std::int16_t number : {1, 2, 3}) {
     maskc::MaskModel m = Window(number, 0, 0, 3, 20);
@@ -393,10 +397,11 @@ TEST_F(ShowMaskTest, BrokenFieldChainKeepsTheFieldsReadSoFar) {
 
   for (std::int16_t number : {2, 3}) {
     mask::ShowMask(1);
+    mask::LastMaskError() = 0;
     mask::ShowMask(number);
-    EXPECT_EQ(mask::LastMaskError(), 0);
-    EXPECT_EQ(mask::FieldAt(33)->def.column, number);
-    EXPECT_EQ(mask::FieldAt(34)->def.column, 1);
+    EXPECT_EQ(mask::LastMaskError(), 7);
+    EXPECT_EQ(mask::CurrentMaskEntry().maskNumber, 1);
+    EXPECT_EQ(mask::FieldAt(33)->def.column, 1);
     EXPECT_EQ(mask::FieldAt(40)->def.column, 1);
   }
 }

@@ -140,17 +140,21 @@ TEST_F(LoopTest, StartFieldsOutsideTheMaskAreRefused) {
   }
 }
 
-TEST_F(LoopTest, AMaskWithoutInputFieldsPassesDownwards) {
+TEST_F(LoopTest, AMaskWithoutInputFieldsPassesDownwardsThenWaitsForAKey) {
   ShowFields({Def(1, ft::kText, 5, 0, 0), Def(2, ft::kText, 5, 0, 0), Def(3, ft::kText, 5, 0, 0)});
   mask::KeyHook() = RecordKey;
-  headless::SetScript("");
+  // A loop around it would turn without a key: after the pass, TM0007 and
+  // one key, which comes back.
+  headless::SetScript("Esc x");
   std::int16_t field = 2;
-  EXPECT_EQ(mask::EditFields(field), key::kDown);
+  EXPECT_EQ(mask::EditFields(field), key::kEsc);
   EXPECT_EQ(field, 2);
-  EXPECT_EQ(g_hookKeys, (std::vector<mask::KeyCode>{key::kDown, key::kDown}));
+  EXPECT_EQ(mask::LastMaskError(), 7);
+  EXPECT_EQ(headless::ScreenLine(24).substr(0, 7), "TM0007@");
+  EXPECT_EQ(g_hookKeys, (std::vector<mask::KeyCode>{key::kDown, key::kDown, key::kEsc}));
   g_hookKeys.clear();
-  EXPECT_EQ(mask::SelectField(field), key::kDown);
-  EXPECT_TRUE(g_hookKeys.empty());  // no key read
+  EXPECT_EQ(mask::SelectField(field), 'x');
+  EXPECT_EQ(headless::KeysLeft(), 0u);
 }
 
 TEST_F(LoopTest, EachFieldRunsTheEditorOfItsTypeAndReadFieldsTakesTheResult) {

@@ -157,10 +157,12 @@ TEST_F(ProfileTest, SetFieldInputMakesFieldsInputOrDisplayFields) {
   mask::SetFieldInput(0, 0);
   EXPECT_FALSE(mask::TestFlags(DefOf(1).flags, kInput));
   EXPECT_FALSE(mask::TestFlags(DefOf(2).flags, kInput));
-  // With no input field left the loop passes over every field.
-  headless::SetScript("");
+  // With no input field left the loop passes over every field, then waits
+  // for a key (TM0007).
+  headless::SetScript("Esc");
   std::int16_t field = 1;
-  EXPECT_EQ(mask::EditFields(field), mask::key::kDown);
+  EXPECT_EQ(mask::EditFields(field), mask::key::kEsc);
+  EXPECT_EQ(mask::LastMaskError(), 7);
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
-// The cash book beside another program on the same data: an entry changed
-// by the other while it is open here.
+// The cash book under conditions it does not control: another program
+// changing an entry that is open here, and a damaged mask file.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "cashbook_fixture.h"
 
@@ -38,7 +46,7 @@ records::RecordStatus OtherProgramSaves(records::RecordOperation op) {
   return 0;
 }
 
-class ConcurrencyTest : public CashBookTest {
+class RobustnessTest : public CashBookTest {
  protected:
   void TearDown() override {
     records::SetRecordCallObserver(nullptr);
@@ -49,7 +57,7 @@ class ConcurrencyTest : public CashBookTest {
 
 // The save is a conflict: "(80) Conflict" in the status box, the other
 // program's amount stays, the dialog stays; read again, it saves.
-TEST_F(ConcurrencyTest, AnEntryChangedByAnotherProgramIsNotOverwritten) {
+TEST_F(RobustnessTest, AnEntryChangedByAnotherProgramIsNotOverwritten) {
   AddEntries({{1, "20240105", "E ", 100}});
   gOtherSaved = false;
   gEntryReads = 0;
@@ -68,6 +76,43 @@ TEST_F(ConcurrencyTest, AnEntryChangedByAnotherProgramIsNotOverwritten) {
   EXPECT_EQ(Cells(kIncomeRow, kValueColumn, 10), "    102.00");
   EXPECT_TRUE(Run("Enter " + kToIncome + "Ctrl-E \"200\" F2 Esc"));
   EXPECT_DOUBLE_EQ(StoredAmount(), 200);
+}
+
+// Runs the program with the script in a child process: its exit code, or
+// -1 when it has not ended after ten seconds (it was killed).
+int RunLimited(const std::string& script) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool ended = testsupport::RunScenario(RunCashBookProgram, script);
+    _exit(ended ? 0 : 1);
+  }
+  for (int i = 0; i < 200; ++i) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return -1;
+}
+
+// A mask file cut short, or one whose list mask's field chain points
+// nowhere: the program waits for keys (TM0007) and Esc leaves it; no loop
+// turns without a key.
+TEST_F(RobustnessTest, ADamagedMaskFileNeverHangsTheProgram) {
+  AddEntries({{1, "20240105", "E ", 100}});
+  std::ifstream in("QDMODKB.MSK", std::ios::binary);
+  const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(sound.size(), 14336u);
+  std::string broken = sound;
+  for (std::size_t block = 1; block * 1024 < broken.size(); ++block) {  // every next-block word
+    broken[block * 1024 + 2] = '\xFF';
+    broken[block * 1024 + 3] = '\x7F';
+  }
+  for (const std::string& file : {sound.substr(0, 14336), broken}) {
+    dir_.Write("QDMODKB.MSK", file);
+    EXPECT_EQ(RunLimited("F10 F10 F10 Esc Esc Esc Esc Esc Esc"), 0);
+  }
 }
 
 }  // namespace
