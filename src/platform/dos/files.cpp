@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/cp437/cp437.h"
+
 namespace platform::dos {
 namespace fs = std::filesystem;
 
@@ -40,7 +42,11 @@ std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& part) 
 }  // namespace
 
 fs::path NameToPath(std::string_view name) {
-  std::string s(name);
+  return EnvironmentPath(cp437::ToUtf8(name));
+}
+
+fs::path EnvironmentPath(std::string_view value) {
+  std::string s(value);
   for (char& c : s)
     if (c == '\\') c = '/';
   return fs::path(s);
@@ -76,7 +82,7 @@ std::optional<fs::path> SearchFile(std::string_view name, std::string_view pathV
     if (end == std::string_view::npos) end = pathValue.size();
     std::string_view dir = pathValue.substr(start, end - start);
     if (!dir.empty())
-      if (auto found = FindFile(NameToPath(dir), name)) return found;
+      if (auto found = FindFile(EnvironmentPath(dir), name)) return found;
     start = end + 1;
   }
   return std::nullopt;

@@ -13,9 +13,13 @@
 
 namespace platform::dos {
 
-// Turns a stored or typed name into a path: a backslash is a directory
-// separator. Nothing else changes.
+// Turns a stored or typed name (CP437) into a path: a backslash is a
+// directory separator, and characters beyond ASCII become their UTF-8 form,
+// the encoding of names on disk.
 std::filesystem::path NameToPath(std::string_view name);
+// A directory as the environment names it (already in the system's
+// encoding): only a backslash becomes a directory separator.
+std::filesystem::path EnvironmentPath(std::string_view value);
 
 // Finds name (which may hold directories) below dir, matching each part of
 // it case-insensitively against what the directory holds. An exact match is

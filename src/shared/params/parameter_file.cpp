@@ -187,7 +187,7 @@ void InitParameterFileUnit() { State() = ParameterFileState(); }
 fs::path ParameterDirectory() {
   std::string value = platform::dos::Environment("QVPATH");
   if (value.empty()) return fs::path();
-  fs::path dir = platform::dos::NameToPath(value);
+  fs::path dir = platform::dos::EnvironmentPath(value);
   std::error_code ec;
   return fs::is_directory(dir, ec) ? dir : fs::path();
 }
