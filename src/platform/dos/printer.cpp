@@ -1,6 +1,7 @@
 #include "platform/dos/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSpooler[] = "lp";
+// What a spool command may fall behind before a write waits for it.
+constexpr std::size_t kMaxPending = 64u << 20;
 constexpr char kShell[] = "/bin/sh";
 
 bool IsExecutableFile(const fs::path& path) {
@@ -150,6 +153,7 @@ int OutputChannel::OpenCommand(const std::string& command) {
     return kIoDeviceWriteFault;
   }
   ::shutdown(ends[0], SHUT_RD);
+  ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
   fd_ = ends[0];
   child_ = pid;
   printer_ = true;
@@ -165,11 +169,44 @@ int OutputChannel::OpenDevice(const fs::path& device) {
   return kIoOk;
 }
 
+// A spool command reads at its own pace: what it has not taken yet waits
+// here, so that a slow command never holds up the program (Esc still asks
+// to stop). Only far behind, or at the close, does a write wait for it.
+int OutputChannel::SendPending(bool wait) {
+  while (sent_ < pending_.size()) {
+    const ssize_t n = ::send(fd_, pending_.data() + sent_, pending_.size() - sent_, MSG_NOSIGNAL);
+    if (n > 0) {
+      sent_ += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!wait) return kIoOk;
+      pollfd ready{fd_, POLLOUT, 0};
+      if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return kIoDeviceWriteFault;
+      continue;
+    }
+    pending_.clear();
+    sent_ = 0;
+    return kIoDeviceWriteFault;
+  }
+  pending_.clear();
+  sent_ = 0;
+  return kIoOk;
+}
+
 int OutputChannel::Write(std::string_view bytes) {
   if (fd_ < 0) return kIoFileNotOpen;
+  if (socket_) {
+    if (sent_ > 0 && sent_ >= pending_.size() / 2) {
+      pending_.erase(0, sent_);
+      sent_ = 0;
+    }
+    pending_.append(bytes);
+    return SendPending(pending_.size() - sent_ > kMaxPending);
+  }
   while (!bytes.empty()) {
-    const ssize_t n = socket_ ? ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL)
-                              : ::write(fd_, bytes.data(), bytes.size());
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return printer_ ? kIoDeviceWriteFault : kIoDiskWriteError;
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -179,7 +216,10 @@ int OutputChannel::Write(std::string_view bytes) {
 
 int OutputChannel::Close() {
   if (fd_ < 0) return kIoOk;
-  int status = ::close(fd_) == 0 ? kIoOk : (printer_ ? kIoDeviceWriteFault : kIoDiskWriteError);
+  const int sent = socket_ ? SendPending(true) : kIoOk;
+  pending_.clear();
+  sent_ = 0;
+  int status = ::close(fd_) == 0 ? sent : (printer_ ? kIoDeviceWriteFault : kIoDiskWriteError);
   if (child_ > 0) {
     int exit = 0;
     pid_t got = -1;

@@ -47,8 +47,10 @@ PrinterTarget ConfiguredPrinter();
 bool PrinterTargetReady();
 
 // One output of bytes: a file, a device or the pipe into a spool command.
-// Nothing is translated or buffered here. Closing waits for a spool command;
-// a command that fails counts as a write fault of the close.
+// Nothing is translated here; what a spool command has not read yet is kept
+// until it does, so a slow command does not stop the program. Closing hands
+// it the rest and waits for it; a command that fails counts as a write
+// fault of the close.
 class OutputChannel {
  public:
   OutputChannel() = default;
@@ -74,7 +76,11 @@ class OutputChannel {
   int OpenCommand(const std::string& command);
   int OpenDevice(const std::filesystem::path& device);
 
+  int SendPending(bool wait);
+
   int fd_ = -1;
+  std::string pending_;   // written, not yet taken by the spool command from sent_ on
+  std::size_t sent_ = 0;
   pid_t child_ = -1;      // the spool command reading the other end
   bool printer_ = false;  // write errors are device faults
   bool socket_ = false;   // written with send(), which raises no SIGPIPE

@@ -3,11 +3,13 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/cp437/cp437.h"
 #include "platform/dos/files.h"
 #include "shared/mask/io_stop.h"
 #include "shared/mask/keys.h"
+#include "shared/params/parameter_file.h"
 #include "shared/tools/output_prompt.h"
 #include "shared/tools/print_settings.h"
 
@@ -21,8 +23,21 @@ constexpr std::size_t kBufferSize = 4096;
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kFormFeed[] = "\x0C";
 
-// Extensions of the suite's own files: record, parameter and mask files.
-constexpr std::array<std::string_view, 3> kProtectedExtensions = {".000", ".PRM", ".MSK"};
+// Extensions of the suite's own files: record, parameter and mask files,
+// and the record engine's journals beside its files.
+constexpr std::array<std::string_view, 6> kProtectedExtensions = {".000", ".PRM", ".MSK",
+                                                                  "-JOURNAL", "-WAL", "-SHM"};
+// The record engine's own file and its super-journals (".recordengine-mj...").
+constexpr std::string_view kEnginePrefix = ".RECORDENGINE";
+// How the files that no list may overwrite begin, wherever they are and
+// whatever their name: record files and the engine's file (SQLite), a
+// journal, a write-ahead log.
+constexpr std::array<std::string_view, 4> kProtectedContents = {
+    std::string_view("SQLite format 3\0", 16), "\xD9\xD5\x05\xF9\x20\xA1\x63\xD7", "\x37\x7F\x06\x82",
+    "\x37\x7F\x06\x83"};
+// A mask file carries its word at offset 28.
+constexpr std::string_view kMaskWord = "Torvan";
+constexpr std::size_t kMaskWordOffset = 28;
 constexpr std::string_view kHelpText = "QDHB.TXT";
 constexpr std::string_view kFormPrefix = "QD.F";  // QD.F10 ... QD.F93
 
@@ -38,9 +53,46 @@ bool IsProtectedFile(const fs::path& path) {
   const std::string name = UpperName(path);
   for (std::string_view extension : kProtectedExtensions)
     if (name.size() > extension.size() && name.ends_with(extension)) return true;
-  if (name == kHelpText) return true;
+  if (name == kHelpText || name.starts_with(kEnginePrefix)) return true;
   return name.size() == kFormPrefix.size() + 2 && name.starts_with(kFormPrefix) &&
          IsDigit(name[kFormPrefix.size()]) && IsDigit(name[kFormPrefix.size() + 1]);
+}
+
+// Whether an existing file's first bytes are those of a record file, the
+// engine's files or a mask file.
+bool HasProtectedContent(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<char, 64> head{};
+  in.read(head.data(), head.size());
+  const std::string_view bytes(head.data(), static_cast<std::size_t>(in.gcount()));
+  for (std::string_view magic : kProtectedContents)
+    if (bytes.starts_with(magic)) return true;
+  return bytes.size() >= kMaskWordOffset + kMaskWord.size() && bytes.substr(kMaskWordOffset, kMaskWord.size()) == kMaskWord;
+}
+
+// Whether `target` is the same file as one of the suite's own files in dir
+// (a hard link to it under another name).
+bool LinksToProtectedFileIn(const fs::path& dir, const fs::path& target) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code same;
+    if (IsProtectedFile(it->path()) && fs::equivalent(it->path(), target, same)) return true;
+  }
+  return false;
+}
+
+// An existing file that is one of the suite's own under any name: by its
+// contents, or as a link to one in the data directory, the parameter
+// directory or its own directory.
+bool IsProtectedExistingFile(const fs::path& target) {
+  std::error_code ec;
+  if (!fs::exists(target, ec)) return false;
+  if (HasProtectedContent(target)) return true;
+  if (fs::hard_link_count(target, ec) <= 1 && !ec) return false;
+  const fs::path dirs[] = {fs::path("."), params::ParameterDirectory(), target.parent_path()};
+  for (const fs::path& dir : dirs)
+    if (LinksToProtectedFileIn(dir, target)) return true;
+  return false;
 }
 
 // The file a typed name writes: an existing one found regardless of case,
@@ -56,6 +108,7 @@ ListOutput::~ListOutput() { TryClose(); }
 
 int ListOutput::Open(std::string_view name) {
   TryClose();
+  name_ = name;
   if (platform::dos::IsPrinterName(name)) {
     const int status = channel_.OpenPrinter();
     printer_ = status == platform::dos::kIoOk;
@@ -88,8 +141,18 @@ int ListOutput::TryClose() {
   return flushed != platform::dos::kIoOk ? flushed : closed;
 }
 
+// Why a list ends the program: what failed on which output.
+std::string ListOutput::StopReason(int status) const {
+  const std::string code = std::to_string(status);
+  if (printer_)
+    return "Programmabbruch: Fehler " + code + " beim Drucken auf " + name_ +
+           " - Drucker oder Druckbefehl (QD_PRINTER) nimmt die Liste nicht an.";
+  return "Programmabbruch: Fehler " + code + " beim Schreiben der Liste in die Datei " + name_ +
+         " - Datentr\x84ger voll oder nicht beschreibbar.";
+}
+
 void ListOutput::Write(std::string_view text) {
-  if (const int status = TryWrite(text)) mask::IoErrorStop(status);
+  if (const int status = TryWrite(text)) mask::IoErrorStop(status, StopReason(status));
 }
 
 void ListOutput::WriteLine(std::string_view text) {
@@ -98,11 +161,15 @@ void ListOutput::WriteLine(std::string_view text) {
 }
 
 void ListOutput::Flush() {
-  if (const int status = TryFlush()) mask::IoErrorStop(status);
+  if (const int status = TryFlush()) mask::IoErrorStop(status, StopReason(status));
 }
 
 void ListOutput::Close() {
-  if (const int status = TryClose()) mask::IoErrorStop(status);
+  const bool printer = printer_;
+  if (const int status = TryClose()) {
+    printer_ = printer;
+    mask::IoErrorStop(status, StopReason(status));
+  }
 }
 
 bool IsProtectedFileName(std::string_view name) {
@@ -111,7 +178,8 @@ bool IsProtectedFileName(std::string_view name) {
   // A link to one of them is refused as well.
   std::error_code ec;
   const fs::path target = fs::weakly_canonical(OutputPath(name), ec);
-  return !ec && IsProtectedFile(target);
+  if (ec) return false;
+  return IsProtectedFile(target) || IsProtectedExistingFile(target);
 }
 
 std::int16_t OpenListOutput(std::string& name, ListOutput& output, std::int16_t askMask,

@@ -23,7 +23,8 @@ inline constexpr std::int16_t kListOutputNotCreated = 3;
 
 // An open list output. Texts are written as they stand (CP437 bytes);
 // WriteLine ends the line with CR LF. Output is buffered; a failing write
-// ends the program with the I/O error stop. Closed when it goes away.
+// or close ends the program with the I/O error stop, which names the output
+// and what failed. Closed when it goes away.
 class ListOutput {
  public:
   ListOutput() = default;
@@ -52,8 +53,11 @@ class ListOutput {
   int Open(std::string_view name);
 
  private:
+  std::string StopReason(int status) const;
+
   platform::dos::OutputChannel channel_;
   std::string buffer_;
+  std::string name_;
   bool printer_ = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/dos/files.h"
@@ -130,9 +132,27 @@ TEST_F(PrinterTest, FailingSpoolCommandIsAFaultNotASignal) {
   ASSERT_EQ(channel.OpenPrinter(), 0);
   const std::string page(64 * 1024, 'x');
   int status = 0;
-  for (int i = 0; i < 64 && status == 0; ++i) status = channel.Write(page);
+  for (int i = 0; i < 400 && status == 0; ++i) {
+    status = channel.Write(page);
+    if (i % 16 == 15) usleep(5000);  // the command may take its time to end
+  }
   EXPECT_EQ(status, platform::dos::kIoDeviceWriteFault);
   EXPECT_EQ(channel.Close(), 0);
+}
+
+// A command that reads slowly holds up neither the writes nor the program:
+// what it has not read waits in the channel, and the close hands it over
+// whole before it waits for the command.
+TEST_F(PrinterTest, SlowSpoolCommandDoesNotHoldUpTheWrites) {
+  ScopedEnv printer("QD_PRINTER", ("|sleep 1; cat > " + Path("out")).c_str());
+  OutputChannel channel;
+  ASSERT_EQ(channel.OpenPrinter(), 0);
+  const std::string page(64 * 1024, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(channel.Write(page), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+  EXPECT_EQ(channel.Close(), 0);
+  EXPECT_EQ(std::filesystem::file_size(Path("out")), 64u * page.size());
 }
 
 TEST_F(PrinterTest, FilesAreCreatedOrEmptied) {

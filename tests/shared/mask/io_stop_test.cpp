@@ -29,4 +29,11 @@ TEST(IoErrorStop, HandlerCanBeReplacedAndPutBack) {
   EXPECT_EXIT(mask::IoErrorStop(103), ::testing::ExitedWithCode(103), "");
 }
 
+// The reason goes on the restored terminal (standard error), in UTF-8.
+TEST(IoErrorStop, WritesTheReasonInGerman) {
+  platform::console::UseHeadless();
+  EXPECT_EXIT(mask::IoErrorStop(101, "Fehler beim Schreiben - Datentr\x84ger voll."), ::testing::ExitedWithCode(101),
+              "Fehler beim Schreiben - Datentr\xC3\xA4ger voll.");
+}
+
 }  // namespace

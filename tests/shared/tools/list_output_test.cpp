@@ -228,6 +228,49 @@ TEST_F(OpenListOutputTest, RefusesTheSuitesOwnFiles) {
     EXPECT_FALSE(tools::IsProtectedFileName(other)) << other;
 }
 
+// The record engine's files, and the suite's files under other names: a
+// hard link, or a file that is one by its contents (a copied record file,
+// a mask file).
+TEST_F(OpenListOutputTest, RefusesTheEnginesFilesAndTheSuitesFilesUnderAnyName) {
+  namespace fs = std::filesystem;
+  const std::string sqlite("SQLite format 3\0rest", 20);
+  const std::string maskFile = std::string(28, '\0') + "Torvan" + std::string(10, '\0');
+  const std::pair<const char*, std::string> files[] = {
+      {"QDKB.000", sqlite},         {"QD.PRM", "parameter"},           {".recordengine", sqlite},
+      {"QDKB.000-journal", "j"},    {"QDKB.000-wal", "w"},             {"QDKB.000-shm", "s"},
+      {".recordengine-mj1A2B3C9D4", "m"}, {"kopie.txt", sqlite},       {"masken.txt", maskFile},
+  };
+  for (const auto& [file, content] : files) dir_.Write(file, content);
+  fs::create_hard_link(dir_ / "QDKB.000", dir_ / "hart.txt");
+  fs::create_directories(dir_ / "SUB");
+  fs::create_hard_link(dir_ / "QD.PRM", dir_ / "SUB" / "werte.txt");
+  for (const char* typed : {".recordengine", ".RECORDENGINE", "qdkb.000-journal", "QDKB.000-WAL", "QDKB.000-shm",
+                            ".recordengine-mj1A2B3C9D4", "kopie.txt", "masken.txt", "hart.txt", "SUB\\werte.txt"}) {
+    platform::console::UseHeadless();
+    headless::SetScript("Enter");
+    std::string name = typed;
+    ListOutput out;
+    EXPECT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputNotCreated) << typed;
+  }
+  for (const auto& [file, content] : files) EXPECT_EQ(dir_.Read(file), content) << file;
+  dir_.Write("LISTE.TXT", "alt");
+  EXPECT_FALSE(tools::IsProtectedFileName("LISTE.TXT"));
+}
+
+// A name typed with umlauts (CP437) is created with its UTF-8 name, and
+// found again under it.
+TEST_F(OpenListOutputTest, NamesWithUmlautsAreUtf8OnDisk) {
+  for (int round = 0; round < 2; ++round) {
+    std::string name = "B\x81" "cher \x84\x94.txt";
+    ListOutput out;
+    ASSERT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputOpen);
+    out.Write(round == 0 ? "eins" : "zwei");
+    out.Close();
+  }
+  EXPECT_EQ(dir_.Read("B\xC3\xBC" "cher \xC3\xA4\xC3\xB6.txt"), "zwei");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "B\x81" "cher \x84\x94.txt"));
+}
+
 TEST_F(OpenListOutputTest, WriteErrorEndsWithTheIoStop) {
   {
     std::string name = "/dev/full";
@@ -239,18 +282,27 @@ TEST_F(OpenListOutputTest, WriteErrorEndsWithTheIoStop) {
       ADD_FAILURE() << "no I/O stop";
     } catch (const IoStopped& stop) {
       EXPECT_EQ(stop.ioError, platform::dos::kIoDiskWriteError);
+      EXPECT_NE(mask::LastIoStopReason().find("in die Datei /dev/full"), std::string::npos);
+      EXPECT_NE(mask::LastIoStopReason().find("Datentr\x84ger voll"), std::string::npos);
     }
   }
-  // A spooler that is gone: the stop comes from the writes of a long list.
-  UsePrinter("|true");
-  std::string name = "PRN";
-  ListOutput out;
-  ASSERT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputOpen);
-  try {
-    for (int i = 0; i < 100000; ++i) out.WriteLine(std::string(70, 'x'));
-    ADD_FAILURE() << "no I/O stop";
-  } catch (const IoStopped& stop) {
-    EXPECT_EQ(stop.ioError, platform::dos::kIoDeviceWriteFault);
+  // A spooler that is gone: the stop comes from the writes of a long list or
+  // its close; a command that fails, from the close.
+  for (const char* command : {"|true", "|false"}) {
+    SCOPED_TRACE(command);
+    UsePrinter(command);
+    std::string name = "PRN";
+    ListOutput out;
+    ASSERT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputOpen);
+    try {
+      for (int i = 0; i < 100000; ++i) out.WriteLine(std::string(70, 'x'));
+      out.Close();
+      ADD_FAILURE() << "no I/O stop";
+    } catch (const IoStopped& stop) {
+      EXPECT_EQ(stop.ioError, platform::dos::kIoDeviceWriteFault);
+      EXPECT_NE(mask::LastIoStopReason().find("beim Drucken auf PRN"), std::string::npos)
+          << mask::LastIoStopReason();
+    }
   }
 }
 
