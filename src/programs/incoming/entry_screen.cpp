@@ -9,13 +9,12 @@
 #include "programs/incoming/payment.h"
 #include "shared/cashbookentry/shown_amount.h"
 #include "shared/listwindow/booking_text_proposal.h"
-#include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/incoming_invoice_file.h"
-#include "shared/records/record_operations.h"
-#include "shared/records/supplier_file.h"
+#include "shared/records/shared_records.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
@@ -72,7 +71,6 @@ class InvoiceDialog {
 
   void Bind();
   void ShowStored();
-  void ReadSupplier(std::int32_t number);
   bool TakeSupplier(std::int32_t number);
   bool IsProposalKey(mask::KeyCode k) const;
   void TakeProposal(mask::KeyCode k);
@@ -127,31 +125,15 @@ void InvoiceDialog::ShowStored() {
   amount_ = shown_.Shown();
 }
 
-// The supplier buffer: the supplier with that number, cleared when there
-// is none.
-void InvoiceDialog::ReadSupplier(std::int32_t number) {
+// The supplier with that number into the buffer (the Enter check of the
+// supplier field); false when it is not on file, and the buffer then keeps
+// only the number.
+bool InvoiceDialog::TakeSupplier(std::int32_t number) {
   SupplierRecord& supplier = Supplier();
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
-  records::SetSupplierKeyNumber(0);
-  if (!records::GetSupplierRecord(records::kGetEqual, supplier)) {
-    supplier.Clear();
-    supplier.Set(SupplierRecord::kNumber, number);
-  }
   supplierNumber_ = number;
-}
-
-// The supplier with that number into the buffer; false when it is not on
-// file (the buffer stays).
-bool InvoiceDialog::TakeSupplier(std::int32_t number) {
-  SupplierRecord probe;
-  probe.Clear();
-  probe.Set(SupplierRecord::kNumber, number);
-  records::SetSupplierKeyNumber(0);
-  if (!records::GetSupplierRecord(records::kGetEqual, probe)) return false;
-  Supplier() = probe;
-  supplierNumber_ = number;
-  return true;
+  return lookup::FindByNumber(lookup::kSupplierLookup, supplier);
 }
 
 bool InvoiceDialog::Open() {
@@ -170,7 +152,7 @@ bool InvoiceDialog::Open() {
     position_ = 0;
     return false;
   }
-  ReadSupplier(invoice.Get(IncomingInvoiceRecord::kSupplier));
+  tools::DiscardFlag(TakeSupplier(invoice.Get(IncomingInvoiceRecord::kSupplier)));
   if (copy_) invoice.Set(IncomingInvoiceRecord::kCashBookEntry, 0);
   ShowStored();
   if (IsNew() && !copy_) shown_ = cashbookentry::ShownAmount{};
@@ -193,7 +175,7 @@ void InvoiceDialog::MoveDown() {
   switch (field_) {
     case kSupplierField:
       if (supplierNumber_ <= 0) {
-        ReadSupplier(0);
+        tools::DiscardFlag(TakeSupplier(0));
         field_ = kTextField;
       } else if (TakeSupplier(supplierNumber_)) {
         field_ = kTextField;
@@ -226,26 +208,18 @@ void InvoiceDialog::MoveUp() {
 
 void InvoiceDialog::PickSupplier() {
   if (field_ != kSupplierField) return;
-  SupplierRecord pick = Supplier();
-  pick.Set(SupplierRecord::kNumber, supplierNumber_);
-  records::SetSupplierKeyNumber(0);
-  if (!listwindow::ShowSupplierPickList(kSupplierPickMask, kPickHelpMask, pick)) return;
-  Supplier() = pick;
-  supplierNumber_ = pick.Get(SupplierRecord::kNumber);
+  Supplier().Set(SupplierRecord::kNumber, supplierNumber_);
+  if (lookup::PickRecord(lookup::kSupplierLookup, kSupplierPickMask, kPickHelpMask, Supplier()))
+    supplierNumber_ = Supplier().Get(SupplierRecord::kNumber);
 }
 
 void InvoiceDialog::StepSupplier(bool backward) {
   if (field_ != kSupplierField) return;
-  SupplierRecord probe;
-  probe.Clear();
-  probe.Set(SupplierRecord::kNumber, supplierNumber_);
-  records::SetSupplierKeyNumber(0);
-  if (!records::GetSupplierRecord(backward ? records::kGetLess : records::kGetGreater, probe)) {
+  Supplier().Set(SupplierRecord::kNumber, supplierNumber_);
+  if (lookup::StepRecord(lookup::kSupplierLookup, Supplier(), backward))
+    supplierNumber_ = Supplier().Get(SupplierRecord::kNumber);
+  else
     mask::Beep(0);
-    return;
-  }
-  Supplier() = probe;
-  supplierNumber_ = probe.Get(SupplierRecord::kNumber);
 }
 
 // The unit reads the invoice by its position before it deletes; a failure

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "shared/cashbookentry/cash_book_entry.h"
-#include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
-#include "shared/records/cost_type_file.h"
 #include "shared/records/incoming_invoice_file.h"
-#include "shared/records/record_operations.h"
 #include "shared/records/record_transaction.h"
+#include "shared/records/shared_records.h"
+#include "shared/tools/discard.h"
 
 namespace programs::incoming {
 
@@ -56,7 +56,7 @@ class PaymentDialog {
 
  private:
   void Defaults();
-  void ShowCostType(const CostTypeRecord& found);
+  void ShowName();
   bool FindCostType();
   void StepCostType(bool backward);
   void PickCostType();
@@ -68,22 +68,18 @@ class PaymentDialog {
   std::int16_t field_ = kCostTypeField;
 };
 
-void PaymentDialog::ShowCostType(const CostTypeRecord& found) {
-  costType_ = found;
-  const std::string name = found.Text(CostTypeRecord::kName);
+// The name field from the cost-type buffer.
+void PaymentDialog::ShowName() {
+  const std::string name = costType_.Text(CostTypeRecord::kName);
   for (std::size_t i = 0; i < sizeof name_; ++i) name_[i] = i < name.size() ? name[i] : ' ';
 }
 
 // The cost type of the shown number, with its name; false when it is not
-// on file.
+// on file (the name is then blank).
 bool PaymentDialog::FindCostType() {
-  CostTypeRecord probe;
-  probe.Clear();
-  probe.SetText(CostTypeRecord::kNumber, costType_.Text(CostTypeRecord::kNumber));
-  records::SetCostTypeKeyNumber(0);
-  if (!records::GetCostTypeRecord(records::kGetEqual, probe)) return false;
-  ShowCostType(probe);
-  return true;
+  const bool found = lookup::FindByNumber(lookup::kCostTypeLookup, costType_);
+  ShowName();
+  return found;
 }
 
 // The expense cost type of QD.PRM 34 and the payment kind of QD.PRM 38
@@ -93,24 +89,19 @@ void PaymentDialog::Defaults() {
   costType_.Clear();
   std::fill(std::begin(name_), std::end(name_), ' ');
   costType_.SetText(CostTypeRecord::kNumber, cashbookentry::DefaultCostType(cashbookentry::EntryKind::kExpense));
-  FindCostType();
+  tools::DiscardFlag(FindCostType());
   paymentKind_[0] = cashbookentry::DefaultPaymentKind();
 }
 
 void PaymentDialog::StepCostType(bool backward) {
-  CostTypeRecord probe = costType_;
-  records::SetCostTypeKeyNumber(0);
-  if (!records::GetCostTypeRecord(backward ? records::kGetLess : records::kGetGreater, probe)) {
+  if (lookup::StepRecord(lookup::kCostTypeLookup, costType_, backward))
+    ShowName();
+  else
     mask::Beep(0);
-    return;
-  }
-  ShowCostType(probe);
 }
 
 void PaymentDialog::PickCostType() {
-  CostTypeRecord pick = costType_;
-  records::SetCostTypeKeyNumber(0);
-  if (listwindow::ShowCostTypePickList(kPickMask, kPickHelpMask, pick)) ShowCostType(pick);
+  if (lookup::PickRecord(lookup::kCostTypeLookup, kPickMask, kPickHelpMask, costType_)) ShowName();
 }
 
 bool IsPaymentKind(char c) { return c == 'B' || c == 'K' || c == 'P'; }

@@ -68,7 +68,7 @@ TEST_F(PaymentTest, DialogShowsNumberAndDefaults) {
 TEST_F(PaymentTest, WhatF9Refuses) {
   AddInvoices({{"R-1", "20250110", 100, 19, 70001, "J", 3}});
   EXPECT_FALSE(Run("Enter F9"));
-  EXPECT_EQ(Beeps(), 1) << ToneList();
+  EXPECT_EQ(Beeps(), 1);
   EXPECT_NE(Line(4).find("Eingangsrechnung"), std::string::npos);
   EXPECT_FALSE(Run("F3 \"R-2\" F9 Esc"));
   EXPECT_EQ(Beeps(), 1);
