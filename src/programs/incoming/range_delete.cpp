@@ -12,6 +12,7 @@
 #include "shared/tools/discard.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::incoming {
 
@@ -37,20 +38,25 @@ bool AskRange() {
 }
 
 // Deletes from the from date on until an invoice lies after the to date
-// or a read fails. Counts what was deleted. False when the user stopped.
+// or a read fails; each delete is stored at once. Counts what was deleted,
+// shown at a bounded rate and at the end. False when the user stopped.
 bool DeleteInRange(std::int32_t& count) {
   const IncomingState& s = Incoming();
   IncomingInvoiceRecord invoice;
   invoice.Clear();
   invoice.SetText(IncomingInvoiceRecord::kDate, Text(s.deleteFrom));
   records::SetIncomingInvoiceKeyNumber(0);
+  tools::WalkProgress pace([](std::uint64_t) { mask::DisplayFields(0); }, reports::kStopQuestionMask, 'J');
   bool found = ReadInvoice(records::kGetGreaterOrEqual, invoice);
   while (found && invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo)) {
-    if (reports::StopConfirmed()) return false;
     if (records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition())) ++count;
-    mask::DisplayFields(0);
+    if (!pace.Step()) {
+      pace.DrawNow();
+      return false;
+    }
     found = ReadInvoice(records::kGetNext, invoice);
   }
+  pace.DrawNow();
   return true;
 }
 

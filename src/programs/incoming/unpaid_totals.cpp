@@ -6,6 +6,7 @@
 #include "shared/mask/mask.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_operations.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::incoming {
 
@@ -26,17 +27,24 @@ void ShowUnpaidInvoiceTotals() {
   mask::BindField(3, count);
   mask::DisplayFields(0);
   double net = 0, gross = 0;
-  IncomingInvoiceRecord& invoice = Incoming().invoice;
+  const auto show = [&](std::uint64_t) {
+    netSum = Real48::FromDouble(net);
+    grossSum = Real48::FromDouble(gross);
+    mask::DisplayFields(0);
+  };
+  // Redrawn at a bounded rate; the totals have no stop key.
+  tools::WalkProgress pace;
+  IncomingInvoiceRecord invoice;
+  invoice.Clear();
   records::SetIncomingInvoiceKeyNumber(0);
   for (bool found = ReadInvoice(records::kGetFirst, invoice); found; found = ReadInvoice(records::kGetNext, invoice)) {
     if (invoice.IsPaid()) continue;
     net += invoice.Value(IncomingInvoiceRecord::kAmount);
     gross += GrossOf(invoice);
     ++count;
-    netSum = Real48::FromDouble(net);
-    grossSum = Real48::FromDouble(gross);
-    mask::DisplayFields(0);
+    if (pace.Due()) show(0);
   }
+  show(0);
   mask::FlushKeyboard();
   for (;;) {
     const mask::KeyCode k = mask::GetKey();
