@@ -145,6 +145,23 @@ TEST_F(EntryScreenTest, CtrlEnterSavesExceptInTheCostTypeField) {
   EXPECT_NE(Line(kNumberRow).find("Buchungsnummer"), std::string::npos);  // still open
 }
 
+// A full cost-type field waits for Enter, F2 or a movement key; a number
+// refused there leaves no name beside it, and nothing is stored.
+TEST_F(EntryScreenTest, FullCostTypeFieldWaitsForItsCheck) {
+  AddCostType("8400", "Erl\x94se");
+  const std::string toCostType = "F3 " + kToIncome + "Ctrl-E \"5\" Enter Enter ";
+  EXPECT_FALSE(Run(toCostType + "\"9999\" Ctrl-J"));
+  int row = 0, column = 0;
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, kCostTypeRow);
+  EXPECT_EQ(Cells(kCostTypeRow, kValueColumn, 4), "9999");
+  EXPECT_FALSE(Run(toCostType + "\"9999\" Enter"));
+  EXPECT_EQ(Cells(kMessageRow, kMessageColumn, 30), "      Datensatz nicht gefunden");
+  EXPECT_EQ(Cells(kCostTypeRow, 26, 30), std::string(30, ' '));
+  EXPECT_FALSE(Run(toCostType + "\"9999\" Enter Ctrl-J"));
+  EXPECT_TRUE(StoredEntries().empty());
+}
+
 TEST_F(EntryScreenTest, FirstNumberFromParametersThenTheNext) {
   SetParameter(39, "1000");
   ASSERT_TRUE(Run("F3 " + kToIncome + "Ctrl-E \"5\" F2 F3 " + kToIncome + "Ctrl-E \"6\" F2 Esc"));
