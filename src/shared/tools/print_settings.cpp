@@ -72,7 +72,12 @@ const std::string& PrinterInitString() { return state.printerInit; }
 const std::string& PageEndString() { return state.pageEnd; }
 
 void ShowCompanyName(std::int16_t row, std::int16_t col) {
-  mask::WriteText(row, col, 0, CompanyName().substr(0, kShownCompanyLength));
+  std::string name(CompanyName());
+  TrimText(name);
+  if (name.empty()) return;
+  name.resize(std::min(name.size(), kShownCompanyLength));
+  const auto start = static_cast<std::int16_t>(col + (kCompanyNameLength - name.size() - 2) / 2);
+  mask::WriteText(row, start, 0, " " + name + " ");
 }
 
 void TripleBeep() {

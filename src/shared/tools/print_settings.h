@@ -31,8 +31,10 @@ const std::string& LeftMarginText();
 const std::string& PrinterInitString();
 const std::string& PageEndString();
 
-// The first 26 characters of the company name at row, col, keeping the
-// attributes of the cells (the frame mask's colours).
+// The company name (trimmed, its first 26 characters) with a blank on each
+// side, centred in the 30 cells from row, col, keeping the attributes of the
+// cells (the frame mask's colours); the cells around it and an empty name
+// leave the frame as drawn.
 void ShowCompanyName(std::int16_t row, std::int16_t col);
 
 // The suite's alarm: 220, 440 and 880 Hz one after the other, each for the

@@ -87,14 +87,27 @@ TEST_F(PrintSettingsTest, FixedPointEntrySwitch) {
   }
 }
 
-TEST_F(PrintSettingsTest, ShowCompanyNameKeepsTheFrameColours) {
-  WriteParameters({{19, "Muster GmbH"}});
-  tools::ReadPrintSettings();
-  mask::WriteText(0, 0, 0x4F, std::string(80, '='));
-  tools::ShowCompanyName(0, 25);
-  EXPECT_EQ(headless::ScreenLine(0), std::string(25, '=') + std::string(9, ' ') + "Muster GmbH" +
-                                         std::string(6, ' ') + std::string(29, '='));
-  for (int col : {24, 25, 50, 51}) EXPECT_EQ(headless::AttributeAt(0, col), 0x4F) << col;
+// The name sits in the middle of the screen row with a blank on each side;
+// the frame runs on around it, and without a name it is unbroken.
+TEST_F(PrintSettingsTest, ShowCompanyNameIsCentredInTheFrame) {
+  struct Case {
+    std::string stored;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"Muster GmbH", std::string(33, '=') + " Muster GmbH " + std::string(34, '=')},
+      {std::string(30, 'N'), std::string(26, '=') + " " + std::string(26, 'N') + " " + std::string(26, '=')},
+      {"", std::string(80, '=')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteParameters({{19, c.stored}});
+    tools::ReadPrintSettings();
+    mask::WriteText(0, 0, 0x4F, std::string(80, '='));
+    tools::ShowCompanyName(0, 25);
+    EXPECT_EQ(headless::ScreenLine(0), c.line);
+    for (int col : {25, 39, 40, 54}) EXPECT_EQ(headless::AttributeAt(0, col), 0x4F) << col;
+  }
 }
 
 TEST_F(PrintSettingsTest, TripleBeepRisesByOctaves) {
