@@ -162,6 +162,13 @@ TEST_F(EntryScreenTest, FullCostTypeFieldWaitsForItsCheck) {
   EXPECT_TRUE(StoredEntries().empty());
 }
 
+// The box covers the list up to its column headings.
+TEST_F(EntryScreenTest, BoxCoversTheListHeadings) {
+  EXPECT_FALSE(Run("F3"));
+  EXPECT_NE(Line(3).find("Buchung"), std::string::npos) << Line(3);
+  for (int row = 3; row <= 22; ++row) EXPECT_EQ(Line(row).find("Datum   \xE2\x94\x82"), std::string::npos) << row;
+}
+
 TEST_F(EntryScreenTest, FirstNumberFromParametersThenTheNext) {
   SetParameter(39, "1000");
   ASSERT_TRUE(Run("F3 " + kToIncome + "Ctrl-E \"5\" F2 F3 " + kToIncome + "Ctrl-E \"6\" F2 Esc"));

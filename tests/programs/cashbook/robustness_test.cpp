@@ -28,7 +28,7 @@ int gEntryReads = 0;
 
 records::RecordStatus OtherProgramSaves(records::RecordOperation op) {
   if (gOtherSaved || (op != engine::kOpGetDirect && op != engine::kOpUpdate)) return 0;
-  if (headless::ScreenLine(4).find("Buchung") == std::string::npos || ++gEntryReads == 1) return 0;
+  if (headless::ScreenLine(3).find("Buchung") == std::string::npos || ++gEntryReads == 1) return 0;
   gOtherSaved = true;
   engine::PositionBlock block{};
   CashBookRecord rec;
