@@ -28,6 +28,9 @@ namespace key = mask::key;
 namespace {
 
 constexpr std::int16_t kSortMask = 10;
+// The empty list's prompt names F3; mask 5 is the one of the pick lists,
+// where only Esc and other keys act.
+constexpr std::int16_t kEmptyListMask = 14;
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kCashBookParameterBase;
@@ -179,7 +182,7 @@ int RunList() {
   ReadPickKeys();
   records::SetCashBookKeyNumber(CashBook().sortKey);
   ScrollCashBookList(listwindow::kFromStart);
-  CashBookListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
+  CashBookListWindow().Run({.entryScreen = EditRow, .programKey = ListKey, .emptyListMask = kEmptyListMask});
   return program::kNormalExit;
 }
 

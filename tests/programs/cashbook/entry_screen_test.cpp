@@ -169,6 +169,15 @@ TEST_F(EntryScreenTest, BoxCoversTheListHeadings) {
   for (int row = 3; row <= 22; ++row) EXPECT_EQ(Line(row).find("Datum   \xE2\x94\x82"), std::string::npos) << row;
 }
 
+// An empty pick list offers no F3: any key goes back to the entry screen.
+TEST_F(EntryScreenTest, EmptyPickListNamesOnlyTheKeysThatAct) {
+  EXPECT_FALSE(Run("F3 " + kToIncome + "Ctrl-E \"5\" Down F7"));
+  EXPECT_NE(Line(11).find("keine Datens"), std::string::npos);
+  for (int row = 9; row <= 16; ++row) EXPECT_EQ(Line(row).find("F3"), std::string::npos) << row;
+  EXPECT_FALSE(Run("F3 " + kToIncome + "Ctrl-E \"5\" Down F7 F3"));
+  EXPECT_NE(Line(kNumberRow).find("Buchungsnummer"), std::string::npos);
+}
+
 TEST_F(EntryScreenTest, FirstNumberFromParametersThenTheNext) {
   SetParameter(39, "1000");
   ASSERT_TRUE(Run("F3 " + kToIncome + "Ctrl-E \"5\" F2 F3 " + kToIncome + "Ctrl-E \"6\" F2 Esc"));

@@ -154,9 +154,10 @@ TEST_F(CashBookListTest, RecordFileThatDoesNotOpenIsNamedAndEndsTheProgram) {
 
 TEST_F(CashBookListTest, EmptyListPromptAndNewEntryFromIt) {
   EXPECT_FALSE(Run(""));
-  EXPECT_NE(Line(11).find("keine Datens"), std::string::npos);
+  EXPECT_NE(Line(11).find("keine Buchungen"), std::string::npos);
+  EXPECT_NE(Line(13).find("F3 = neue Buchung"), std::string::npos);
   EXPECT_FALSE(Run("F3 Esc"));  // nothing stored: the prompt again
-  EXPECT_NE(Line(11).find("keine Datens"), std::string::npos);
+  EXPECT_NE(Line(11).find("keine Buchungen"), std::string::npos);
   EXPECT_TRUE(Run("x"));
 }
 
