@@ -1,0 +1,57 @@
+#include "programs/invoicing/invoice_numbers.h"
+
+#include <limits>
+
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/records/invoice_files.h"
+#include "shared/records/record_operations.h"
+
+namespace invoicing {
+
+using records::InvoicePositionRecord;
+using records::InvoiceRecord;
+
+namespace {
+
+std::int32_t ParameterOrOne(int number) {
+  std::int32_t value = 1;
+  if (!params::ReadParameter(params::kMainParameterFile, number, value)) value = 1;
+  return value;
+}
+
+}  // namespace
+
+std::int32_t NextInvoiceNumber() {
+  InvoiceRecord last;
+  last.Clear();
+  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+  if (records::GetInvoiceRecord(records::kGetLast, last)) return last.Get(InvoiceRecord::kNumber) + 1;
+  return ParameterOrOne(params::FirstInvoiceNumberParameter);
+}
+
+std::int32_t LastPositionNumber(std::int32_t invoice) {
+  // From the largest number there is, so that no position is above the search.
+  InvoicePositionRecord rec;
+  rec.Clear();
+  rec.Set(InvoicePositionRecord::kInvoice, invoice);
+  rec.Set(InvoicePositionRecord::kPosition, std::numeric_limits<std::int32_t>::max());
+  if (!records::GetInvoicePositionRecord(records::kGetLessOrEqual, rec)) return 0;
+  if (rec.Get(InvoicePositionRecord::kInvoice) != invoice) return 0;
+  return rec.Get(InvoicePositionRecord::kPosition);
+}
+
+std::int32_t PositionStep() {
+  const std::int32_t step = ParameterOrOne(params::PositionNumberStepParameter);
+  return step > 0 ? step : 1;
+}
+
+std::int32_t NextPositionNumber(std::int32_t invoice, PositionKind kind) {
+  const std::int32_t last = LastPositionNumber(invoice);
+  if (last <= 0) return ParameterOrOne(params::FirstPositionNumberParameter);
+  const std::int32_t step = PositionStep();
+  if (kind == PositionKind::kArticle) return last + step;
+  return step * (last / step + 1);
+}
+
+}  // namespace invoicing

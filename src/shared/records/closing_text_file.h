@@ -1,0 +1,27 @@
+// The closing texts (QDAT.000): numbered lines by document kind ("RE",
+// "AB", "BE", "LS", "AN"), active "J" or kept "N", printed at the foot of
+// the invoicing documents. The unit shows message mask 6 with its file name
+// itself when the file does not open, so a program lists it with an empty
+// title and the failure shows once.
+#pragma once
+
+#include "shared/records/record_bytes.h"
+#include "shared/records/unit_operations.h"
+
+namespace records {
+
+struct ClosingTextRecord : RecordBytes<88> {
+  static constexpr TextField kKind{0, 2};
+  static constexpr Int32Field kNumber{2};
+  static constexpr TextField kText{6, 80};
+  static constexpr TextField kActive{86, 2};  // "J " printed, "N " kept
+
+  void Clear() {  // blanks, number 0
+    FillBlanks();
+    Set(kNumber, 0);
+  }
+};
+
+RECORDS_UNIT_OPERATIONS(ClosingText, ClosingTextRecord, kClosingTextFile)
+
+}  // namespace records

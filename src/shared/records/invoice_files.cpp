@@ -1,0 +1,34 @@
+// The units of the invoicing files and the empty forms of their records.
+#include "shared/records/invoice_files.h"
+
+namespace records {
+
+RECORDS_UNIT_INSTANCE(Invoice, kInvoiceFile)
+RECORDS_UNIT_INSTANCE(InvoicePosition, kInvoicePositionFile)
+RECORDS_UNIT_INSTANCE(InvoiceText, kInvoiceTextFile)
+
+void InvoiceRecord::Clear() {
+  FillBlanks();
+  const platform::real48::Real48 zero{};
+  Set(kNumber, 0);
+  Set(kCustomer, 0);
+  Set(kCashBookEntry, 0);
+  Set(kNet, zero);
+  Set(kVatRate, zero);
+}
+
+void InvoicePositionRecord::Clear() {
+  FillBlanks();
+  Set(kInvoice, 0);
+  Set(kPosition, 0);
+  Set(kQuantity, 0);
+  Set(kPrice, platform::real48::Real48{});
+}
+
+void InvoiceTextRecord::Clear() {
+  FillBlanks();
+  Set(kInvoice, 0);
+  Set(kPosition, 0);
+}
+
+}  // namespace records

@@ -1,0 +1,20 @@
+// The units of the invoicing files: the operations of unit_operations.h
+// named for Invoice (QDF1.000), InvoicePosition (QDF2.000) and InvoiceText
+// (QDF3.000). Their deletes show no status box of their own: a failed read
+// by position has shown it.
+#pragma once
+
+#include "shared/records/invoice_records.h"
+#include "shared/records/unit_operations.h"
+
+namespace records {
+
+RECORDS_UNIT_OPERATIONS(Invoice, InvoiceRecord, kInvoiceFile)
+RECORDS_UNIT_OPERATIONS(InvoicePosition, InvoicePositionRecord, kInvoicePositionFile)
+RECORDS_UNIT_OPERATIONS(InvoiceText, InvoiceTextRecord, kInvoiceTextFile)
+
+// Keys of QDF1.000.
+inline constexpr std::int16_t kInvoiceNumberKey = 0;
+inline constexpr std::int16_t kInvoiceDateKey = 1;
+
+}  // namespace records
