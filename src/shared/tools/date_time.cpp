@@ -25,6 +25,13 @@ void CompactDateText(std::span<char, 8> d) {
   PutDigits(d, 6, 2, now.day);
 }
 
+void ShortDateText(std::span<char, 6> d) {
+  const platform::dos::DateTime now = platform::dos::CurrentDateTime();
+  PutDigits(d, 0, 2, now.year % 100);
+  PutDigits(d, 2, 2, now.month);
+  PutDigits(d, 4, 2, now.day);
+}
+
 void CompactTimeText(std::span<char, 6> t) {
   const platform::dos::DateTime now = platform::dos::CurrentDateTime();
   PutDigits(t, 0, 2, now.hour);

@@ -183,9 +183,9 @@ bool IsProtectedFileName(std::string_view name) {
 }
 
 std::int16_t OpenListOutput(std::string& name, ListOutput& output, std::int16_t askMask,
-                            std::int16_t errMask) {
+                            std::int16_t errMask, int defaultParameter) {
   internal::PopupShadowSwitch shadow;
-  if (askMask > 0 && !internal::AskOutputName(name, askMask, false)) return kListOutputCancelled;
+  if (askMask > 0 && !internal::AskOutputName(name, askMask, false, defaultParameter)) return kListOutputCancelled;
   const bool printer = platform::dos::IsPrinterName(name);
   const bool opened = (!printer || PrinterReady()) && output.Open(name) == platform::dos::kIoOk;
   if (opened) return kListOutputOpen;

@@ -74,8 +74,10 @@ bool IsProtectedFileName(std::string_view name);
 // unless the result is 0. For 2 and 3 the error mask (when above 0) is shown
 // with a beep and stays until a key is pressed. The prompt and error masks
 // stay on the screen; the caller restores it. ShadowOnPopups is as before.
+// With defaultParameter above 0, Ctrl-F2 in the prompt writes the name into
+// that parameter of QD.PRM and the prompt stays.
 [[nodiscard]] std::int16_t OpenListOutput(std::string& name, ListOutput& output, std::int16_t askMask,
-                            std::int16_t errMask);
+                                          std::int16_t errMask, int defaultParameter = 0);
 
 // The printer-ready test of the printer target ("PRN" and "LPT1" alike).
 bool PrinterReady();

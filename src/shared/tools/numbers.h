@@ -1,5 +1,6 @@
 // Number texts for printed lists (decimal comma, thousands dots, a field
-// that is too narrow filled with '+' or '-') and small integer helpers.
+// that is too narrow filled with '+' or '-'; or the fixed-point form with
+// a decimal point) and small integer helpers.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,13 @@ std::string IntToText(std::int32_t value, int width);
 // has no sign. The double form converts to the 6-byte real first.
 std::string RealToText(const Real48& value, int width, int decimals);
 std::string RealToText(double value, int width, int decimals);
+
+// The form of the article lists: the value with `decimals` decimals
+// (0..99), a decimal point, no thousands separators and a leading '-' for
+// a negative value, rounded as RealToText, right-aligned in width
+// characters and wider when it needs more room.
+std::string FixedPointText(const Real48& value, int width, int decimals);
+std::string FixedPointText(double value, int width, int decimals);
 
 // The value rounded to two decimals, halves away from zero (2.345 -> 2.35).
 Real48 RoundToCents(const Real48& value);

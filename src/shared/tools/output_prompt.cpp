@@ -5,6 +5,8 @@
 #include "shared/mask/keys.h"
 #include "shared/mask/screen.h"
 #include "shared/mask/settings.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/text.h"
 
@@ -12,12 +14,13 @@ namespace tools::internal {
 
 namespace {
 constexpr std::int16_t kNameField = 1;
+constexpr mask::KeyCode kCtrlF2 = mask::key::kCtrlF1 + 1;
 }  // namespace
 
 PopupShadowSwitch::PopupShadowSwitch() : saved_(mask::ShadowOnPopups()) { mask::ShadowOnPopups() = true; }
 PopupShadowSwitch::~PopupShadowSwitch() { mask::ShadowOnPopups() = saved_; }
 
-bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty) {
+bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty, int defaultParameter) {
   mask::ShowMask(askMask);
   mask::BindStringField(kNameField, name);
   mask::DisplayFields(kNameField);
@@ -27,6 +30,8 @@ bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty) {
     mask::ReadFields(kNameField);
     TrimText(name);
     if (key == mask::key::kEsc) return false;
+    if (key == kCtrlF2 && defaultParameter > 0)
+      DiscardFlag(params::WriteParameter(params::kMainParameterFile, defaultParameter, name));
     if (key != mask::key::kEnter) continue;
     if (!name.empty()) return true;
     if (beepOnEmpty) mask::Beep(0);

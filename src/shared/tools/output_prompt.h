@@ -21,8 +21,10 @@ class PopupShadowSwitch {
 
 // Shows askMask with name in its field 1 and edits it until Enter with a
 // name that is not blank (true; name trimmed) or Esc (false). An empty
-// entry keeps the prompt, with a beep when beepOnEmpty.
-bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty);
+// entry keeps the prompt, with a beep when beepOnEmpty. With
+// defaultParameter above 0, Ctrl-F2 writes the name into that parameter of
+// QD.PRM (the output offered by later runs) and the prompt stays.
+bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty, int defaultParameter = 0);
 
 // Shows errMask and waits for a key (what was typed ahead is dropped), so
 // that the message is seen before the caller goes on.

@@ -1,6 +1,7 @@
 #include "shared/tools/print_page.h"
 
 #include "shared/mask/keys.h"
+#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 
 namespace tools {
@@ -37,7 +38,13 @@ bool PrintPage::BeginPageIfNeeded() {
 
 void PrintPage::FinishPage() {
   if (foot_) foot_(*this);
-  EndPage();
+  if (!lineEndAfterFoot_) {
+    EndPage();
+    return;
+  }
+  output_.Write(PageEndString());
+  output_.WriteLine();
+  lines_ = 0;
 }
 
 void PrintPage::EndPage() {
@@ -74,13 +81,18 @@ void PrintEmptyList(PrintPage& page, std::string_view line) {
 }
 
 bool PrintRecords(PrintPage& page, std::int16_t questionMask, char defaultAnswer,
-                  const std::function<void()>& printRecord, const std::function<bool()>& readNext) {
+                  const std::function<void()>& printRecord, const std::function<bool()>& readNext,
+                  const std::function<bool()>& walkComplete) {
   bool more = true;
   while (more) {
     page.BeginPageIfNeeded();
     if (page.StopRequested(questionMask, defaultAnswer)) return false;
     printRecord();
     more = readNext();
+    if (!more && walkComplete && !walkComplete()) {
+      page.Close();
+      return false;
+    }
     if (!more) {
       page.FillAndFinishPage();
     } else if (page.IsFull()) {

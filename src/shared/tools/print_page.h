@@ -36,6 +36,9 @@ class PrintPage {
   // before every page end. Either may be empty.
   void SetHeader(PageHook header) { header_ = std::move(header); }
   void SetFoot(PageHook foot) { foot_ = std::move(foot); }
+  // A finished page ends with the page end string and CR LF always (the
+  // article lists), not only when it is not a lone form feed (EndPage).
+  void EndFinishedPagesWithLineEnd() { lineEndAfterFoot_ = true; }
 
   // Bytes as they stand, counted nowhere (the printer initialisation).
   void Write(std::string_view text);
@@ -81,6 +84,7 @@ class PrintPage {
   std::int16_t page_ = 0;
   PageHook header_;
   PageHook foot_;
+  bool lineEndAfterFoot_ = false;
 };
 
 // A list without a single record: its one line, the page end, the output
@@ -91,8 +95,12 @@ void PrintEmptyList(PrintPage& page, std::string_view line);
 // a page begun where none is open, Esc answered (questionMask, default as
 // given), the record printed and the next one read. A full page is
 // finished; after the last record the page is filled to its length and
-// finished, and the output closed. False when the print was stopped.
+// finished, and the output closed. False when the print was stopped. When
+// walkComplete is given and says false after the last read (a read failed,
+// not the end of the records), the output is closed where it stands,
+// without the foot of a complete list, and the result is false.
 bool PrintRecords(PrintPage& page, std::int16_t questionMask, char defaultAnswer,
-                  const std::function<void()>& printRecord, const std::function<bool()>& readNext);
+                  const std::function<void()>& printRecord, const std::function<bool()>& readNext,
+                  const std::function<bool()>& walkComplete = {});
 
 }  // namespace tools

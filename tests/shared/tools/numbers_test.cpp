@@ -55,6 +55,24 @@ TEST(RealToText, CommaDotsAndOverflow) {
     EXPECT_EQ(RealToText(c.value, c.width, c.decimals), c.expected) << c.value;
 }
 
+TEST(FixedPointText, DecimalPointNoSeparatorsWiderWhenNeeded) {
+  struct Case {
+    double value;
+    int width, decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, 10, 2, "      0.00"},
+      {1234567.891, 9, 2, "1234567.89"},  // wider than its width
+      {-3.5, 10, 2, "     -3.50"},
+      {2.345, 0, 2, "2.35"},
+      {-0.001, 6, 2, "  0.00"},  // rounds to zero: no sign
+      {12.5, 4, 0, "  13"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FixedPointText(c.value, c.width, c.decimals), c.expected) << c.value;
+}
+
 TEST(RealToText, RoundsTheDecimalValueHalfAwayFromZero) {
   struct Case {
     double value;

@@ -1,0 +1,152 @@
+#include "programs/articles/articles_program.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "programs/articles/article_entry.h"
+#include "programs/articles/article_list.h"
+#include "programs/articles/article_print.h"
+#include "programs/articles/article_search.h"
+#include "programs/articles/article_state.h"
+#include "programs/articles/stock_value.h"
+#include "shared/listwindow/list_loop.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/program/child_program.h"
+#include "shared/program/program.h"
+#include "shared/records/article_file.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/discard.h"
+
+namespace programs::articles {
+
+namespace key = mask::key;
+
+namespace {
+
+constexpr int kBase = params::kArticleParameterBase;
+constexpr mask::KeyCode kAltS = 0xAB;
+constexpr mask::KeyCode kCtrlE = 5;  // blanks a field from the cursor on
+
+constexpr program::ProgramFile kFiles[] = {
+    {records::OpenArticleFile, records::CloseArticleFile, "  Artikel   "},
+    {records::OpenSupplierFile, records::CloseSupplierFile, " Lieferant  "},
+};
+
+constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAR.MSK",
+                                               .parameterBase = kBase,
+                                               .files = kFiles,
+                                               .exitKeys = {},
+                                               .listAfterClock = true,
+                                               .maskFileTexts = &program::kMaskFileTextsMixedCase};
+
+// Layout and order out of range count as layout 1 and number order.
+void Prepare() {
+  ArticleState& s = Articles();
+  ClearArticleList();
+  const char* const file = params::kMainParameterFile;
+  tools::DiscardFlag(params::ReadParameter(file, kBase + params::ListOutputParameter, s.listOutputName));
+  tools::DiscardFlag(params::ReadParameter(file, kBase + params::ListOrderParameter, s.sortKey));
+  s.sortKey = records::ArticleUnit().CheckedKeyNumber(s.sortKey);
+  tools::DiscardFlag(params::ReadParameter(file, kBase + params::ListLayoutParameter, s.listLayout));
+}
+
+void ShowList() {
+  ArticleListWindow().SetCursorRow(1);
+  BindArticleListLayout(Articles().listLayout);
+}
+
+// F10: the next layout; the rows hold every field, so they stay as they are.
+void NextLayout() { BindArticleListLayout(static_cast<std::int16_t>(Articles().listLayout % kLayoutCount + 1)); }
+
+void EditRow(std::int32_t& position, std::int16_t row) {
+  Articles().copyArticle = false;
+  EditArticle(position, row);
+}
+
+void EditNewArticle(std::int32_t& position, std::int16_t row) {
+  EditArticle(position, row);
+  records::SetArticleKeyNumber(Articles().sortKey);
+}
+
+void NewArticle(bool copy) {
+  Articles().copyArticle = copy;
+  listwindow::NewRecordEntry(ArticleListWindow().Window(), EditNewArticle, copy);
+  Articles().copyArticle = false;
+}
+
+// Letters, digits and the German umlauts open the search with the key typed.
+bool StartsSearch(mask::KeyCode k) {
+  constexpr std::string_view kUmlauts = "\x84\x94\x81\x8E\x99\x9A";
+  return (k >= '0' && k <= '9') || (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z') ||
+         kUmlauts.find(static_cast<char>(k)) != std::string_view::npos;
+}
+
+void TypeAheadSearch(mask::KeyCode k) {
+  std::string& pending = mask::PendingKeys();
+  pending = std::string{'\0', static_cast<char>(kAltS), static_cast<char>(kCtrlE), static_cast<char>(k)};
+}
+
+void Search() {
+  mask::PushScreen();
+  if (ShowArticleSearch()) ScrollArticleList(listwindow::kFromCurrent);
+  mask::PopScreen();
+}
+
+void ChooseOrder() {
+  mask::PushScreen();
+  const bool chosen = ChooseArticleSortOrder();
+  mask::PopScreen();
+  if (!chosen) return;
+  ScrollArticleList(listwindow::kFromStart);
+  ArticleListWindow().SetCursorRow(1);
+}
+
+template <typename Step>
+void OverSavedScreen(Step step) {
+  mask::PushScreen();
+  step();
+  mask::PopScreen();
+}
+
+bool ListKey(mask::KeyCode k) {
+  switch (k) {
+    case key::kF3: NewArticle(false); break;
+    case key::kF4: NewArticle(true); break;
+    case key::kF5: OverSavedScreen(PrintArticleList); break;
+    case key::kF7: ChooseOrder(); break;
+    case key::kF9: OverSavedScreen(ShowStockValue); break;
+    case key::kF10: NextLayout(); break;
+    case kAltS: Search(); break;
+    case key::kAltL:
+      tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile}));
+      break;
+    default:
+      if (StartsSearch(k)) TypeAheadSearch(k);
+      break;
+  }
+  return true;
+}
+
+int RunList() {
+  records::SetArticleKeyNumber(Articles().sortKey);
+  ScrollArticleList(listwindow::kFromStart);
+  ArticleListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
+  return program::kNormalExit;
+}
+
+}  // namespace
+
+void ResetArticleProgram() {
+  ResetArticleState();
+  ResetArticleList();
+}
+
+int RunArticleProgram() {
+  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
+}
+
+}  // namespace programs::articles

@@ -1,0 +1,47 @@
+#include "programs/articles/stock_value.h"
+
+#include "platform/real48/real48.h"
+#include "programs/articles/article_walk.h"
+#include "shared/mask/mask.h"
+#include "shared/records/article_file.h"
+#include "shared/tools/discard.h"
+#include "shared/tools/question_box.h"
+
+namespace programs::articles {
+
+using platform::real48::Real48;
+using records::ArticleRecord;
+
+namespace {
+
+constexpr std::int16_t kStockValueMask = 18;
+constexpr std::int16_t kStopQuestion = 13;
+
+}  // namespace
+
+void ShowStockValue() {
+  Real48 purchaseShown{};
+  Real48 salesShown{};
+  double purchase = 0;
+  double sales = 0;
+  mask::ShowMask(kStockValueMask);
+  mask::BindField(1, purchaseShown);
+  mask::BindField(2, salesShown);
+  ArticleRecord article;
+  for (bool found = ReadArticle(kGetFirst, article); found; found = ReadArticle(kGetNext, article)) {
+    mask::KeyCode k = 0;
+    if (mask::PollKey(k) && k == mask::key::kEsc && tools::AskYesNo(kStopQuestion, 'J')) return;
+    const double stock = article.Value(ArticleRecord::kStock);
+    purchase += stock * article.Value(ArticleRecord::kPurchasePrice);
+    sales += stock * article.Value(ArticleRecord::kSalesPrice);
+    purchaseShown = Real48::FromDouble(purchase);
+    salesShown = Real48::FromDouble(sales);
+    mask::DisplayFields(0);
+  }
+  mask::DisplayFields(0);
+  if (!ArticleWalkComplete()) return;
+  mask::FlushKeyboard();
+  tools::DiscardResult(mask::GetKey());
+}
+
+}  // namespace programs::articles
