@@ -8,48 +8,35 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/console/console.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/process.h"
-#include "platform/recordengine/recordengine.h"
 #include "programs/articles/articles_program.h"
-#include "shared/clock/screen_clock.h"
-#include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/article_file.h"
-#include "shared/records/record_files.h"
 #include "shared/records/supplier_file.h"
-#include "shared/tools/list_output.h"
-#include "shared/tools/print_settings.h"
+#include "support/data_directory.h"
+#include "support/golden.h"
+#include "support/module_resets.h"
+#include "support/record_builders.h"
+#include "support/scenario.h"
 #include "support/scoped_env.h"
+#include "support/screen_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/setup/data_directory.h"
 
 namespace programs::articles::test {
 
 namespace headless = platform::console::headless;
 using records::ArticleRecord;
 
-inline void ResetAllModules() {
-  records::ResetArticleUnit();
-  records::ResetSupplierUnit();
-  platform::recordengine::ResetRecordEngine();
-  mask::ResetMaskModule();
-  screenclock::ResetClockModule();
-  tools::ResetPrintSettings();
-  tools::ResetListOutputModule();
-  helpwindow::ResetHelpWindowModule();
-  params::InitParameterFileUnit();
-  ResetArticleProgram();
-}
+inline const testsupport::ModuleReset kArticleProgramReset{testsupport::ResetStage::kProgram,
+                                                           ResetArticleProgram};
+inline void ResetAllModules() { testsupport::ResetAllModules(); }
 
 struct Article {
   const char* number;
@@ -71,17 +58,7 @@ class ArticleTest : public ::testing::Test {
     platform::console::UseHeadless();
     ResetAllModules();
     dir_.Enter();
-    setup::SetupOptions options;
-    options.target = dir_.path();
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    std::ostringstream report, errors;
-    ASSERT_TRUE(setup::SetUpDataDirectory(options, report, errors)) << errors.str();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODAR.mask", model, error))
-        << error;
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("QDMODAR.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {"QDMODAR"}));
     platform::dos::SetProgramDirectory(dir_.path() / "bin");
     platform::dos::SetFixedTime({.year = 2024, .month = 3, .day = 15, .hour = 10});
   }
@@ -92,7 +69,7 @@ class ArticleTest : public ::testing::Test {
   }
 
   static void AddArticles(const std::vector<Article>& articles) {
-    ASSERT_TRUE(records::OpenArticleFile());
+    std::vector<ArticleRecord> recs;
     for (const Article& a : articles) {
       ArticleRecord rec;
       rec.Clear();
@@ -107,19 +84,12 @@ class ArticleTest : public ::testing::Test {
       rec.SetText(ArticleRecord::kOrderNumber, a.orderNumber);
       rec.SetText(ArticleRecord::kOrderDescription, a.orderDescription);
       rec.SetText(ArticleRecord::kOrderDescription2, a.orderDescription2);
-      ASSERT_TRUE(records::InsertArticleRecord(rec)) << a.number;
+      recs.push_back(rec);
     }
-    records::ResetArticleUnit();
+    testsupport::StoreRecords(records::ArticleUnit(), recs);
   }
   static void AddSupplier(std::int32_t number, const char* name1, const char* town) {
-    ASSERT_TRUE(records::OpenSupplierFile());
-    records::SupplierRecord rec;
-    rec.Clear();
-    rec.Set(records::SupplierRecord::kNumber, number);
-    rec.SetText(records::SupplierRecord::kName1, name1);
-    rec.SetText(records::SupplierRecord::kTown, town);
-    ASSERT_TRUE(records::InsertSupplierRecord(rec));
-    records::ResetSupplierUnit();
+    testsupport::AddSupplier(number, name1, town);
   }
   static void SetParameter(int number, const std::string& value) {
     ASSERT_TRUE(params::WriteParameter(params::kMainParameterFile, number, value)) << number;
@@ -137,27 +107,14 @@ class ArticleTest : public ::testing::Test {
   // when the script ran out first (the screen is then the one it waited on).
   // Tones count from the start of the run.
   static bool Run(const std::string& script) {
-    ResetAllModules();
     headless::ClearTones();
-    headless::SetScript(script);
-    try {
-      RunArticleProgram();
-    } catch (const platform::console::ScriptExhausted&) {
-      return false;
-    }
-    return true;
+    return testsupport::RunScenario(RunArticleProgram, script);
   }
 
   // All articles of QDAR.000 in number order, read after the program.
   static std::vector<ArticleRecord> StoredArticles() {
     ResetAllModules();
-    std::vector<ArticleRecord> out;
-    if (!records::OpenArticleFile()) return out;
-    ArticleRecord rec;
-    for (bool ok = records::GetArticleRecord(12, rec); ok; ok = records::GetArticleRecord(6, rec))
-      out.push_back(rec);
-    records::ResetArticleUnit();
-    return out;
+    return testsupport::StoredRecords<ArticleRecord>(records::ArticleUnit());
   }
   static ArticleRecord StoredArticle(const std::string& number) {
     for (const ArticleRecord& rec : StoredArticles())
@@ -166,23 +123,7 @@ class ArticleTest : public ::testing::Test {
     return {};
   }
 
-  // The text of screen cells, as UTF-8.
-  static std::string Cells(int row, int column, int length) {
-    const std::string s = headless::ScreenLine(row);
-    std::string out;
-    int index = 0;
-    for (std::size_t i = 0; i < s.size();) {
-      std::size_t len = 1;
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c >= 0xF0) len = 4;
-      else if (c >= 0xE0) len = 3;
-      else if (c >= 0xC0) len = 2;
-      if (index >= column && index < column + length) out += s.substr(i, len);
-      ++index;
-      i += len;
-    }
-    return out;
-  }
+  static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   static std::string Line(int row) { return headless::ScreenLine(row); }
   static bool ScreenHas(const std::string& text) {
     for (const std::string& line : headless::ScreenLines())
@@ -198,15 +139,7 @@ class ArticleTest : public ::testing::Test {
   static std::size_t ToneCount() { return headless::Tones().size(); }
 
   static void ExpectGolden(const std::string& name, const std::string& actual) {
-    const std::filesystem::path golden = std::filesystem::path(SUITE_SOURCE_DIR) / "tests/programs/articles/golden" / name;
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == actual) return;
-    const std::filesystem::path keep = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "tests" / "golden-actual";
-    std::filesystem::create_directories(keep);
-    std::ofstream(keep / name, std::ios::binary) << actual;
-    ADD_FAILURE() << "printed list differs from golden/" << name << "; actual bytes in " << (keep / name).string();
+    testsupport::ExpectGolden("programs/articles/golden/" + name, actual);
   }
 
   testsupport::TempDir dir_;
