@@ -5,7 +5,7 @@
 #include "shared/mask/mask.h"
 #include "shared/records/article_file.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/question_box.h"
+#include "shared/tools/walk_progress.h"
 
 namespace programs::articles {
 
@@ -27,18 +27,22 @@ void ShowStockValue() {
   mask::ShowMask(kStockValueMask);
   mask::BindField(1, purchaseShown);
   mask::BindField(2, salesShown);
+  // The sums grow on the screen as the articles are added up.
+  tools::WalkProgress progress(
+      [&](std::uint64_t) {
+        purchaseShown = Real48::FromDouble(purchase);
+        salesShown = Real48::FromDouble(sales);
+        mask::DisplayFields(0);
+      },
+      kStopQuestion, 'J');
   ArticleRecord article;
   for (bool found = ReadArticle(kGetFirst, article); found; found = ReadArticle(kGetNext, article)) {
-    mask::KeyCode k = 0;
-    if (mask::PollKey(k) && k == mask::key::kEsc && tools::AskYesNo(kStopQuestion, 'J')) return;
+    if (!progress.Step()) return;
     const double stock = article.Value(ArticleRecord::kStock);
     purchase += stock * article.Value(ArticleRecord::kPurchasePrice);
     sales += stock * article.Value(ArticleRecord::kSalesPrice);
-    purchaseShown = Real48::FromDouble(purchase);
-    salesShown = Real48::FromDouble(sales);
-    mask::DisplayFields(0);
   }
-  mask::DisplayFields(0);
+  progress.DrawNow();
   if (!ArticleWalkComplete()) return;
   mask::FlushKeyboard();
   tools::DiscardResult(mask::GetKey());
