@@ -52,4 +52,18 @@ void RoundDecimal(Decimal& d, int decimals) {
   d.count = i + 1;
 }
 
+std::string FixedPointString(const Real48& value, int decimals) {
+  Decimal d = ShortestDecimal(value);
+  RoundDecimal(d, decimals);
+  std::string text;
+  if (d.negative && d.count > 0) text += '-';
+  if (d.point <= 0) text += '0';
+  for (int i = 0; i < d.point; ++i) text += d.DigitAt(i);
+  if (decimals > 0) {
+    text += '.';
+    for (int i = 0; i < decimals; ++i) text += d.DigitAt(d.point + i);
+  }
+  return text;
+}
+
 }  // namespace platform::real48

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/real48/real48.h"
 
@@ -25,5 +26,10 @@ struct Decimal {
 Decimal ShortestDecimal(const Real48& r);
 // Rounds to `decimals` digits behind the point, halves away from zero.
 void RoundDecimal(Decimal& d, int decimals);
+
+// The fixed-point text of the value with `decimals` (0 or more) decimals:
+// a decimal point, no thousands separators, a leading '-' unless it rounds
+// to zero, no padding.
+std::string FixedPointString(const Real48& value, int decimals);
 
 }  // namespace platform::real48

@@ -40,18 +40,7 @@ std::string WholeNumberText(std::int64_t value, int length) {
 }
 
 std::string RealNumberText(const real48::Real48& value, int length, int decimals) {
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  real48::Decimal d = real48::ShortestDecimal(value);
-  real48::RoundDecimal(d, decimals);
-  std::string text;
-  if (d.negative && d.count > 0) text += '-';  // a value rounded to zero has no sign
-  if (d.point <= 0) text += '0';
-  for (int i = 0; i < d.point; ++i) text += d.DigitAt(i);
-  if (decimals > 0) {
-    text += '.';
-    for (int i = 0; i < decimals; ++i) text += d.DigitAt(d.point + i);
-  }
-  return FitToField(std::move(text), length);
+  return FitToField(real48::FixedPointString(value, std::clamp(decimals, 0, kMaxDecimals)), length);
 }
 
 std::string RealNumberText(double value, int length, int decimals) {

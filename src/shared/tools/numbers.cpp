@@ -65,17 +65,7 @@ std::string RealToText(double value, int width, int decimals) {
 }
 
 std::string FixedPointText(const Real48& value, int width, int decimals) {
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  Decimal d = ShortestDecimal(value);
-  RoundDecimal(d, decimals);
-  std::string text;
-  if (d.negative && d.count > 0) text += '-';
-  if (d.point <= 0) text += '0';
-  for (int i = 0; i < d.point; ++i) text += DigitAt(d, i);
-  if (decimals > 0) {
-    text += '.';
-    for (int i = 0; i < decimals; ++i) text += DigitAt(d, d.point + i);
-  }
+  std::string text = platform::real48::FixedPointString(value, std::clamp(decimals, 0, kMaxDecimals));
   const auto w = static_cast<std::size_t>(std::clamp(width, 0, kMaxTextLength));
   if (text.size() < w) text.insert(0, w - text.size(), ' ');
   return text;
