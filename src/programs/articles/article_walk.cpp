@@ -2,13 +2,12 @@
 
 #include "platform/recordengine/recordengine.h"
 #include "shared/records/article_file.h"
+#include "shared/reports/walk_reads.h"
 
 namespace programs::articles {
 
 bool ReadArticle(std::int16_t op, records::ArticleRecord& rec) {
-  if (records::GetArticleRecord(op, rec)) return true;
-  if (!ArticleWalkComplete()) records::ShowArticleStatus();
-  return false;
+  return reports::ReadInWalk(records::ArticleUnit(), op, rec.bytes);
 }
 
 bool ArticleWalkComplete() {

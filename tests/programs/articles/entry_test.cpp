@@ -164,7 +164,7 @@ TEST_F(ArticleEntryTest, ArticleGoneWhileOnTheScreenChangesNothingElse) {
   std::int32_t position = PositionOf("10-1");
   static std::int32_t gone;
   gone = position;
-  platform::console::SetIdleHandler([] { records::DeleteArticleRecord(gone); }, 1000);
+  platform::console::SetIdleHandler([] { EXPECT_TRUE(records::DeleteArticleRecord(gone)); }, 1000);
   headless::SetScript("Idle F2 Esc F8 Enter Esc");
   EXPECT_THROW(EditArticle(position, 0), platform::console::ScriptExhausted);
   EXPECT_EQ(position, gone);
@@ -181,7 +181,7 @@ TEST_F(ArticleEntryTest, ArticleThatCannotBeReadIsNotShown) {
   AddArticles({{"10-1", "Papier"}});
   OpenAsTheProgram();
   std::int32_t position = PositionOf("10-1");
-  records::DeleteArticleRecord(position);
+  ASSERT_TRUE(records::DeleteArticleRecord(position));
   headless::SetScript("Esc");
   EditArticle(position, 0);
   EXPECT_EQ(position, 0);
