@@ -37,7 +37,6 @@ using reports::ReadCostType;
 using reports::ReportState;
 using reports::ShortDate;
 using reports::ShownAmount;
-using reports::StopConfirmed;
 using reports::TodayText;
 using reports::Trimmed;
 using reports::TrimmedCompanyName;

@@ -11,9 +11,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
-#include "shared/tools/walk_progress.h"
 
 namespace reports {
 
@@ -35,8 +33,6 @@ bool EditFieldsUntil(mask::KeyCode endKey) {
     if (key == endKey) return true;
   }
 }
-
-bool StopConfirmed() { return tools::EscConfirmed(kStopQuestionMask, 'J'); }
 
 std::string TodayText() {
   std::array<char, 8> today{};

@@ -1,7 +1,7 @@
 // The pieces every program's reports and printed lists share: the one state
-// of a report module, the stop question of a walk, the dialogs' field loop,
-// today and the date texts, amounts and trimmed texts, and the opening of
-// the list output with a page on it.
+// of a report module, the dialogs' field loop, today and the date texts,
+// amounts and trimmed texts, and the opening of the list output with a page
+// on it. A long walk's stop question is tools::WalkProgress.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 namespace reports {
 
 // Masks of every program's mask file that reports use: output prompt,
-// output error, stop question.
+// output error, stop question (asked by a walk's tools::WalkProgress).
 inline constexpr std::int16_t kOutputPromptMask = 7;
 inline constexpr std::int16_t kOutputErrorMask = 9;
 inline constexpr std::int16_t kStopQuestionMask = 13;
@@ -39,10 +39,6 @@ std::string TrimmedCompanyName();
 // Edits the fields of the shown mask from field 1, reading them back after
 // every key, until Esc (false) or endKey (true).
 bool EditFieldsUntil(mask::KeyCode endKey);
-
-// Esc waiting and the stop question answered "J": a walk shown on the
-// screen stops. Any other key waiting is taken and left unanswered.
-bool StopConfirmed();
 
 // Today as JJJJMMTT, and 1 January of today's year.
 std::string TodayText();

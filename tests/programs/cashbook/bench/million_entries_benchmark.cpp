@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -117,7 +118,10 @@ class Terminal {
     if (child_ == 0) {
       ::setenv("TERM", "xterm", 1);
       ::setenv("QD_FIXED_TIME", (YearDay("1231") + "120000").c_str(), 1);
-      ::execl(SUITE_PROGRAM, SUITE_PROGRAM, static_cast<char*>(nullptr));
+      // QD_BENCH_PROGRAM names another build of the program, to compare.
+      const char* program = std::getenv("QD_BENCH_PROGRAM");
+      if (program == nullptr || *program == '\0') program = SUITE_PROGRAM;
+      ::execl(program, program, static_cast<char*>(nullptr));
       ::_exit(127);
     }
     return true;
