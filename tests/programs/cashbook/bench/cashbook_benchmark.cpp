@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,8 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "programs/cashbook/cashbook_modules.h"
+#include "programs/cashbook/bench/demo_data_directory.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/setup/data_directory.h"
 
 namespace {
 
@@ -51,36 +49,9 @@ testsupport::TempDir& Dir() {
   return dir;
 }
 
-// The data directory, made once: the example company with kEntries cash-book
-// entries, and the program's mask file compiled beside them.
+// The data directory, made once.
 bool MakeDataDirectory() {
-  static const bool made = [] {
-    platform::console::UseHeadless();
-    setup::SetupOptions options;
-    options.target = Dir() / "data";
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    options.demo = true;
-    options.demoEntries = kEntries;
-    std::ostringstream report, errors;
-    const auto start = Clock::now();
-    if (!setup::SetUpDataDirectory(options, report, errors)) {
-      std::fprintf(stderr, "set-up failed: %s\n", errors.str().c_str());
-      return false;
-    }
-    std::fprintf(stderr, "set-up of %zu entries: %.1f s\n", kEntries,
-                 std::chrono::duration<double>(Clock::now() - start).count());
-    maskc::MaskFileModel model;
-    std::string error;
-    if (!maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask", model, error)) {
-      std::fprintf(stderr, "mask: %s\n", error.c_str());
-      return false;
-    }
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    Dir().Write("data/QDMODKB.MSK", std::string(file.begin(), file.end()));
-    std::filesystem::current_path(Dir() / "data");
-    platform::dos::SetProgramDirectory(Dir() / "bin");  // no sibling programs
-    return true;
-  }();
+  static const bool made = cashbookbench::MakeDemoDataDirectory(Dir(), kEntries);
   return made;
 }
 

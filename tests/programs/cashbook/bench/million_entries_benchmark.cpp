@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +39,9 @@
 #include "programs/cashbook/cashbook_modules.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/record_manager.h"
+#include "programs/cashbook/bench/demo_data_directory.h"
+#include "support/scenario.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/setup/data_directory.h"
 
 namespace {
 
@@ -73,35 +72,9 @@ int DemoYear() {
 }
 std::string YearDay(const char* monthDay) { return std::to_string(DemoYear()) + monthDay; }
 
-// The data directory, made once: the demo company with kEntries entries and
-// the program's mask file beside them.
+// The data directory, made once.
 bool MakeDataDirectory() {
-  static const bool made = [] {
-    platform::console::UseHeadless();
-    setup::SetupOptions options;
-    options.target = Dir() / "data";
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    options.demo = true;
-    options.demoEntries = kEntries;
-    std::ostringstream report, errors;
-    const auto start = Clock::now();
-    if (!setup::SetUpDataDirectory(options, report, errors)) {
-      std::fprintf(stderr, "set-up failed: %s\n", errors.str().c_str());
-      return false;
-    }
-    std::fprintf(stderr, "set-up of %zu entries: %.1f s\n", kEntries, Seconds(Clock::now() - start));
-    maskc::MaskFileModel model;
-    std::string error;
-    if (!maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask", model, error)) {
-      std::fprintf(stderr, "mask: %s\n", error.c_str());
-      return false;
-    }
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    Dir().Write("data/QDMODKB.MSK", std::string(file.begin(), file.end()));
-    std::filesystem::current_path(Dir() / "data");
-    platform::dos::SetProgramDirectory(Dir() / "bin");  // no sibling programs
-    return true;
-  }();
+  static const bool made = cashbookbench::MakeDemoDataDirectory(Dir(), kEntries);
   return made;
 }
 
@@ -293,14 +266,7 @@ constexpr int kDeletes = 1000;
 // key), true when it ended by itself.
 bool RunHeadless(const std::string& script) {
   platform::console::UseHeadless();
-  programs::cashbook::ResetAllModules();
-  platform::console::headless::SetScript(script);
-  try {
-    programs::cashbook::RunCashBookProgram();
-  } catch (const platform::console::ScriptExhausted&) {
-    return false;
-  }
-  return true;
+  return testsupport::RunScenario(programs::cashbook::RunCashBookProgram, script);
 }
 
 std::int32_t CountEntries() {
