@@ -1,7 +1,6 @@
 #include "programs/cashbook/range_delete.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -10,10 +9,9 @@
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/record_operations.h"
-#include "shared/records/write_batch.h"
+#include "shared/records/range_delete_walk.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/notice.h"
-#include "shared/tools/walk_progress.h"
 
 namespace programs::cashbook {
 
@@ -31,10 +29,6 @@ using records::kGetGreaterOrEqual;
 using records::kGetNext;
 constexpr std::int16_t kByNumber = 0;
 constexpr std::int16_t kByDate = 1;
-// A batch of deletes is committed at the walk's next due point once it
-// holds this many or is this old.
-constexpr std::int32_t kBatchDeletes = 4096;
-constexpr std::chrono::seconds kBatchAge{1};
 
 using DateText = std::array<char, 8>;
 
@@ -96,45 +90,24 @@ bool InRange(const CashBookRecord& entry, std::int16_t order) {
 
 // Deletes from the start of the range in key order until an entry lies
 // outside it or a read fails (a failure other than the end of the file is
-// shown). The deletes are committed in batches of a bounded size and age,
-// and before the stop question; count counts the deletes done, less those
-// of a batch that could not be committed. False when the user stopped it
-// or a batch could not be committed.
+// shown). Counts the deletes that are committed. False when the user
+// stopped it or a batch could not be committed.
 bool DeleteInRange(std::int16_t order, std::int32_t& count) {
   CashBookRecord entry;
   entry.Clear();
   const RangeState& r = Range();
   entry.SetText(CashBookRecord::kDate, std::string_view(r.fromDate.data(), r.fromDate.size()));
   entry.Set(CashBookRecord::kNumber, r.fromNumber);
-  records::WriteBatch batch;
-  std::int32_t pending = 0;
-  auto begun = std::chrono::steady_clock::now();
-  const auto commit = [&] {
-    const bool committed = batch.Commit();
-    if (!committed) count -= pending;
-    pending = 0;
-    begun = std::chrono::steady_clock::now();
-    mask::DisplayFields(kCountField);
-    return committed;
-  };
-  tools::WalkProgress pace({}, kStopQuestion, 'J');
-  bool stopped = false;
-  bool found = records::GetCashBookRecord(kGetGreaterOrEqual, entry);
-  while (found && InRange(entry, order)) {
-    if (records::DeleteCashBookRecord(records::GetCashBookPosition())) ++count, ++pending;
-    if (pace.Due()) {
-      mask::DisplayFields(kCountField);
-      if ((pending >= kBatchDeletes || std::chrono::steady_clock::now() - begun >= kBatchAge) && !commit())
-        return false;
-      bool committed = true;
-      stopped = pace.Stopped([&] { committed = commit(); });
-      if (!committed || stopped) break;
-    }
-    found = records::GetCashBookRecord(kGetNext, entry);
-  }
-  const bool committed = commit() && batch.Finish();
-  if (stopped || !committed) return false;
-  if (!found && !records::IsCashBookAtEnd()) records::ShowCashBookStatus();
+  const records::RangeDeleteSteps steps{
+      [&] { return records::GetCashBookRecord(kGetGreaterOrEqual, entry); },
+      [&] { return records::GetCashBookRecord(kGetNext, entry); },
+      [&] { return InRange(entry, order); },
+      [] { return records::DeleteCashBookRecord(records::GetCashBookPosition()); },
+      [] { mask::DisplayFields(kCountField); }};
+  if (!records::DeleteRange(steps, count, kStopQuestion, records::StopCheck::kAfterEachDelete)) return false;
+  // The walk ended on a read: a failure other than the end of the file is shown.
+  if (records::LastCashBookStatus() != records::kStatusOk && !records::IsCashBookAtEnd())
+    records::ShowCashBookStatus();
   return true;
 }
 

@@ -7,12 +7,12 @@
 #include "programs/incoming/incoming_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/incoming_invoice_file.h"
+#include "shared/records/range_delete_walk.h"
 #include "shared/records/record_operations.h"
 #include "shared/reports/report_helpers.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
-#include "shared/tools/walk_progress.h"
 
 namespace programs::incoming {
 
@@ -46,18 +46,13 @@ bool DeleteInRange(std::int32_t& count) {
   invoice.Clear();
   invoice.SetText(IncomingInvoiceRecord::kDate, Text(s.deleteFrom));
   records::SetIncomingInvoiceKeyNumber(0);
-  tools::WalkProgress pace([](std::uint64_t) { mask::DisplayFields(0); }, reports::kStopQuestionMask, 'J');
-  bool found = ReadInvoice(records::kGetGreaterOrEqual, invoice);
-  while (found && invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo)) {
-    if (records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition())) ++count;
-    if (!pace.Step()) {
-      pace.DrawNow();
-      return false;
-    }
-    found = ReadInvoice(records::kGetNext, invoice);
-  }
-  pace.DrawNow();
-  return true;
+  const records::RangeDeleteSteps steps{
+      [&] { return ReadInvoice(records::kGetGreaterOrEqual, invoice); },
+      [&] { return ReadInvoice(records::kGetNext, invoice); },
+      [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo); },
+      [] { return records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition()); },
+      [] { mask::DisplayFields(0); }};
+  return records::DeleteRange(steps, count, reports::kStopQuestionMask, records::StopCheck::kAfterEachDelete);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 
 namespace records {
 
-WriteBatch::WriteBatch() : open_(BeginTransaction() == kStatusOk) {}
+WriteBatch::WriteBatch() : open_(BeginTransaction() == kStatusOk), begun_(std::chrono::steady_clock::now()) {}
 
 WriteBatch::~WriteBatch() {
   if (open_) static_cast<void>(Finish());
 }
 
 bool WriteBatch::Finish() {
+  pending_ = 0;
   if (!open_) return true;
   open_ = false;
   const RecordStatus status = EndTransaction();
@@ -20,7 +21,12 @@ bool WriteBatch::Finish() {
 bool WriteBatch::Commit() {
   const bool committed = Finish();
   open_ = BeginTransaction() == kStatusOk;
+  begun_ = std::chrono::steady_clock::now();
   return committed;
+}
+
+bool WriteBatch::Full() const {
+  return pending_ >= kMaxWrites || std::chrono::steady_clock::now() - begun_ >= kMaxAge;
 }
 
 }  // namespace records

@@ -1,10 +1,14 @@
 // Writes of a long walk committed in batches: one transaction over every
-// open record file, begun on construction and committed by Commit (which
-// begins the next one) and at the end. A walk commits at its due points, so
-// a batch stays small, a question is never asked inside one, and a crash
-// loses no batch already committed. Where no transaction can be begun (one
-// is open already) the writes go through one by one as before.
+// open record file, begun on construction, committed once it holds
+// kMaxWrites writes or is kMaxAge old (Full, asked at the walk's due
+// points), before any question and at the end (Finish). A batch so
+// stays small, a question is never asked inside one, and a crash loses no
+// batch already committed. Where no transaction can be begun (one is open
+// already) the writes go through one by one as before.
 #pragma once
+
+#include <chrono>
+#include <cstdint>
 
 #include "shared/records/record_manager.h"
 
@@ -12,20 +16,32 @@ namespace records {
 
 class WriteBatch {
  public:
+  static constexpr std::int32_t kMaxWrites = 4096;
+  static constexpr std::chrono::seconds kMaxAge{1};
+
   WriteBatch();
   ~WriteBatch();
   WriteBatch(const WriteBatch&) = delete;
   WriteBatch& operator=(const WriteBatch&) = delete;
 
+  // One write done in the batch.
+  void Wrote() { ++pending_; }
+  // Writes since the last commit.
+  std::int32_t Pending() const { return pending_; }
+
   // Commits the writes so far and begins the next batch; false when the
-  // commit failed, which drops the batch's writes and has shown the
-  // status box.
+  // commit failed, which dropped the batch's writes (Pending() of them) and
+  // has shown the status box. Pending() is 0 afterwards.
   [[nodiscard]] bool Commit();
+  // The batch holds kMaxWrites writes or is kMaxAge old.
+  bool Full() const;
   // Commits the last batch and begins none.
   [[nodiscard]] bool Finish();
 
  private:
   bool open_ = false;
+  std::int32_t pending_ = 0;
+  std::chrono::steady_clock::time_point begun_;
 };
 
 }  // namespace records
