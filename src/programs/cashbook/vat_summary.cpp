@@ -171,10 +171,15 @@ void ComputeVatTotals(VatRateTable& t) {
   for (std::size_t k = 0; k < sums.size(); ++k) t.totals[k] = R(sums[k]);
 }
 
+// Far below a cent and far above the binary noise of a sum of cents.
+constexpr double kSumNoise = 1e-7;
+
+// Toward zero; a sum a hair below a whole unit through binary noise is
+// that unit, but 0.995 is 0.
+double WholeUnits(double value) { return value < 0 ? std::trunc(value - kSumNoise) : std::trunc(value + kSumNoise); }
+
 void TruncateIncomeNets(VatRateTable& t) {
-  // Rounded to the cent first, so that a sum lying a hair below a whole
-  // unit is not cut down by one.
-  for (VatRateRow& row : t.rows) row.incomeNet = R(std::trunc(tools::RoundToCents(D(row.incomeNet))));
+  for (VatRateRow& row : t.rows) row.incomeNet = R(WholeUnits(D(row.incomeNet)));
   ComputeVatTotals(t);
 }
 

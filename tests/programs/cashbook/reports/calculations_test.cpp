@@ -38,7 +38,8 @@ TEST_F(CalculationTest, VatRatesAreSortedAndDistinguishedBeyondTheCent) {
 // those of the uncut net; the totals add the cut values.
 TEST_F(CalculationTest, VatIncomeNetIsCutToWholeUnits) {
   AddEntries({E(1, "20240102", "E ", "8400", 16, 1000.00), E(2, "20240103", "E ", "8400", 16, 234.99),
-              E(3, "20240104", "E ", "8300", 7, 0.30), E(4, "20240105", "E ", "8300", 7, 0.70)});
+              E(3, "20240104", "E ", "8300", 7, 0.30), E(4, "20240105", "E ", "8300", 7, 0.70),
+              E(5, "20240106", "E ", "8300", 19, 0.5), E(6, "20240107", "E ", "8300", 19, 0.495)});
   cb::VatRateTable t;
   ASSERT_TRUE(cb::SumVatRates(t, "20240101", "20241231", {}));
   cb::TruncateIncomeNets(t);
@@ -47,8 +48,10 @@ TEST_F(CalculationTest, VatIncomeNetIsCutToWholeUnits) {
   EXPECT_NEAR(r16.incomeVat.ToDouble(), 197.5984, 1e-6);
   EXPECT_NEAR(r16.netDifference.ToDouble(), 1234.99, 1e-6);
   EXPECT_NEAR(r16.vatDifference.ToDouble(), 197.5984, 1e-6);
-  // 0.30 + 0.70 is one whole unit, not a hair below it.
+  // 0.30 + 0.70 is one whole unit, not a hair below it; 0.995 is cut to 0.
   EXPECT_DOUBLE_EQ(t.rows[0].incomeNet.ToDouble(), 1);
+  EXPECT_DOUBLE_EQ(t.rows[2].incomeNet.ToDouble(), 0);
+  EXPECT_NEAR(t.rows[2].incomeVat.ToDouble(), 0.995 * 0.19, 1e-9);
   EXPECT_DOUBLE_EQ(t.totals[0].ToDouble(), 1235);
 }
 

@@ -18,8 +18,11 @@ TEST_F(DialogTest, VatSummaryScreenAndHardcopy) {
   cb::ShowVatSummary(List(cb::kKeyNumber));
   EXPECT_TRUE(ScreenHas("01.01.2024")) << ScreenText();
   // Row 16 %: income 100 + 500, expense 50 + 25.50.
-  EXPECT_TRUE(ScreenHas("16.00%      600.00      96.00      75.50      12.08     524.50      83.92")) << ScreenText();
+  EXPECT_TRUE(ScreenHas(" 16.00%    600.00       96.00       75.50       12.08      524.50       83.92 "))
+      << ScreenText();
   EXPECT_EQ(headless::KeysLeft(), 0u);
+  // The printed rows carry the period.
+  EXPECT_NE(dir_.Read("LISTE.TXT").find("Zeitraum vom 01.01.2024 bis 15.03.2024"), std::string::npos);
   ExpectGolden("vat_summary_hardcopy.txt", dir_.Read("LISTE.TXT"));
 }
 
