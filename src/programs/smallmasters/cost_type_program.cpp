@@ -1,0 +1,277 @@
+#include "programs/smallmasters/cost_type_program.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "programs/smallmasters/cost_type_entry.h"
+#include "programs/smallmasters/cost_type_state.h"
+#include "shared/listwindow/list_loop.h"
+#include "shared/listwindow/list_window.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/program/program.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/records/record_operations.h"
+#include "shared/reports/report_helpers.h"
+#include "shared/reports/walk_reads.h"
+#include "shared/tools/discard.h"
+#include "shared/trialbalance/trial_balance.h"
+
+namespace programs::smallmasters {
+
+namespace key = mask::key;
+using platform::real48::Real48;
+using records::CostTypeRecord;
+
+namespace {
+
+constexpr int kBase = params::kSmallMasterParameterBase;
+constexpr int kNetParameter = 112;  // "NETTO": the evaluation adds net amounts
+constexpr std::int16_t kEvaluationMask = 14;
+constexpr std::int16_t kChoiceMask = 16;
+constexpr std::int16_t kTotalsMask = 17;
+constexpr std::int16_t kFieldsPerRow = 5;
+constexpr mask::KeyCode kCtrlB = 2;
+constexpr mask::KeyCode kCtrlN = 14;
+constexpr int kAmountWidth = 12;
+
+struct CostTypeListRow {
+  std::int32_t position;  // 0 = empty row
+  char number[4];
+  char name[30];
+  char income[20];
+  char expense[20];
+  char balance[20];
+};
+using CostTypeList = listwindow::ListWindow<CostTypeListRow>;
+
+template <std::size_t N>
+void SetText(char (&target)[N], const std::string& text) {
+  std::fill(std::begin(target), std::end(target), ' ');
+  std::copy_n(text.begin(), std::min(N, text.size()), target);
+}
+
+void FillRow(CostTypeListRow& row) {
+  const CostTypeRecord& rec = CostTypes().record;
+  SetText(row.number, rec.Text(CostTypeRecord::kNumber));
+  SetText(row.name, rec.Text(CostTypeRecord::kName));
+  const double income = rec.Value(CostTypeRecord::kIncomeSum);
+  const double expense = rec.Value(CostTypeRecord::kExpenseSum);
+  SetText(row.income, income != 0 ? reports::AmountText(income, kAmountWidth) : "");
+  SetText(row.expense, expense != 0 ? reports::AmountText(expense, kAmountWidth) : "");
+  SetText(row.balance, income != 0 && expense != 0 ? reports::AmountText(income - expense, kAmountWidth) : "");
+}
+
+std::unique_ptr<CostTypeList>& ListInstance() {
+  static std::unique_ptr<CostTypeList> list;
+  return list;
+}
+
+CostTypeList& List() {
+  std::unique_ptr<CostTypeList>& list = ListInstance();
+  if (!list)
+    list = std::make_unique<CostTypeList>(records::CostTypeUnit(), std::span(CostTypes().record.bytes),
+                                          listwindow::kAscending, FillRow);
+  return *list;
+}
+
+// The amount fields are bound only while an evaluation is shown.
+void BindRow(CostTypeListRow& row, std::int16_t first) {
+  mask::BindField(first, std::span<char>(row.number));
+  mask::BindField(static_cast<std::int16_t>(first + 1), std::span<char>(row.name));
+  if (!CostTypes().evaluationShown) return;
+  mask::BindField(static_cast<std::int16_t>(first + 2), std::span<char>(row.income));
+  mask::BindField(static_cast<std::int16_t>(first + 3), std::span<char>(row.expense));
+  mask::BindField(static_cast<std::int16_t>(first + 4), std::span<char>(row.balance));
+}
+
+void BindList() {
+  List().BindList({.mask = 1,
+                   .fieldsPerRow = kFieldsPerRow,
+                   .heading = true,
+                   .bindHeading = [] { mask::BindField(1, std::span<char>(CostTypes().heading)); },
+                   .bindRow = BindRow});
+}
+
+constexpr program::ProgramFile kFiles[] = {
+    {records::OpenCostTypeFile, records::CloseCostTypeFile, "Kostenarten "},
+    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
+};
+constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
+
+constexpr program::ProgramDescription kProgram{.maskFile = "QDMODKA.MSK",
+                                               .parameterBase = kBase,
+                                               .files = kFiles,
+                                               .exitKeys = kExitKeys,
+                                               .clock = {1, 60},
+                                               .companyName = {0, 25},
+                                               .frameMask = 11,
+                                               .listAfterClock = false,
+                                               .maskFileTexts = &program::kMaskFileTextsMixedCase};
+
+void Refill() {
+  List().ScrollList(listwindow::kFromStart);
+  List().SetCursorRow(1);
+}
+
+// F9: the totals of the sums of every cost type, until Enter or Esc. A
+// failed read ends the walk (shown).
+void ShowCostTypeTotals() {
+  Real48 income, expense, balance;
+  mask::ShowMask(kTotalsMask);
+  mask::BindField(1, income);
+  mask::BindField(2, expense);
+  mask::BindField(3, balance);
+  double in = 0, out = 0;
+  CostTypeRecord rec;
+  rec.Clear();
+  for (bool ok = reports::ReadCostType(records::kGetFirst, rec); ok; ok = reports::ReadCostType(records::kGetNext, rec)) {
+    in += rec.Value(CostTypeRecord::kIncomeSum);
+    out += rec.Value(CostTypeRecord::kExpenseSum);
+  }
+  income = Real48::FromDouble(in);
+  expense = Real48::FromDouble(out);
+  balance = Real48::FromDouble(in - out);
+  mask::DisplayFields(0);
+  mask::FlushKeyboard();
+  for (;;) {
+    const mask::KeyCode k = mask::GetKey();
+    if (k == key::kEnter || k == key::kEsc) return;
+  }
+}
+
+// F6 (mask 16): gross or net; true when one was chosen.
+bool ChooseGrossOrNet() {
+  std::string gross = "    Brutto    ", net = "     Netto    ";
+  mask::ShowMask(kChoiceMask);
+  mask::BindStringField(1, gross);
+  mask::BindStringField(2, net);
+  mask::DisplayFields(0);
+  std::int16_t field = CostTypes().net ? 2 : 1;
+  for (;;) {
+    const mask::KeyCode k = mask::SelectField(field);
+    if (k == key::kEsc) return false;
+    if (k != key::kEnter) continue;
+    SetCostTypesNet(field == 2);
+    return true;
+  }
+}
+
+// F8: the evaluation; the amount columns show while it stands.
+void Evaluate() {
+  mask::PushScreen();
+  CostTypes().evaluationShown = trialbalance::ComputeTrialBalance(kEvaluationMask, CostTypes().net);
+  mask::PopScreen();
+  const int row = List().CursorRow();
+  BindList();
+  if (!CostTypes().evaluationShown)
+    for (std::int16_t f = 2; f < List().FirstCursorField(); ++f)
+      if ((f - 2) % kFieldsPerRow >= 2) mask::ClearFields(f);
+  records::SetCostTypeKeyNumber(0);
+  List().ScrollList(listwindow::kFromStart);
+  List().SetCursorRow(row);
+}
+
+void EditRow(std::int32_t& position, std::int16_t row) {
+  EditCostType(position, row, false, [](int n) { List().FillListRow(n); });
+}
+void EditNew(std::int32_t& position, std::int16_t /*row*/) {
+  EditCostType(position, 0, CostTypes().copyNext, {});
+}
+
+void NewCostType(bool copy) {
+  CostTypes().copyNext = copy;
+  listwindow::NewRecordEntry(List().Window(), EditNew, copy);
+  CostTypes().copyNext = false;
+}
+
+void SetNet(bool net) {
+  if (CostTypes().evaluationShown) {
+    mask::Beep(0);
+    return;
+  }
+  SetCostTypesNet(net);
+  Refill();
+}
+
+bool ListKey(mask::KeyCode k) {
+  CostTypeState& s = CostTypes();
+  switch (k) {
+    case key::kF3: NewCostType(false); break;
+    case key::kF4: NewCostType(true); break;
+    case key::kF5:
+      mask::PushScreen();
+      trialbalance::PrintTrialBalance(s.evaluationShown, s.net, s.listOutputName);
+      mask::PopScreen();
+      break;
+    case key::kF6:
+      if (s.evaluationShown) {
+        mask::Beep(0);
+        break;
+      }
+      mask::PushScreen();
+      if (ChooseGrossOrNet()) {
+        mask::PopScreen();
+        Refill();
+      } else {
+        mask::PopScreen();
+      }
+      break;
+    case key::kF8: Evaluate(); break;
+    case key::kF9:
+      if (!s.evaluationShown) {
+        mask::Beep(0);
+        break;
+      }
+      mask::PushScreen();
+      ShowCostTypeTotals();
+      mask::PopScreen();
+      break;
+    case kCtrlB: SetNet(false); break;
+    case kCtrlN: SetNet(true); break;
+    default: break;
+  }
+  return true;
+}
+
+void Prepare() {
+  CostTypeState& s = CostTypes();
+  s.record.Clear();
+  List().ClearList();
+  tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile,
+                                           program::ProgramParameter(kProgram, params::ListOutputParameter),
+                                           s.listOutputName));
+  std::string text = "NETTO";
+  tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile, kNetParameter, text));
+  SetCostTypesNet(text == "NETTO");
+}
+
+void ShowList() {
+  List().SetCursorRow(1);
+  BindList();
+}
+
+int RunList() {
+  List().ScrollList(listwindow::kFromStart);
+  List().Run({.entryScreen = EditRow, .programKey = ListKey});
+  return program::kNormalExit;
+}
+
+}  // namespace
+
+void ResetCostTypeProgram() {
+  ResetCostTypeState();
+  ListInstance().reset();
+}
+
+int RunCostTypeProgram() {
+  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
+}
+
+}  // namespace programs::smallmasters
