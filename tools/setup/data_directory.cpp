@@ -117,12 +117,12 @@ bool CopyDataFiles(const SetupOptions& options, std::ostream& report, std::ostre
 
 // The example company's records, in the record files of the current directory.
 bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ostream& errors) {
-  const DemoOptions demo{DefaultDemoYear(), options.demoEntries};
+  const DemoOptions demo{DefaultDemoYear(), DefaultDemoLastDay(), options.demoEntries};
   DemoCounts counts;
   if (!FillDemoData(options.dataSource / "demo", demo, counts, errors)) return false;
   report << "demo records: " << counts.costTypes << " cost types, " << counts.bookingTexts << " booking texts, "
          << counts.customers << " customers, " << counts.suppliers << " suppliers, " << counts.articles
-         << " articles, " << counts.cashBookEntries << " cash-book entries of " << demo.year << ", "
+         << " articles, " << counts.cashBookEntries << " cash-book entries of the twelve months up to today, "
          << counts.incomingInvoices << " incoming invoices\n";
   return true;
 }

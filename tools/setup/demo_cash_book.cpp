@@ -81,13 +81,21 @@ std::vector<chrono::sys_days> Holidays(int year) {
   return days;
 }
 
-// Monday to Friday without the public holidays.
-std::vector<chrono::year_month_day> WorkingDays(int year) {
-  const std::vector<chrono::sys_days> holidays = Holidays(year);
+// The day a year before `last` (28 February for 29 February).
+chrono::sys_days YearBefore(chrono::year_month_day last) {
+  const chrono::year year = last.year() - chrono::years{1};
+  const chrono::year_month_day back = year / last.month() / last.day();
+  return back.ok() ? chrono::sys_days{back} : chrono::sys_days{year / last.month() / chrono::last};
+}
+
+// Monday to Friday without the public holidays, from the day after `start`
+// up to `last`.
+std::vector<chrono::year_month_day> WorkingDays(chrono::sys_days start, chrono::sys_days last) {
+  std::vector<chrono::sys_days> holidays = Holidays(static_cast<int>(chrono::year_month_day{start}.year()));
+  const std::vector<chrono::sys_days> next = Holidays(static_cast<int>(chrono::year_month_day{last}.year()));
+  holidays.insert(holidays.end(), next.begin(), next.end());
   std::vector<chrono::year_month_day> days;
-  const chrono::sys_days first{chrono::year{year} / chrono::January / 1};
-  const chrono::sys_days end{chrono::year{year + 1} / chrono::January / 1};
-  for (chrono::sys_days d = first; d < end; d += chrono::days{1}) {
+  for (chrono::sys_days d = start + chrono::days{1}; d <= last; d += chrono::days{1}) {
     const chrono::weekday w{d};
     if (w != chrono::Saturday && w != chrono::Sunday &&
         std::find(holidays.begin(), holidays.end(), d) == holidays.end())
@@ -181,11 +189,20 @@ bool ReadEntryPatterns(const std::filesystem::path& file, std::vector<EntryPatte
 std::vector<DemoEntry> PlanCashBook(std::span<const EntryPattern> patterns, const CashBookPlan& plan,
                                     std::span<const std::int32_t> customers, std::span<const std::int32_t> suppliers) {
   Random random(plan.seed);
-  const std::vector<chrono::year_month_day> workingDays = WorkingDays(plan.year);
+  const chrono::sys_days last{plan.lastDay};
+  const chrono::sys_days start = YearBefore(plan.lastDay);
+  const std::vector<chrono::year_month_day> workingDays = WorkingDays(start, last);
+  const chrono::year_month startMonth = chrono::year_month_day{start}.year() / chrono::year_month_day{start}.month();
+  // The n-th of the twelve months after the start's month (0: the first);
+  // a day beyond the last day falls in the start's month instead.
   auto dateOf = [&](const EntryPattern& p, int index, int of) {
     if (p.day == 0) return workingDays[random.Below(workingDays.size())];
-    const int month = of > 0 ? 1 + index * 12 / of : 1 + static_cast<int>(random.Below(12));
-    return DayInMonth(plan.year, month, p.day);
+    const int n = of > 0 ? index * 12 / of : static_cast<int>(random.Below(12));
+    const chrono::year_month month = startMonth + chrono::months{n + 1};
+    chrono::year_month_day date = DayInMonth(static_cast<int>(month.year()), static_cast<int>(unsigned(month.month())), p.day);
+    if (chrono::sys_days{date} > last)
+      date = DayInMonth(static_cast<int>(startMonth.year()), static_cast<int>(unsigned(startMonth.month())), p.day);
+    return date;
   };
   std::vector<DemoEntry> entries;
   if (plan.count == 0) {

@@ -4,6 +4,7 @@
 // patterns, for tests and benchmarks with a large cash book.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +38,9 @@ bool ReadEntryPatterns(const std::filesystem::path& file, std::vector<EntryPatte
 inline constexpr std::uint64_t kDemoSeed = 19460101;
 
 struct CashBookPlan {
-  int year = 0;
+  // The last day of the twelve months the entries cover (31.12. of a year:
+  // that calendar year).
+  std::chrono::year_month_day lastDay{};
   std::size_t count = 0;  // 0: each pattern's count per year; else this many, chosen by those weights
   std::uint64_t seed = kDemoSeed;
 };

@@ -308,7 +308,7 @@ Row<records::IncomingInvoiceRecord> PaidInvoice(const records::CashBookRecord& e
 bool InsertCashBook(FileWriter& file, const DemoTables& t, const DemoOptions& options, std::size_t& count,
                     std::vector<Row<records::IncomingInvoiceRecord>>& paid, std::ostream& errors) {
   const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
-  const CashBookPlan plan{options.year, options.cashBookEntries, kDemoSeed};
+  const CashBookPlan plan{options.lastDay, options.cashBookEntries, kDemoSeed};
   const std::vector<DemoEntry> entries = PlanCashBook(t.patterns, plan, customers, suppliers);
   int invoices = 0;
   records::CashBookRecord rec;
@@ -358,6 +358,11 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
 }  // namespace
 
 int DefaultDemoYear() { return platform::dos::CurrentDateTime().year - 1; }
+
+std::chrono::year_month_day DefaultDemoLastDay() {
+  const platform::dos::DateTime now = platform::dos::CurrentDateTime();
+  return std::chrono::year{now.year} / now.month / now.day;
+}
 
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;

@@ -5,6 +5,7 @@
 // files of the current directory in one transaction.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
@@ -12,7 +13,8 @@
 namespace setup {
 
 struct DemoOptions {
-  int year = 0;                     // the year of the cash-book entries
+  int year = 0;                     // the year of the open incoming invoices
+  std::chrono::year_month_day lastDay{};  // the cash book covers the twelve months up to this day
   std::size_t cashBookEntries = 0;  // 0: the year of the patterns; else this many entries
 };
 
@@ -21,8 +23,10 @@ struct DemoCounts {
               incomingInvoices = 0;
 };
 
-// The year of the demo's cash book: the one before today's.
+// The year of the demo's open incoming invoices: the one before today's.
 int DefaultDemoYear();
+// The last day of the demo's cash book: today.
+std::chrono::year_month_day DefaultDemoLastDay();
 
 // Fills the record files of the current directory from the tables in
 // demoSource. All or nothing: on any fault (a table, a reference to a

@@ -129,7 +129,7 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
     EXPECT_EQ(unit.CountRecords(), it == designed.end() ? 0 : it->second) << file.fileName;
     unit.Reset();
   }
-  EXPECT_NE(report_.find("709 cash-book entries of 2025"), std::string::npos) << report_;
+  EXPECT_NE(report_.find("709 cash-book entries of the twelve months up to today"), std::string::npos) << report_;
 }
 
 // Every paid invoice names the expense that paid it, with the same date,
@@ -178,7 +178,8 @@ TEST_F(DemoDirectoryTest, CashBookCoversTheYearInNumberAndDateOrder) {
     SCOPED_TRACE("entry " + std::to_string(i + 1) + " " + date);
     EXPECT_EQ(e.Get(R::kNumber), static_cast<std::int32_t>(i + 1));
     EXPECT_GE(date, lastDate);
-    EXPECT_TRUE(date >= "20250101" && date <= "20251231");
+    // The twelve months up to the day of the set-up (14.03.2026).
+    EXPECT_TRUE(date > "20250314" && date <= "20260314");
     lastDate = date;
     kinds.insert(kind);
     payments.insert(e.Text(R::kPaymentKind));
@@ -196,12 +197,18 @@ TEST_F(DemoDirectoryTest, CashBookCoversTheYearInNumberAndDateOrder) {
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"A ", "E "}));
   EXPECT_EQ(payments, (std::set<std::string>{"B", "K", "P"}));
-  EXPECT_EQ(rates, (std::set<double>{0, 7, 16}));
+  // The rates of today, which a new entry proposes (QD.PRM 33).
+  EXPECT_EQ(rates, (std::set<double>{0, 7, 19}));
+  params::InitParameterFileUnit();
+  double proposed = 0;
+  ASSERT_TRUE(params::ReadParameter("QD.PRM", 33, proposed));
+  EXPECT_EQ(rates.count(proposed), 1u);
   EXPECT_EQ(months.size(), 12u);
   // Monthly entries on their day, named for their month (CP437 "März").
   EXPECT_EQ(rents.size(), 12u);
-  EXPECT_EQ(rents.count("20250301 Miete M\x84rz"), 1u);
+  EXPECT_EQ(rents.count("20250401 Miete April"), 1u);
   EXPECT_EQ(rents.count("20251201 Miete Dezember"), 1u);
+  EXPECT_EQ(rents.count("20260301 Miete M\x84rz"), 1u);
 }
 
 TEST_F(DemoDirectoryTest, CostTypesHoldTheAccountsThatParametersName) {
@@ -265,7 +272,7 @@ class DemoTablesTest : public DemoEngineTest {
   }
   bool Fill(std::size_t entries, setup::DemoCounts& counts) {
     errors_.str("");
-    return setup::FillDemoData(source_.path(), {2025, entries}, counts, errors_);
+    return setup::FillDemoData(source_.path(), {2025, std::chrono::year{2025} / 12 / 31, entries}, counts, errors_);
   }
   std::int32_t Count(const records::RecordFileDescription& file) {
     RecordFileUnit unit(file);
@@ -335,7 +342,7 @@ TEST(DemoCashBookTest, TheSameSeedMakesTheSameYearAndMonthlyEntriesFallOnTheirDa
   std::ostringstream errors;
   ASSERT_TRUE(setup::ReadEntryPatterns(kData / "demo" / "kassenbuch.txt", patterns, errors)) << errors.str();
   const std::vector<std::int32_t> customers = {1, 2}, suppliers = {70005};
-  const setup::CashBookPlan plan{2024, 0, setup::kDemoSeed};
+  const setup::CashBookPlan plan{std::chrono::year{2024} / 12 / 31, 0, setup::kDemoSeed};
   const auto first = setup::PlanCashBook(patterns, plan, customers, suppliers);
   const auto second = setup::PlanCashBook(patterns, plan, customers, suppliers);
   ASSERT_EQ(first.size(), second.size());
@@ -355,7 +362,7 @@ TEST(DemoCashBookTest, TheSameSeedMakesTheSameYearAndMonthlyEntriesFallOnTheirDa
   // Day 30 falls back to the end of February in a leap year.
   EXPECT_EQ(salaryDays, (std::vector<std::string>{"0130", "0229", "0330", "0430", "0530", "0630", "0730", "0830",
                                                   "0930", "1030", "1130", "1230"}));
-  const auto other = setup::PlanCashBook(patterns, {2024, 0, setup::kDemoSeed + 1}, customers, suppliers);
+  const auto other = setup::PlanCashBook(patterns, {std::chrono::year{2024} / 12 / 31, 0, setup::kDemoSeed + 1}, customers, suppliers);
   EXPECT_NE(first[0].cents + first[1].cents, other[0].cents + other[1].cents);
 }
 
