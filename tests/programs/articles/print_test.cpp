@@ -6,6 +6,8 @@
 #include "programs/articles/article_print.h"
 #include "programs/articles/article_state.h"
 #include "programs/articles/stock_value.h"
+#include "platform/recordengine/recordengine.h"
+#include "support/record_calls.h"
 
 namespace programs::articles::test {
 namespace {
@@ -90,6 +92,32 @@ TEST_F(ArticlePrintTest, StockValueAtPurchaseAndSalesPrices) {
   EXPECT_FALSE(Run("F9"));
   EXPECT_EQ(Cells(10, 41, 14), "       1102.50");  // 799 + 304.50 - 1
   EXPECT_EQ(Cells(11, 41, 14), "       2152.50");  // 1526.60 + 627.90 - 2
+}
+
+// A read that fails in the middle of the file ends the list and the stock
+// value with the status box; neither is finished as if it were complete.
+TEST_F(ArticlePrintTest, FailedReadEndsTheListAndTheStockValueWithTheStatusBox) {
+  AddArticles({{"1", "a", 1, 2, 0, 10}, {"2", "b", 1, 2, 0, 20}, {"3", "c", 1, 2, 0, 30}, {"4", "d", 1, 2, 0, 40}});
+  SetParameter(61, 3);
+  {
+    testsupport::RecordCallWatch calls;
+    // The list reads four next articles (the last finds the end); the print's second fails.
+    calls.FailCall(6, platform::recordengine::kStatusIoError, platform::recordengine::kOpGetNext);
+    const std::string printed = PrintedList("F5 Enter Esc");
+    EXPECT_NE(printed.find("     20.00"), std::string::npos);
+    EXPECT_EQ(printed.find("     30.00"), std::string::npos);
+    EXPECT_EQ(printed.find("Summe Lagerwert"), std::string::npos);
+    EXPECT_EQ(ToneCount(), 1u);
+    EXPECT_TRUE(Line(6).find("1 ") != std::string::npos);  // back in the list
+  }
+  {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(6, platform::recordengine::kStatusIoError, platform::recordengine::kOpGetNext);
+    // The key after the status box is the last: the stock value does not wait for another.
+    EXPECT_FALSE(Run("F9 Esc"));
+    EXPECT_EQ(ToneCount(), 1u);
+    EXPECT_FALSE(ScreenHas("zu Einkaufspreisen"));
+  }
 }
 
 }  // namespace
