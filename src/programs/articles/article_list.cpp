@@ -22,34 +22,23 @@ namespace {
 constexpr std::int16_t kGetEqual = 5;
 constexpr std::int16_t kFieldsPerRow = 5;
 
-template <std::size_t N>
-void CopyText(char (&target)[N], std::string_view source) {
-  std::fill(std::begin(target), std::end(target), ' ');
-  std::copy_n(source.begin(), std::min(N, source.size()), target);
-}
-
-template <std::size_t N>
-void CopyArea(char (&target)[N], std::span<const std::uint8_t> source) {
-  CopyText(target, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
-}
-
 void FillRow(ArticleListRow& row) {
   const ArticleRecord& a = Articles().record;
-  CopyArea(row.number, a.Area(ArticleRecord::kNumber));
-  CopyArea(row.description, a.Area(ArticleRecord::kDescription));
-  CopyArea(row.orderNumber, a.Area(ArticleRecord::kOrderNumber));
-  CopyArea(row.orderDescription, a.Area(ArticleRecord::kOrderDescription));
-  CopyArea(row.unit, a.Area(ArticleRecord::kUnit));
+  tools::CopyPadded(row.number, a.Area(ArticleRecord::kNumber));
+  tools::CopyPadded(row.description, a.Area(ArticleRecord::kDescription));
+  tools::CopyPadded(row.orderNumber, a.Area(ArticleRecord::kOrderNumber));
+  tools::CopyPadded(row.orderDescription, a.Area(ArticleRecord::kOrderDescription));
+  tools::CopyPadded(row.unit, a.Area(ArticleRecord::kUnit));
   row.purchasePrice = a.Get(ArticleRecord::kPurchasePrice);
   row.salesPrice = a.Get(ArticleRecord::kSalesPrice);
   row.stock = a.Get(ArticleRecord::kStock);
   row.stockValue = real48::Real48::FromDouble(row.stock.ToDouble() * row.purchasePrice.ToDouble());
   row.supplier = a.Get(ArticleRecord::kSupplier);
-  CopyText(row.supplierText, "");
+  tools::CopyPadded(row.supplierText, "");
   if (row.supplier == 0) return;
   bool found = false;
   const std::string text = SupplierNameAndTown(row.supplier, found);
-  CopyText(row.supplierText, found ? text : "?");
+  tools::CopyPadded(row.supplierText, found ? text : "?");
 }
 
 void ClearRowNumbers(ArticleListRow& row) {
@@ -68,41 +57,36 @@ std::unique_ptr<ArticleList>& ListInstance() {
   return list;
 }
 
-template <std::size_t N>
-void BindChars(std::int16_t field, char (&chars)[N]) {
-  mask::BindField(field, std::span<char>(chars, N));
+// Layouts 1 and 2: a number, a text, the stock, the unit and a price.
+void BindUnitRow(ArticleListRow& row, std::int16_t first, std::span<char> number, std::span<char> text,
+                 real48::Real48& price) {
+  mask::BindField(first, number);
+  mask::BindField(first + 1, text);
+  mask::BindField(first + 2, row.stock);
+  mask::BindField(first + 3, row.unit);
+  mask::BindField(first + 4, price);
+}
+
+// Layouts 3 and 4: a number, a text, the stock, the purchase price and the stock value.
+void BindValueRow(ArticleListRow& row, std::int16_t first, std::span<char> number, std::span<char> text) {
+  mask::BindField(first, number);
+  mask::BindField(first + 1, text);
+  mask::BindField(first + 2, row.stock);
+  mask::BindField(first + 3, row.purchasePrice);
+  mask::BindField(first + 4, row.stockValue);
 }
 
 void BindLayout1Row(ArticleListRow& row, std::int16_t first) {
-  BindChars(first, row.number);
-  BindChars(first + 1, row.description);
-  mask::BindField(first + 2, row.stock);
-  BindChars(first + 3, row.unit);
-  mask::BindField(first + 4, row.salesPrice);
+  BindUnitRow(row, first, row.number, row.description, row.salesPrice);
 }
-
 void BindLayout2Row(ArticleListRow& row, std::int16_t first) {
-  BindChars(first, row.orderNumber);
-  BindChars(first + 1, row.supplierText);
-  mask::BindField(first + 2, row.stock);
-  BindChars(first + 3, row.unit);
-  mask::BindField(first + 4, row.purchasePrice);
+  BindUnitRow(row, first, row.orderNumber, row.supplierText, row.purchasePrice);
 }
-
 void BindLayout3Row(ArticleListRow& row, std::int16_t first) {
-  BindChars(first, row.number);
-  BindChars(first + 1, row.description);
-  mask::BindField(first + 2, row.stock);
-  mask::BindField(first + 3, row.purchasePrice);
-  mask::BindField(first + 4, row.stockValue);
+  BindValueRow(row, first, row.number, row.description);
 }
-
 void BindLayout4Row(ArticleListRow& row, std::int16_t first) {
-  BindChars(first, row.orderNumber);
-  BindChars(first + 1, row.orderDescription);
-  mask::BindField(first + 2, row.stock);
-  mask::BindField(first + 3, row.purchasePrice);
-  mask::BindField(first + 4, row.stockValue);
+  BindValueRow(row, first, row.orderNumber, row.orderDescription);
 }
 
 struct LayoutPlan {

@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kAmountTextWidth = 10;
 
-void CopyArea(std::span<char> target, std::span<const std::uint8_t> source) {
-  tools::CopyPadded(target, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
-}
-
 // Layout 3: "name - town" of the entry's customer (income) or supplier.
 void FillPartnerName(CashBookListRow& row, const CashBookRecord& entry) {
   const std::int32_t partner = entry.Get(CashBookRecord::kPartner);
@@ -64,16 +60,16 @@ void FillCostTypeName(CashBookListRow& row, const CashBookRecord& entry) {
   costType.Clear();
   costType.SetText(CostTypeRecord::kNumber, entry.Text(CashBookRecord::kCostType));
   if (!lookup::FindByNumber(lookup::kCostTypeLookup, costType)) costType.Area(CostTypeRecord::kName)[0] = '?';
-  CopyArea(row.costTypeName, costType.Area(CostTypeRecord::kName));
+  tools::CopyPadded(row.costTypeName, costType.Area(CostTypeRecord::kName));
 }
 
 void FillRow(CashBookListRow& row) {
   const CashBookState& s = CashBook();
   const CashBookRecord& entry = s.record;
   row.number = entry.Get(CashBookRecord::kNumber);
-  CopyArea(row.date, entry.Area(CashBookRecord::kDate));
-  CopyArea(row.costType, entry.Area(CashBookRecord::kCostType));
-  CopyArea(row.paymentKind, std::span(entry.bytes).subspan(CashBookRecord::kPaymentKind.offset, 2));
+  tools::CopyPadded(row.date, entry.Area(CashBookRecord::kDate));
+  tools::CopyPadded(row.costType, entry.Area(CashBookRecord::kCostType));
+  tools::CopyPadded(row.paymentKind, std::span(entry.bytes).subspan(CashBookRecord::kPaymentKind.offset, 2));
   const double rate = entry.Value(CashBookRecord::kVatRate);
   const double net = entry.Value(CashBookRecord::kAmount);
   const double vat = rate / 100 * net;

@@ -48,6 +48,10 @@ void CopyPadded(std::span<std::uint8_t> target, std::string_view text) {
   CopyPadded(std::span(reinterpret_cast<char*>(target.data()), target.size()), text);
 }
 
+void CopyPadded(std::span<char> target, std::span<const std::uint8_t> field) {
+  CopyPadded(target, std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
+}
+
 void TrimText(std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) {

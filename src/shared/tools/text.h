@@ -29,6 +29,8 @@ bool IsBlankArea(std::span<const std::uint8_t> src, int n);
 // way a fixed text field of a record, a row or a screen is filled.
 void CopyPadded(std::span<char> target, std::string_view text);
 void CopyPadded(std::span<std::uint8_t> target, std::string_view text);
+// The bytes of a record field as the text.
+void CopyPadded(std::span<char> target, std::span<const std::uint8_t> field);
 
 // Removes leading and trailing blanks.
 void TrimText(std::string& s);
