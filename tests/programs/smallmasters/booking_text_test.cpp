@@ -15,10 +15,12 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/booking_text_file.h"
+#include "shared/records/record_operations.h"
 #include "support/data_directory.h"
 #include "support/golden.h"
 #include "support/module_resets.h"
 #include "support/record_builders.h"
+#include "support/record_calls.h"
 #include "support/scenario.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
@@ -117,6 +119,26 @@ TEST_F(BookingTextTest, PrintedListSmallAndTwoPages) {
   }
   testsupport::StoreRecords(records::BookingTextUnit(), more);
   testsupport::ExpectGolden("programs/smallmasters/golden/booking_texts_two_pages.txt", Print());
+}
+
+// A read that fails during the print (not the end of the file) is shown
+// and ends the list.
+TEST_F(BookingTextTest, PrintCutShortShowsTheStatus) {
+  for (const char letter : std::string("ABC")) testsupport::AddBookingText(letter, "Text");
+  testsupport::RecordCallWatch calls;
+  int nexts = -1;
+  calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
+    if (op == records::kGetFirst) nexts = 0;
+    return op == records::kGetNext && nexts >= 0 && ++nexts == 1 ? 2 : records::kStatusOk;
+  });
+  std::remove("LISTE.TXT");
+  EXPECT_FALSE(Run("F5 Enter x"));
+  bool statusBox = false;
+  for (const auto& tone : platform::console::headless::Tones()) statusBox = statusBox || tone.frequencyHz == 440;
+  EXPECT_TRUE(statusBox);
+  const std::string printed = dir_.Read("LISTE.TXT");
+  EXPECT_NE(printed.find("Alt-A"), std::string::npos);
+  EXPECT_EQ(printed.find("Alt-B"), std::string::npos);
 }
 
 // The list of an empty file (the program itself ends on the empty list).

@@ -121,6 +121,15 @@ TEST_F(CostTypeTest, PrintIsTheCashBooksTrialBalance) {
   EXPECT_EQ(dir_.Read("BUCH.TXT"), printed);
 }
 
+// Before an evaluation F5 prints the plain list of the cost types.
+TEST_F(CostTypeTest, PrintBeforeTheEvaluationHasNoSums) {
+  std::remove("LISTE.TXT");
+  EXPECT_FALSE(Run("F5 Enter"));
+  const std::string printed = dir_.Read("LISTE.TXT");
+  EXPECT_NE(printed.find("Sonstige Kosten"), std::string::npos);
+  EXPECT_EQ(printed.find("53,50"), std::string::npos);
+}
+
 // F3 with a blank number: the message and no save; a copy starts without
 // the sums of its source; editing keeps the sums.
 TEST_F(CostTypeTest, EntryScreenMessageCopyAndSums) {
