@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kParameterSource = "QD.PRM.src";
+// The reorganisation run's default file list: every record file.
+constexpr const char* kReorganisationList = "DATREB.REO";
 
 struct ParameterFile {
   const char* name;
@@ -43,6 +46,7 @@ std::vector<std::string> FilesToMake(const SetupOptions& options) {
   for (const records::RecordFileDescription& file : records::AllRecordFiles())
     names.push_back(records::TrimmedFileName(file));
   for (const ParameterFile& file : kParameterFiles) names.push_back(file.name);
+  names.push_back(kReorganisationList);
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(options.dataSource, ec))
     if (IsCopied(entry)) names.push_back(entry.path().filename().string());
@@ -81,6 +85,21 @@ bool MakeRecordFiles(std::ostream& report, std::ostream& errors) {
     }
     report << "created " << name << " (" << records::DefinitionText(file) << ")\n";
   }
+  return true;
+}
+
+bool WriteReorganisationList(const SetupOptions& options, std::ostream& report, std::ostream& errors) {
+  std::string text;
+  for (const records::RecordFileDescription& file : records::AllRecordFiles())
+    text += records::TrimmedFileName(file) + "\r\n";
+  std::ofstream out(options.target / kReorganisationList, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) {
+    errors << kReorganisationList << ": cannot be written\n";
+    return false;
+  }
+  report << "wrote " << kReorganisationList << "\n";
   return true;
 }
 
@@ -178,7 +197,8 @@ bool SetUpDataDirectory(const SetupOptions& options, std::ostream& report, std::
   }
   if (!RemoveExisting(existing, report, errors)) return false;
   bool done = InDirectory(absolute.target, errors, [&] { return MakeRecordFiles(report, errors); }) &&
-              MakeParameterFiles(absolute, report, errors) && CopyDataFiles(absolute, report, errors);
+              MakeParameterFiles(absolute, report, errors) && WriteReorganisationList(absolute, report, errors) &&
+              CopyDataFiles(absolute, report, errors);
   if (done && options.demo)
     done = InDirectory(absolute.target, errors, [&] { return FillDemoRecords(absolute, report, errors); });
   platform::recordengine::ResetRecordEngine();

@@ -125,6 +125,11 @@ TEST_F(SetupTest, CopiesTheInstallationFilesAndCompilesTheDemoCompany) {
   EXPECT_FALSE(fs::exists(Target() / "README.md"));
   EXPECT_FALSE(fs::exists(Target() / "QD.PRM.src"));
   EXPECT_EQ(dir_.Read("data/firma/QD.PRM"), Compiled({data / "QD.PRM.src", data / "demo" / "QD.PRM.src"}));
+  // The reorganisation list names every record file, one a line.
+  const std::string list = dir_.Read("data/firma/DATREB.REO");
+  EXPECT_EQ(list.substr(0, 10), "QDKB.000\r\n");
+  for (const records::RecordFileDescription& file : records::AllRecordFiles())
+    EXPECT_NE(list.find(records::TrimmedFileName(file) + "\r\n"), std::string::npos) << records::TrimmedFileName(file);
 
   std::ostringstream again, refused;
   EXPECT_FALSE(setup::SetUpDataDirectory(options, again, refused));
