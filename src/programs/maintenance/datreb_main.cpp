@@ -1,0 +1,14 @@
+// DATREB, the reorganisation run over a file list.
+#include <string>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "programs/maintenance/reorganisation.h"
+
+int main(int argc, char** argv) {
+  if (!platform::console::UseTerminal()) return 1;
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const int code = maintenance::RunReorganisation(args);
+  platform::console::RestoreTerminal();
+  return code;
+}
