@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,11 @@
 #include "platform/dos/clock.h"
 #include "platform/recordengine/recordengine.h"
 #include "programs/maintenance/reorganisation.h"
-#include "shared/clock/screen_clock.h"
-#include "shared/mask/mask.h"
-#include "shared/tools/print_settings.h"
+#include "support/data_directory.h"
+#include "support/module_resets.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/setup/data_directory.h"
 
 namespace maintenance::test {
 
@@ -32,29 +28,14 @@ class ReorganisationTest : public ::testing::Test {
     platform::console::UseHeadless();
     ResetModules();
     dir_.Enter();
-    setup::SetupOptions options;
-    options.target = dir_.path();
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    std::ostringstream report, errors;
-    ASSERT_TRUE(setup::SetUpDataDirectory(options, report, errors)) << errors.str();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/DATREB.mask", model, error))
-        << error;
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("DATREB.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {"DATREB"}));
     platform::dos::SetFixedTime({2024, 3, 7, 9, 5, 3, 0, 4});
   }
   void TearDown() override {
     platform::dos::ClearFixedTime();
     ResetModules();
   }
-  static void ResetModules() {
-    platform::recordengine::ResetRecordEngine();
-    mask::ResetMaskModule();
-    screenclock::ResetClockModule();
-    tools::ResetPrintSettings();
-  }
+  static void ResetModules() { testsupport::ResetAllModules(); }
 
   // Runs the program; true when it ended by itself, false when the script
   // ran out first (the screen is the one it waited on).
@@ -76,11 +57,7 @@ class ReorganisationTest : public ::testing::Test {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
   }
-  static bool ScreenShows(const std::string& text) {
-    for (const std::string& line : headless::ScreenLines())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
+  static bool ScreenShows(const std::string& text) { return testsupport::ScreenContains(text); }
 
   testsupport::TempDir dir_;
   testsupport::ScopedEnv qvpath_{"QVPATH", nullptr};

@@ -1,11 +1,9 @@
 // The reorganisation run as a user meets it: the run over the set-up's
 // list, missing names, the job log, pauses and the stop question.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "reorganisation_fixture.h"
-#include "shared/joblog/job_log.h"
+#include "support/golden.h"
 
 namespace maintenance::test {
 namespace {
@@ -33,15 +31,7 @@ TEST_F(ReorganisationTest, FailuresAreCountedAndNamed) {
 TEST_F(ReorganisationTest, TheJobLogOfOneRun) {
   dir_.Write("LISTE.REO", "QDKB.000\r\nFEHLT.000\r\n");
   EXPECT_TRUE(Run({"LISTE.REO"}, "Enter Esc"));
-  std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/tests/programs/maintenance/golden/one_run.jbl", std::ios::binary);
-  std::stringstream golden;
-  golden << in.rdbuf();
-  const std::string log = dir_.Read("DATREB.JBL");
-  if (log == golden.str()) return;
-  const std::filesystem::path keep = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "tests" / "golden-actual";
-  std::filesystem::create_directories(keep);
-  std::ofstream(keep / "one_run.jbl", std::ios::binary) << log;
-  ADD_FAILURE() << "job log differs from golden/one_run.jbl; actual bytes in " << (keep / "one_run.jbl").string();
+  testsupport::ExpectGolden("programs/maintenance/golden/one_run.jbl", dir_.Read("DATREB.JBL"));
 }
 
 TEST_F(ReorganisationTest, AMissingListIsShownAndLogged) {

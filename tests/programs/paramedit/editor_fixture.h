@@ -13,16 +13,18 @@
 #include "platform/dos/clock.h"
 #include "programs/paramedit/parameter_editor.h"
 #include "programs/paramedit/parameter_list.h"
-#include "shared/clock/screen_clock.h"
 #include "shared/mask/mask.h"
-#include "shared/tools/list_output.h"
+#include "support/data_directory.h"
+#include "support/module_resets.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 
 namespace paramedit::test {
 
 namespace headless = platform::console::headless;
+
+inline const testsupport::ModuleReset kParameterEditorReset{testsupport::ResetStage::kProgram,
+                                                            ResetParameterEditor};
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -30,24 +32,14 @@ class EditorTest : public ::testing::Test {
     platform::console::UseHeadless();
     ResetModules();
     dir_.Enter();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QVCHGDTA.mask", model, error))
-        << error;
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("QVCHGDTA.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::CompileProgramMasks(dir_.path(), "QVCHGDTA"));
     platform::dos::SetFixedTime({2024, 3, 7, 9, 5, 3, 0, 4});
   }
   void TearDown() override {
     platform::dos::ClearFixedTime();
     ResetModules();
   }
-  static void ResetModules() {
-    mask::ResetMaskModule();
-    screenclock::ResetClockModule();
-    tools::ResetListOutputModule();
-    ResetParameterEditor();
-  }
+  static void ResetModules() { testsupport::ResetAllModules(); }
 
   // Runs the program; true when it ended by itself, false when the script
   // ran out first (the screen is the one it waited on).
@@ -62,7 +54,7 @@ class EditorTest : public ::testing::Test {
     return true;
   }
 
-  static std::string Line(int row) { return headless::ScreenLine(row); }
+  static std::string Line(int row) { return testsupport::Line(row); }
   static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   // The number shown in list line k (0 for an empty line).
   static int NumberAt(int k) {
@@ -75,11 +67,7 @@ class EditorTest : public ::testing::Test {
       if (headless::AttributeAt(5 + k, 1) == 0x70) return k;
     return 0;
   }
-  static bool ScreenShows(const std::string& text) {
-    for (const std::string& line : headless::ScreenLines())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
+  static bool ScreenShows(const std::string& text) { return testsupport::ScreenContains(text); }
 
   testsupport::TempDir dir_;
 };

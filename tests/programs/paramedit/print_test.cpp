@@ -1,5 +1,6 @@
 // The printed parameter list against its golden files (CP437, CR LF, form
 // feeds), and the outputs it refuses.
+#include <algorithm>
 #include <filesystem>
 
 #include "editor_fixture.h"
