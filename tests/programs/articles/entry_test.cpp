@@ -6,6 +6,8 @@
 #include "article_fixture.h"
 #include "programs/articles/article_entry.h"
 #include "programs/articles/article_state.h"
+#include "platform/recordengine/recordengine.h"
+#include "support/record_calls.h"
 
 namespace programs::articles::test {
 namespace {
@@ -175,6 +177,16 @@ TEST_F(ArticleEntryTest, ArticleGoneWhileOnTheScreenChangesNothingElse) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].Text(ArticleRecord::kDescription).substr(0, 6), "Ordner");
   EXPECT_EQ(left[0].Value(ArticleRecord::kPurchasePrice), 3);
+}
+
+TEST_F(ArticleEntryTest, RefusedDeleteIsShownAndTheArticleAndTheScreenStay) {
+  AddArticles({{"10-1", "Papier"}});
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(1, 80, platform::recordengine::kOpDelete);
+  EXPECT_FALSE(Run("Enter F8 Enter Esc"));
+  EXPECT_TRUE(ScreenHas("Artikelnummer"));
+  EXPECT_EQ(ToneCount(), 1u);
+  EXPECT_EQ(StoredArticles().size(), 1u);
 }
 
 TEST_F(ArticleEntryTest, ArticleThatCannotBeReadIsNotShown) {

@@ -65,7 +65,7 @@ TEST_F(ArticlePrintTest, EmptyFileIsOneLineAndThePageEndAndNoStockValue) {
   Articles().listOutputName = "liste.txt";
   headless::SetScript("Enter");
   PrintArticleList();
-  EXPECT_EQ(dir_.Read("liste.txt"), "Keine Eintr\x84ge im Artikelstamm gefunden \r\n\f");
+  ExpectGolden("articles_empty.txt", dir_.Read("liste.txt"));
   headless::SetScript("");
   EXPECT_THROW(ShowStockValue(), platform::console::ScriptExhausted);
   EXPECT_EQ(Cells(10, 41, 14), "          0.00");
