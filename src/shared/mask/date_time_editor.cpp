@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/dos/clock.h"
 #include "shared/mask/field_cells.h"
 #include "shared/mask/field_editors.h"
 #include "shared/mask/field_format.h"
@@ -49,6 +51,25 @@ int DaysInMonth(int month, int year) {
   constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month == 2 && IsLeapYear(year)) return 29;
   return kDays[static_cast<std::size_t>(month - 1)];
+}
+
+// A year of two digits in an eight-digit date (typed 010125, the part
+// right-aligned as every number part) takes the century of today:
+// 01.01.2025.
+void CompleteCentury(const format::FieldDef& f) {
+  if (f.type != fieldtype::kDate8 || f.length < 10) return;
+  const int row = f.row, year = f.column + 6;
+  std::string digits;
+  for (int col = year; col < year + 4; ++col) {
+    const std::uint8_t ch = internal::CellChar(row, col);
+    if (ch == ' ') continue;
+    if (ch < '0' || ch > '9') return;
+    digits += static_cast<char>(ch);
+  }
+  if (digits.size() != 2) return;
+  const int century = platform::dos::CurrentDateTime().year / 100 % 100;
+  const std::string full = std::to_string(century / 10) + std::to_string(century % 10) + digits;
+  for (int i = 0; i < 4; ++i) internal::SetCellChar(row, year + i, static_cast<std::uint8_t>(full[static_cast<std::size_t>(i)]));
 }
 
 // Where the cursor goes for a key that moves between parts; false when the
@@ -104,6 +125,7 @@ KeyCode EditParts(const format::FieldDef& field, bool (*check)(const format::Fie
       GotoRowCol(field.row, static_cast<std::int16_t>(target));
     if (key == key::kEsc) return key;
     if (StaysInField(key)) continue;
+    CompleteCentury(field);
     if (check(field)) return key;
     if (TestFlags(field.flags, format::kFlagBeepOnRefused)) Beep(kInvalidTone);
   }
@@ -122,6 +144,8 @@ bool CheckDate(const format::FieldDef& field) {
   const int day = PartValue(field, 0, 2), month = PartValue(field, 3, 2);
   const int year = PartValue(field, 6, field.type == fieldtype::kDate8 ? 4 : 2);
   if (month == 0) return day == 0 && year == 0;
+  // An eight-digit date has its year in four digits.
+  if (field.type == fieldtype::kDate8 && year < 1000) return false;
   if (month < 1 || month > 12) return false;
   return day >= 1 && day <= DaysInMonth(month, year);
 }

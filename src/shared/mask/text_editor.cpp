@@ -164,6 +164,10 @@ Step TextEditor::Type(std::uint8_t ch) {
     return {};
   }
   if (InsertMode()) internal::InsertCharInRow(row, c, last);
+  // The four-digit year of a date is typed afresh from its first cell, so
+  // that two digits typed there do not run into the old year's last two.
+  else if (part && f.type == fieldtype::kDate8 && f.length == 4 && c == first)
+    internal::BlankToEnd(row, first + 1, last);
   internal::SetCellChar(row, c, ch);
   if (c < last) {
     ++c;

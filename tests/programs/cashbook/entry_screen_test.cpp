@@ -178,6 +178,13 @@ TEST_F(EntryScreenTest, EmptyPickListNamesOnlyTheKeysThatAct) {
   EXPECT_NE(Line(kNumberRow).find("Buchungsnummer"), std::string::npos);
 }
 
+// Six digits typed over today's date: the year is typed afresh and takes
+// the century, and the date is stored as shown.
+TEST_F(EntryScreenTest, SixDigitDateOverTodaysDate) {
+  ASSERT_TRUE(Run("F3 \"010125\" " + kToIncome + "Ctrl-E \"5\" F2 Esc"));
+  EXPECT_EQ(StoredEntry(1)->Text(CashBookRecord::kDate), "20250101");
+}
+
 TEST_F(EntryScreenTest, FirstNumberFromParametersThenTheNext) {
   SetParameter(39, "1000");
   ASSERT_TRUE(Run("F3 " + kToIncome + "Ctrl-E \"5\" F2 F3 " + kToIncome + "Ctrl-E \"6\" F2 Esc"));

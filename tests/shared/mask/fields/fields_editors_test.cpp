@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/dos/clock.h"
 #include "shared/mask/fields/fields_fixture.h"
 #include "shared/mask/keys.h"
 #include "shared/mask/settings.h"
@@ -290,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "14.03.  ", 0},
         DateCase{"BackspaceIntoThePreviousPart", ft::kDate6, 8, "\"1203\" Backspace Backspace \"5\" Down",
                  key::kDown, "12. 5.  ", 0},
+        DateCase{"ThreeDigitYearIsNoYear", ft::kDate8, 10, "\"0101202\" Enter \"5\" Enter", key::kEnter,
+                 "01.01.2025", 1},
         DateCase{"NoLeapYear1900", ft::kDate8, 10, "\"29021900\" Enter Home \"28\" Enter", key::kEnter,
                  "28.02.1900", 1},
         DateCase{"ThirtyFirstOfApril", ft::kDate6, 8, "\"310424\" Enter Home \"30\" Enter", key::kEnter,
@@ -301,6 +304,22 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"LongTimeMidnight", ft::kTime6, 8, "\"240001\" Enter Backspace \"0\" Enter", key::kEnter,
                  "24:00: 0", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Six digits in an eight-digit date: the year is typed afresh from its
+// first cell and two digits take today's century; typing at its last cell
+// changes only that digit.
+TEST_F(EditorTest, TwoDigitYearInAnEightDigitDateTakesTheCentury) {
+  platform::dos::SetFixedTime({2026, 12, 31, 9, 0, 0, 0, 4});
+  const fmt::FieldDef date = Def(1, ft::kDate8, 10, 0, kInput | kBeep);
+  EXPECT_EQ(Edit(date, "31.12.2026", "\"010125\" Enter"), key::kEnter);
+  EXPECT_EQ(Cells(1), "01.01.2025");
+  EXPECT_EQ(Edit(date, "31.12.2026", "End \"7\" Enter"), key::kEnter);
+  EXPECT_EQ(Cells(1), "31.12.2027");
+  EXPECT_EQ(Edit(date, "31.12.2026", "\"01011999\" Enter"), key::kEnter);
+  EXPECT_EQ(Cells(1), "01.01.1999");
+  EXPECT_EQ(BeepCount(), 0u);
+  platform::dos::ClearFixedTime();
+}
 
 TEST_F(EditorTest, CursorMovesBetweenTheParts) {
   const fmt::FieldDef date = Def(1, ft::kDate8, 10, 0, kInput | kBeep);
@@ -337,6 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{ft::kDate6, "29.02.00", true}, CheckCase{ft::kDate6, "29.02.01", false},
         CheckCase{ft::kDate6, "29.02.04", true}, CheckCase{ft::kDate6, "28.02.01", true},
         CheckCase{ft::kDate8, "29.02.1900", false}, CheckCase{ft::kDate8, "29.02.2000", true},
+        CheckCase{ft::kDate8, "01.01.0025", false}, CheckCase{ft::kDate8, "01.01.2   ", false},
+        CheckCase{ft::kDate8, "  .  .    ", true},
         CheckCase{ft::kDate6, "31.04.24", false}, CheckCase{ft::kDate6, "30.04.24", true},
         CheckCase{ft::kDate6, "31.12.99", true}, CheckCase{ft::kDate6, "32.01.99", false},
         CheckCase{ft::kDate6, " 0.01.99", false}, CheckCase{ft::kDate6, "01.13.99", false},
