@@ -82,6 +82,11 @@ struct EngineState {
   bool inTransaction = false;
   std::uint64_t writes = 0;
   std::uint64_t currencyVersions = 0;
+  // The wait for locks in force on the connection, and when a wait last
+  // ran out (see ApplyLockWait).
+  int appliedLockWait = kDefaultLockWaitMs;
+  bool lockWaitRanOut = false;
+  std::chrono::steady_clock::time_point lockWaitRanOutAt{};
   std::vector<KeyRow> scratch;  // rows of a positioning get
   std::string keyScratch;       // a key computed again from its record
 };
@@ -159,6 +164,7 @@ bool EnsureConnection(const std::filesystem::path& firstFile) {
   // over several files needs: beside the data, so that it outlives a crash.
   std::filesystem::path main = firstFile.parent_path() / ".recordengine";
   RemoveStaleSuperJournals(main);
+  s.appliedLockWait = s.lockWaitMs;
   return s.db.Open(main.string(), s.lockWaitMs);
 }
 
@@ -725,11 +731,29 @@ std::int16_t OnOpenFile(std::int16_t operation, OpenFile& open, std::span<std::u
   }
 }
 
-}  // namespace
+// One user action waits for a lock of another program at most once: after
+// a wait that ran out, the calls that follow within one wait's time give up
+// at once (84 or 85) instead of each waiting the whole time again.
+void ApplyLockWait() {
+  EngineState& s = State();
+  if (!s.db.IsOpen()) return;
+  const bool recent = s.lockWaitRanOut && std::chrono::steady_clock::now() - s.lockWaitRanOutAt <
+                                              std::chrono::milliseconds(s.lockWaitMs);
+  const int wait = recent ? 0 : s.lockWaitMs;
+  if (wait == s.appliedLockWait) return;
+  s.db.SetLockWait(wait);
+  s.appliedLockWait = wait;
+}
 
-std::int16_t Call(std::int16_t operation, PositionBlock& block, std::span<std::uint8_t> data,
-                  std::int16_t& dataLength, std::span<std::uint8_t> key, std::int16_t keyNumber) {
-  ForgetInheritedState();
+void NoteLockStatus(std::int16_t status) {
+  EngineState& s = State();
+  if ((status != kStatusRecordInUse && status != kStatusFileInUse) || s.appliedLockWait == 0) return;
+  s.lockWaitRanOut = true;
+  s.lockWaitRanOutAt = std::chrono::steady_clock::now();
+}
+
+std::int16_t Dispatch(std::int16_t operation, PositionBlock& block, std::span<std::uint8_t> data,
+                      std::int16_t& dataLength, std::span<std::uint8_t> key, std::int16_t keyNumber) {
   switch (operation) {
     case kOpOpen: return OpenBlock(block, key);
     case kOpClose: return CloseBlock(block);
@@ -747,6 +771,17 @@ std::int16_t Call(std::int16_t operation, PositionBlock& block, std::span<std::u
   return OnOpenFile(operation, *open, data, dataLength, key, keyNumber);
 }
 
+}  // namespace
+
+std::int16_t Call(std::int16_t operation, PositionBlock& block, std::span<std::uint8_t> data,
+                  std::int16_t& dataLength, std::span<std::uint8_t> key, std::int16_t keyNumber) {
+  ForgetInheritedState();
+  ApplyLockWait();
+  const std::int16_t status = Dispatch(operation, block, data, dataLength, key, keyNumber);
+  NoteLockStatus(status);
+  return status;
+}
+
 std::int16_t CreateRecordFile(std::string_view fileName, std::string_view definition) {
   std::optional<FileDefinition> parsed = ParseDefinition(definition);
   if (!parsed) return kStatusRecordLength;
@@ -756,6 +791,8 @@ std::int16_t CreateRecordFile(std::string_view fileName, std::string_view defini
 
 void SetLockWait(int milliseconds) {
   State().lockWaitMs = milliseconds;
+  State().appliedLockWait = milliseconds;
+  State().lockWaitRanOut = false;
   State().db.SetLockWait(milliseconds);
 }
 
@@ -763,6 +800,8 @@ void ResetRecordEngine() {
   ForgetInheritedState();
   CloseEverything();
   State().lockWaitMs = kDefaultLockWaitMs;
+  State().appliedLockWait = kDefaultLockWaitMs;
+  State().lockWaitRanOut = false;
 }
 
 }  // namespace platform::recordengine

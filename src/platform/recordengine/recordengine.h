@@ -116,7 +116,9 @@ std::int16_t Call(std::int16_t operation, PositionBlock& block, std::span<std::u
 std::int16_t CreateRecordFile(std::string_view fileName, std::string_view definition);
 
 // How long an operation waits for a lock held by another process before it
-// ends with 84 (a write) or 85 (open, reads, begin transaction).
+// ends with 84 (a write) or 85 (open, reads, begin transaction). After a
+// wait that ran out, the calls within the next such span do not wait again,
+// so that one user action waits at most once.
 void SetLockWait(int milliseconds);
 
 // Closes everything and forgets all state, as stop (25) does; for tests.

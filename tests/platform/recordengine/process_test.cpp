@@ -117,6 +117,38 @@ TEST_F(Processes, ALockHeldTooLongIsAStatusNotAHang) {
   EXPECT_EQ(kb.Walk(0), (std::vector<std::int32_t>{2}));
 }
 
+// A lock held by another program: the first call that meets it waits the
+// bounded time, the calls that follow at once give up at once, a later one
+// waits again.
+TEST_F(Processes, OneActionWaitsForALockOnlyOnce) {
+  Child child([](int fd) {
+    Handle holder;
+    if (holder.Open("QDKB.000") != re::kStatusOk) return 1;
+    if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
+    if (holder.Insert(CashRecord(1)) != re::kStatusOk) return 3;
+    Send(fd, 1);
+    sleep(30);
+    return 0;
+  });
+  std::int32_t ready = 0;
+  ASSERT_TRUE(child.Receive(ready));
+  re::SetLockWait(400);
+  Handle kb;
+  ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+  auto timed = [&kb](std::int32_t number) {
+    const auto start = Clock::now();
+    EXPECT_EQ(kb.Insert(CashRecord(number)), re::kStatusRecordInUse);
+    return Clock::now() - start;
+  };
+  EXPECT_GE(timed(2), std::chrono::milliseconds(350)) << "the first waits";
+  EXPECT_LT(timed(3), std::chrono::milliseconds(150)) << "the next calls of the action do not wait again";
+  EXPECT_LT(timed(4), std::chrono::milliseconds(150));
+  usleep(450 * 1000);
+  EXPECT_GE(timed(5), std::chrono::milliseconds(350)) << "a later action waits again";
+  child.Kill();
+  EXPECT_EQ(kb.Insert(CashRecord(2)), re::kStatusOk);
+}
+
 TEST_F(Processes, KillInsideATransactionOverTwoFilesLeavesNeitherChange) {
   ASSERT_EQ(Create("QDF2.000", "28;i32@0+i32@4 U"), re::kStatusOk);
   {
