@@ -107,7 +107,9 @@ struct EntryDialog {
 
   bool Open();
   void Bind();
-  void StartNewEntry();
+  // False when the number of a new entry cannot be taken (the status box
+  // has said why): the screen does not open.
+  bool StartNewEntry();
   void TakeAmountsAndPartner();
   void TakeCostType();
   void Pass();
@@ -158,9 +160,10 @@ void EntryDialog::Bind() {
   mask::SetFieldChars(kPaymentField, mask::CharSetOf("BKP"));
 }
 
-void EntryDialog::StartNewEntry() {
+bool EntryDialog::StartNewEntry() {
   costType.Clear();
   const std::int32_t next = cashbookentry::NextEntryNumber();
+  if (next == 0) return false;
   if (copy) {
     entry = CashBook().record;
   } else {
@@ -173,6 +176,7 @@ void EntryDialog::StartNewEntry() {
     entry.SetText(CashBookRecord::kPaymentKind, std::string_view(&payment, 1));
   }
   entry.Set(CashBookRecord::kNumber, next);
+  return true;
 }
 
 void EntryDialog::TakeAmountsAndPartner() {
@@ -225,7 +229,7 @@ bool EntryDialog::Open() {
   Bind();
   copy = IsNew() && CashBook().copyEntry;
   if (IsNew()) {
-    StartNewEntry();
+    if (!StartNewEntry()) return false;
   } else if (!records::GetCashBookDirect(position, entry)) {
     // Gone since the list was filled (the status box has said so): nothing
     // to show, and the list starts again.

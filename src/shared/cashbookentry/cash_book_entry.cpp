@@ -14,6 +14,11 @@ std::int32_t NextEntryNumber() {
   last.Clear();
   records::SetCashBookKeyNumber(0);
   if (records::GetCashBookRecord(records::kGetLast, last)) return last.Get(CashBookRecord::kNumber) + 1;
+  // A read that failed (a lock of another program, damage) is no empty file.
+  if (!records::IsCashBookAtEnd()) {
+    records::ShowCashBookStatus();
+    return 0;
+  }
   std::int32_t first = 1;
   if (!params::ReadParameter(params::kMainParameterFile, params::FirstEntryNumberParameter, first)) first = 1;
   return first;
@@ -72,7 +77,9 @@ CashBookRecord MakeCashBookRecord(const CashBookEntry& entry) {
 }
 
 bool InsertCashBookEntry(CashBookRecord& rec, std::int32_t& position) {
-  rec.Set(CashBookRecord::kNumber, NextEntryNumber());
+  const std::int32_t number = NextEntryNumber();
+  if (number == 0) return false;
+  rec.Set(CashBookRecord::kNumber, number);
   if (!records::InsertCashBookRecord(rec)) return false;
   position = records::GetCashBookPosition();
   return true;

@@ -40,8 +40,10 @@ using platform::real48::Real48;
 enum class EntryKind { kIncome, kExpense };  // "E " and "A "
 
 // The number of a new entry: the highest number on file + 1; in an empty
-// file QD.PRM 39, or 1 when that cannot be read. Reads into a record of its
-// own (no caller's buffer changes); leaves the file on key 0.
+// file QD.PRM 39, or 1 when that cannot be read. 0 when the last entry
+// cannot be read (the status box has said so): never taken as an empty
+// file. Reads into a record of its own (no caller's buffer changes);
+// leaves the file on key 0.
 std::int32_t NextEntryNumber();
 
 // gross = net x (rate / 100 + 1), rate in percent; not cut to cents.

@@ -1,5 +1,6 @@
 // The cash book under conditions it does not control: another program
-// changing an entry that is open here, and a damaged mask file.
+// changing an entry that is open here or holding a lock, and a damaged
+// mask file.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,28 @@ TEST_F(RobustnessTest, AnEntryChangedByAnotherProgramIsNotOverwritten) {
   EXPECT_EQ(Cells(kIncomeRow, kValueColumn, 10), "    102.00");
   EXPECT_TRUE(Run("Enter " + kToIncome + "Ctrl-E \"200\" F2 Esc"));
   EXPECT_DOUBLE_EQ(StoredAmount(), 200);
+}
+
+// The last entry cannot be read (a lock of another program): F3 shows the
+// status and opens no entry with a number taken as if the file were empty;
+// a save cannot take its number either and stores nothing.
+records::RecordStatus gGetLastStatus = 0;
+records::RecordStatus LastEntryLocked(records::RecordOperation op) {
+  return op == engine::kOpGetLast ? gGetLastStatus : 0;
+}
+
+TEST_F(RobustnessTest, ALastNumberThatCannotBeReadIsShownNotTakenAsAnEmptyFile) {
+  AddEntries({{7, "20240105", "E ", 100}});
+  gGetLastStatus = engine::kStatusFileInUse;
+  records::SetRecordCallObserver(LastEntryLocked);
+  EXPECT_FALSE(Run("F3"));
+  EXPECT_NE(Line(kStatusRow).find("(85) File in Use QDKB.000"), std::string::npos) << Line(kStatusRow);
+  EXPECT_FALSE(Run("F3 Space"));
+  EXPECT_EQ(Line(5).find("Buchungsnummer"), std::string::npos) << "no entry screen";
+  gGetLastStatus = 0;
+  EXPECT_FALSE(Run("F3"));
+  EXPECT_NE(Line(5).find("8"), std::string::npos) << Line(5);
+  EXPECT_EQ(StoredEntries().size(), 1u);
 }
 
 // Runs the program with the script in a child process: its exit code, or
