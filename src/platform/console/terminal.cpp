@@ -38,6 +38,7 @@ struct TerminalState {
   CursorView shownCursor;
   bool shownKnown = false;  // whether shown is what the terminal shows
   bool clearFirst = true;   // the first full drawing clears the terminal
+  bool tooSmall = false;    // the terminal shows the too-small notice instead
   std::string output;
   Clock::time_point lastBell{};
   bool exitHookSet = false;
@@ -181,14 +182,49 @@ void RunIdleWhenDue() {
   detail::RunIdle();
 }
 
+// The terminal's size now; false when it cannot be asked.
+bool TerminalSize(int& columns, int& rows) {
+  winsize size{};
+  if (::ioctl(kOutput, TIOCGWINSZ, &size) != 0) return false;
+  columns = size.ws_col;
+  rows = size.ws_row;
+  return true;
+}
+
+std::string TooSmallNotice(int columns, int rows) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "\x1b[0m\x1b[H\x1b[2JDas Terminal ist zu klein (%d x %d Zeichen); gebraucht werden "
+                "mindestens %d x %d Zeichen.\r\nBitte das Fenster vergr\xC3\xB6\xC3\x9F" "ern.",
+                columns, rows, kColumns, kRows);
+  return text;
+}
+
+// After a change of size: a terminal too small for the screen shows a
+// notice in its place (and takes no keys, which would act unseen); large
+// enough again, the screen is drawn anew.
+void CheckSizeChange() {
+  TerminalState& state = State();
+  if (!sizeChanged) return;
+  sizeChanged = 0;
+  state.shownKnown = false;
+  int columns = kColumns, rows = kRows;
+  if (!TerminalSize(columns, rows)) return;
+  const bool small = columns < kColumns || rows < kRows;
+  if (small) {
+    const std::string notice = TooSmallNotice(columns, rows);
+    WriteAll(notice.data(), notice.size());
+  }
+  if (state.tooSmall && !small) state.clearFirst = true;
+  state.tooSmall = small;
+}
+
 class Terminal final : public detail::Backend {
  public:
   void Present(const detail::Frame& frame) override {
     TerminalState& state = State();
-    if (sizeChanged) {
-      sizeChanged = 0;
-      state.shownKnown = false;
-    }
+    CheckSizeChange();
+    if (state.tooSmall) return;
     const CursorView cursor = CursorFromShape(frame.row, frame.column, frame.shapeStart);
     // Nothing changed since the last presentation: nothing to encode.
     if (state.shownKnown && cursor == state.shownCursor && frame.cells == state.shown) return;
@@ -209,6 +245,8 @@ class Terminal final : public detail::Backend {
     const std::size_t before = keys.size();
     while (true) {
       TakeKeys(keys);
+      CheckSizeChange();
+      if (State().tooSmall) keys.resize(before);
       if (keys.size() > before) return;
       const bool gotInput = ReadInput(WaitLimitMs());
       if (!gotInput) {

@@ -178,6 +178,26 @@ TEST_F(TerminalTest, StartedProgramDrawsOverTheCallersScreen) {
   EXPECT_TRUE(WaitFor("61|62|"));
 }
 
+// A terminal shrunk below 80x25 while the program runs shows the notice in
+// place of the screen and takes no keys unseen; large enough again, the
+// screen is drawn anew.
+TEST_F(TerminalTest, ShrunkTerminalShowsTheNoticeAndRedrawsWhenLargeAgain) {
+  Start();
+  ASSERT_TRUE(WaitFor("Tastenprobe"));
+  Keys("a");
+  ASSERT_TRUE(WaitFor("Zuletzt: 61"));
+  Tmux("resize-window -t probe -x 60 -y 20");
+  EXPECT_TRUE(WaitFor("zu klein (60 x 20 Zeichen)")) << Screen();
+  EXPECT_EQ(Screen().find("Tastenprobe"), std::string::npos);
+  Keys("x");
+  Tmux("resize-window -t probe -x 80 -y 25");
+  EXPECT_TRUE(WaitFor("Tastenprobe")) << Screen();
+  EXPECT_EQ(Screen().find("zu klein"), std::string::npos);
+  EXPECT_NE(Screen().find("61|"), std::string::npos);
+  Keys("b");
+  EXPECT_TRUE(WaitFor("61|62|")) << "the x typed unseen was not taken";
+}
+
 TEST_F(TerminalTest, TerminalIsRestoredAtTheEnd) {
   Start();
   ASSERT_TRUE(WaitFor("Tastenprobe"));
