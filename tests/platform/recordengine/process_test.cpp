@@ -87,16 +87,20 @@ TEST_F(Processes, OneSeesWhatTheOtherInserted) {
   EXPECT_EQ(kb.Walk(0), (std::vector<std::int32_t>{1, 3, 10}));
 }
 
+// A child that holds the write lock of QDKB.000 inside a transaction it
+// never ends; it sends 1 once it holds it.
+int HoldTheWriteLock(int fd) {
+  Handle holder;
+  if (holder.Open("QDKB.000") != re::kStatusOk) return 1;
+  if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
+  if (holder.Insert(CashRecord(1)) != re::kStatusOk) return 3;
+  Send(fd, 1);
+  sleep(30);
+  return 0;
+}
+
 TEST_F(Processes, ALockHeldTooLongIsAStatusNotAHang) {
-  Child child([](int fd) {
-    Handle holder;
-    if (holder.Open("QDKB.000") != re::kStatusOk) return 1;
-    if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
-    if (holder.Insert(CashRecord(1)) != re::kStatusOk) return 3;
-    Send(fd, 1);
-    sleep(30);
-    return 0;
-  });
+  Child child(HoldTheWriteLock);
   std::int32_t ready = 0;
   ASSERT_TRUE(child.Receive(ready));
   re::SetLockWait(300);
@@ -121,15 +125,7 @@ TEST_F(Processes, ALockHeldTooLongIsAStatusNotAHang) {
 // bounded time, the calls that follow at once give up at once, a later one
 // waits again.
 TEST_F(Processes, OneActionWaitsForALockOnlyOnce) {
-  Child child([](int fd) {
-    Handle holder;
-    if (holder.Open("QDKB.000") != re::kStatusOk) return 1;
-    if (Simple(re::kOpBeginTransaction) != re::kStatusOk) return 2;
-    if (holder.Insert(CashRecord(1)) != re::kStatusOk) return 3;
-    Send(fd, 1);
-    sleep(30);
-    return 0;
-  });
+  Child child(HoldTheWriteLock);
   std::int32_t ready = 0;
   ASSERT_TRUE(child.Receive(ready));
   re::SetLockWait(400);
