@@ -13,6 +13,7 @@
 #include "shared/records/record_manager.h"
 #include "shared/records/shared_records.h"
 #include "tools/setup/demo_cash_book.h"
+#include "tools/setup/demo_invoices.h"
 #include "tools/setup/demo_table.h"
 
 namespace setup {
@@ -165,7 +166,22 @@ struct DemoTables {
   std::vector<Row<records::SupplierRecord>> suppliers;
   std::vector<Row<records::ArticleRecord>> articles;
   std::vector<EntryPattern> patterns;
+  DemoInvoices invoices;
 };
+
+template <typename Record>
+std::vector<Record> Records(const std::vector<Row<Record>>& rows) {
+  std::vector<Record> records;
+  for (const Row<Record>& row : rows) records.push_back(row.rec);
+  return records;
+}
+
+// The invoices of the months before lastDay; their prices include VAT, as
+// the demo's QD.PRM 73 (BRUTTO) says.
+bool ReadInvoices(const fs::path& source, std::chrono::year_month_day lastDay, DemoTables& t, std::ostream& errors) {
+  return ReadDemoInvoices(source / "rechnungen.txt", lastDay, false, Records(t.customers), Records(t.articles),
+                          t.invoices, errors);
+}
 
 bool ReadTables(const fs::path& source, int year, DemoTables& t, std::ostream& errors) {
   return ReadOpenInvoices(source / "eingangsrechnungen.txt", year, t.openInvoices, errors) &&
@@ -305,28 +321,63 @@ Row<records::IncomingInvoiceRecord> PaidInvoice(const records::CashBookRecord& e
 
 // The cash book of the plan; for the demo year (not for a cash book of a
 // given size) also the incoming invoices its payments to suppliers paid.
-bool InsertCashBook(FileWriter& file, const DemoTables& t, const DemoOptions& options, std::size_t& count,
+bool InsertCashBook(FileWriter& file, DemoTables& t, const DemoOptions& options, std::size_t& count,
                     std::vector<Row<records::IncomingInvoiceRecord>>& paid, std::ostream& errors) {
   const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
   const CashBookPlan plan{options.lastDay, options.cashBookEntries, kDemoSeed};
   const std::vector<DemoEntry> entries = PlanCashBook(t.patterns, plan, customers, suppliers);
+  // The booked invoices' entries (cost type of QD.PRM 35) in their place by date.
+  std::vector<DemoBooking> bookings;
+  if (options.cashBookEntries == 0) bookings = BookDemoInvoices(t.invoices, Records(t.customers), "8400");
+  std::size_t nextBooking = 0;
+  const auto insertBookingsBefore = [&](const std::string& date) {
+    for (; nextBooking < bookings.size(); ++nextBooking) {
+      DemoBooking& booking = bookings[nextBooking];
+      if (booking.entry.Text(records::CashBookRecord::kDate) > date) return true;
+      const auto number = static_cast<std::int32_t>(count + 1);
+      booking.entry.Set(records::CashBookRecord::kNumber, number);
+      if (!file.Insert(booking.entry, t.invoices.where[booking.invoice], errors)) return false;
+      t.invoices.invoices[booking.invoice].Set(records::InvoiceRecord::kCashBookEntry, number);
+      ++count;
+    }
+    return true;
+  };
   int invoices = 0;
   records::CashBookRecord rec;
   for (const DemoEntry& entry : entries) {
+    if (!insertBookingsBefore(entry.date)) return false;
     MakeCashBookRecord(entry, static_cast<std::int32_t>(count + 1), invoices, rec);
     if (!file.Insert(rec, entry.pattern->where, errors)) return false;
     ++count;
     if (options.cashBookEntries == 0 && entry.pattern->kind == "A " && entry.partner != 0)
       paid.push_back(PaidInvoice(rec, entry.pattern->where));
   }
+  return insertBookingsBefore("99999999");
+}
+
+// The invoices with their positions and text lines (their bookings are in
+// the cash book already).
+bool InsertInvoices(std::array<FileWriter*, 3> files, DemoTables& t, DemoCounts& made, std::ostream& errors) {
+  DemoInvoices& demo = t.invoices;
+  for (std::size_t i = 0; i < demo.invoices.size(); ++i) {
+    if (!files[0]->Insert(demo.invoices[i], demo.where[i], errors)) return false;
+    ++made.invoices;
+  }
+  for (records::InvoicePositionRecord& position : demo.positions)
+    if (!files[1]->Insert(position, "rechnungen.txt", errors)) return false;
+  for (records::InvoiceTextRecord& text : demo.texts)
+    if (!files[2]->Insert(text, "rechnungen.txt", errors)) return false;
   return true;
 }
 
 bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   FileWriter costTypes(records::kCostTypeFile), bookingTexts(records::kBookingTextFile),
       customers(records::kCustomerFile), suppliers(records::kSupplierFile), articles(records::kArticleFile),
-      cashBook(records::kCashBookFile), incomingInvoices(records::kIncomingInvoiceFile);
-  for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook, &incomingInvoices})
+      cashBook(records::kCashBookFile), incomingInvoices(records::kIncomingInvoiceFile),
+      invoiceHeaders(records::kInvoiceFile), invoicePositions(records::kInvoicePositionFile),
+      invoiceTexts(records::kInvoiceTextFile);
+  for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook, &incomingInvoices,
+                        &invoiceHeaders, &invoicePositions, &invoiceTexts})
     if (!f->Open(errors)) return false;
   if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
     errors << "the transaction does not begin (status " << status << ")\n";
@@ -342,7 +393,8 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
                     InsertCashBook(cashBook, t, options, made.cashBookEntries, invoices, errors) &&
                     InsertAll(incomingInvoices, invoices, made.incomingInvoices, errors) &&
                     (options.cashBookEntries != 0 ||
-                     InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors));
+                     (InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors) &&
+                      InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors)));
   if (!done) {
     records::AbortTransaction();
     return false;
@@ -366,7 +418,7 @@ std::chrono::year_month_day DefaultDemoLastDay() {
 
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
-  return ReadTables(demoSource, options.year, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
+  return ReadTables(demoSource, options.year, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
          InsertEverything(tables, options, counts, errors);
 }
 

@@ -11,6 +11,7 @@
 #include "shared/mask/screen.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
+#include "shared/tools/numbers.h"
 #include "shared/records/article_file.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cost_type_file.h"
@@ -65,9 +66,12 @@ void FormatAddress(std::span<const std::uint8_t> bytes, std::span<char> text) {
   PutText(text, tools::IntToText(rec.Get(Record::kNumber), 6) + " " + rec.Text(Record::kName1));
 }
 
+// Number, the first 35 characters of the description, stock and sales price.
 void FormatArticle(std::span<const std::uint8_t> bytes, std::span<char> text) {
-  const auto rec = RecordOf<records::ArticleRecord>(bytes);
-  PutText(text, rec.Text(records::ArticleRecord::kNumber) + " " + rec.Text(records::ArticleRecord::kDescription));
+  using A = records::ArticleRecord;
+  const auto rec = RecordOf<A>(bytes);
+  PutText(text, rec.Text(A::kNumber) + " " + rec.Text(A::kDescription).substr(0, 35) +
+                    tools::RealToText(rec.Get(A::kStock), 11, 2) + tools::RealToText(rec.Get(A::kSalesPrice), 10, 2));
 }
 
 void FormatCostType(std::span<const std::uint8_t> bytes, std::span<char> text) {
@@ -196,7 +200,7 @@ const PickListKind kCostTypePickList{.title = "Kostenarten",
                                      .formatRow = FormatCostType};
 
 const PickListKind kArticlePickList{.title = {},
-                                    .textWidth = 51,
+                                    .textWidth = 67,
                                     .keyParameter = params::ArticlePickKeyParameter,
                                     .clearRecord = ClearOf<records::ArticleRecord>,
                                     .formatRow = FormatArticle};

@@ -1,6 +1,8 @@
 // The units of the invoicing files and the empty forms of their records.
 #include "shared/records/invoice_files.h"
 
+#include "shared/tools/numbers.h"
+
 namespace records {
 
 RECORDS_UNIT_INSTANCE(Invoice, kInvoiceFile)
@@ -23,6 +25,12 @@ void InvoicePositionRecord::Clear() {
   Set(kPosition, 0);
   Set(kQuantity, 0);
   Set(kPrice, platform::real48::Real48{});
+}
+
+double InvoicePositionRecord::Net(double vatRate, bool netPrices) const {
+  double value = Get(kQuantity) * Value(kPrice);
+  if (!netPrices) value /= 1 + vatRate / 100;
+  return tools::RoundToCents(value);
 }
 
 void InvoiceTextRecord::Clear() {

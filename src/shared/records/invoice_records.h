@@ -40,6 +40,8 @@ struct InvoicePositionRecord : RecordBytes<28> {
   // Blanks; both numbers, quantity and price 0.
   void Clear();
   bool IsTextPosition() const { return Text(kArticle) == kTextPositionArticle; }
+  // Quantity x price, without the VAT when prices include it, rounded to cents.
+  double Net(double vatRate, bool netPrices) const;
 };
 
 struct InvoiceTextRecord : RecordBytes<88> {

@@ -120,8 +120,9 @@ std::string DemoDirectoryTest::report_;
 
 TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
   const std::map<std::string, std::int32_t> designed = {{"QDKA.000", 35}, {"QDBT.000", 26}, {"QDKU.000", 36},
-                                                        {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 709},
-                                                        {"QDER.000", 199}};
+                                                        {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 712},
+                                                        {"QDER.000", 199}, {"QDF1.000", 12}, {"QDF2.000", 66},
+                                                        {"QDF3.000", 17}};
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     RecordFileUnit unit(file);
     ASSERT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
@@ -129,7 +130,7 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
     EXPECT_EQ(unit.CountRecords(), it == designed.end() ? 0 : it->second) << file.fileName;
     unit.Reset();
   }
-  EXPECT_NE(report_.find("709 cash-book entries of the twelve months up to today"), std::string::npos) << report_;
+  EXPECT_NE(report_.find("712 cash-book entries of the twelve months up to today"), std::string::npos) << report_;
 }
 
 // Every paid invoice names the expense that paid it, with the same date,

@@ -1,0 +1,71 @@
+#include "programs/invoicing/booking.h"
+
+#include <string>
+#include <string_view>
+
+#include "programs/invoicing/invoice_changes.h"
+#include "programs/invoicing/invoicing_state.h"
+#include "shared/cashbookentry/cash_book_entry.h"
+#include "shared/mask/mask.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/text.h"
+
+namespace invoicing {
+
+namespace key = mask::key;
+using records::CashBookRecord;
+using records::CustomerRecord;
+using records::InvoiceRecord;
+
+namespace {
+constexpr std::int16_t kBookingMask = 12;
+constexpr std::int16_t kBookingFailedMask = 19;
+}  // namespace
+
+CashBookRecord ProposedEntry(const InvoiceRecord& invoice, const CustomerRecord& customer, const char (&today)[8]) {
+  cashbookentry::CashBookEntry e;
+  e.kind = cashbookentry::EntryKind::kIncome;
+  e.date = std::string(today, 8);
+  const std::int32_t number = invoice.Get(InvoiceRecord::kNumber);
+  e.invoiceNumber = std::to_string(number);
+  e.partner = invoice.Get(InvoiceRecord::kCustomer);
+  e.vatRate = invoice.Get(InvoiceRecord::kVatRate);
+  e.net = invoice.Get(InvoiceRecord::kNet);
+  e.costType = cashbookentry::DefaultCostType(e.kind);
+  e.paymentKind = cashbookentry::DefaultPaymentKind();
+  std::string shortName = customer.Text(CustomerRecord::kShortName);
+  tools::TrimText(shortName);
+  const std::string date = invoice.Text(InvoiceRecord::kDate);
+  e.text = shortName.substr(0, 10) + " Rg. " + tools::IntToText(number, 0) + " v. " +
+           mask::FormatDate6(std::string_view(date).substr(2, 6));
+  CashBookRecord entry = cashbookentry::MakeCashBookRecord(e);
+  entry.Set(CashBookRecord::kNumber, cashbookentry::NextEntryNumber());
+  return entry;
+}
+
+bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& invoice,
+                           const CustomerRecord& customer) {
+  CashBookRecord entry = ProposedEntry(invoice, customer, Invoicing().today);
+  mask::ShowMask(kBookingMask);
+  mask::BindField(1, entry.Area(CashBookRecord::kDate));
+  mask::BindField(2, entry.Area(CashBookRecord::kText));
+  mask::DisplayFields(0);
+  std::int16_t field = 1;
+  for (;;) {
+    const mask::KeyCode k = mask::EditFields(field);
+    mask::ReadFields(0);
+    if (k == key::kEsc) return false;
+    if (k == key::kF10) break;
+    if (k == key::kEnter || k == key::kDown) field = field == 1 ? 2 : 1;
+    if (k == key::kUp) field = 1;
+  }
+  if (BookInvoice(invoicePosition, entry)) return true;
+  mask::Beep(0);
+  mask::PushScreen();
+  mask::ShowMask(kBookingFailedMask);
+  static_cast<void>(mask::GetKey());
+  mask::PopScreen();
+  return false;
+}
+
+}  // namespace invoicing

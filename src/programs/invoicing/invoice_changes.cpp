@@ -1,0 +1,233 @@
+#include "programs/invoicing/invoice_changes.h"
+
+#include <string>
+#include <string_view>
+
+#include "programs/invoicing/invoice_numbers.h"
+#include "shared/cashbookentry/cash_book_entry.h"
+#include "shared/records/article_file.h"
+#include "shared/records/record_transaction.h"
+#include "shared/records/invoice_files.h"
+#include "shared/records/record_operations.h"
+#include "shared/tools/numbers.h"
+
+namespace invoicing {
+
+using records::ArticleRecord;
+using records::InvoicePositionRecord;
+using records::InvoiceRecord;
+using records::InvoiceTextRecord;
+
+namespace {
+
+// The first of the invoice's positions on or after `from`, key 0.
+bool PositionFrom(std::int32_t invoice, std::int32_t from, InvoicePositionRecord& rec, std::int16_t op) {
+  rec.Clear();
+  rec.Set(InvoicePositionRecord::kInvoice, invoice);
+  rec.Set(InvoicePositionRecord::kPosition, from);
+  return records::GetInvoicePositionRecord(op, rec) && rec.Get(InvoicePositionRecord::kInvoice) == invoice;
+}
+
+// Every position of the invoice in order; f returns false to stop (the
+// walk then returns false too).
+template <class F>
+bool ForEachPosition(std::int32_t invoice, F f) {
+  InvoicePositionRecord rec;
+  for (bool found = PositionFrom(invoice, 0, rec, records::kGetGreaterOrEqual); found;
+       found = records::GetInvoicePositionRecord(records::kGetNext, rec) &&
+               rec.Get(InvoicePositionRecord::kInvoice) == invoice) {
+    if (!f(rec)) return false;
+  }
+  // A walk that ended on a fault, not at the end of the invoice, is no walk.
+  const records::RecordStatus status = records::LastInvoicePositionStatus();
+  return status == records::kStatusOk || status == records::kStatusEndOfFile ||
+         status == records::kStatusKeyNotFound;
+}
+
+bool FindText(std::int32_t invoice, std::int32_t position, InvoiceTextRecord& text) {
+  text.Clear();
+  text.Set(InvoiceTextRecord::kInvoice, invoice);
+  text.Set(InvoiceTextRecord::kPosition, position);
+  records::SetInvoiceTextKeyNumber(0);
+  return records::GetInvoiceTextRecord(records::kGetEqual, text);
+}
+
+// Stock of the article raised by quantity; an article not on file (a text
+// position) is left alone.
+bool MoveStock(const InvoicePositionRecord& position, double quantity) {
+  if (position.IsTextPosition() || quantity == 0) return true;
+  ArticleRecord article;
+  if (records::ChangeArticleStock(position.Text(InvoicePositionRecord::kArticle), quantity, article)) return true;
+  return article.Text(ArticleRecord::kNumber) == std::string(10, ' ');  // not on file: nothing to move
+}
+
+bool SetNetFromPositions(InvoiceRecord& invoice, bool netPrices) {
+  double net = 0;
+  const double rate = invoice.Value(InvoiceRecord::kVatRate);
+  const bool walked = ForEachPosition(invoice.Get(InvoiceRecord::kNumber), [&](const InvoicePositionRecord& p) {
+    net += p.Net(rate, netPrices);
+    return true;
+  });
+  invoice.SetValue(InvoiceRecord::kNet, tools::RoundToCents(net));
+  return walked;
+}
+
+bool WritePosition(PositionChange& change, std::int32_t& stored) {
+  if (!change.after) {
+    stored = 0;
+    if (!change.before) return false;
+    InvoiceTextRecord text;
+    if (change.before->IsTextPosition() &&
+        FindText(change.before->Get(InvoicePositionRecord::kInvoice),
+                 change.before->Get(InvoicePositionRecord::kPosition), text) &&
+        !records::DeleteInvoiceTextRecord(records::GetInvoiceTextPosition()))
+      return false;
+    return records::DeleteInvoicePositionRecord(change.beforePosition);
+  }
+  InvoicePositionRecord& after = *change.after;
+  const std::int32_t invoice = after.Get(InvoicePositionRecord::kInvoice);
+  if (!change.before && change.proposedNumber)
+    after.Set(InvoicePositionRecord::kPosition,
+              NextPositionNumber(invoice, after.IsTextPosition() ? PositionKind::kText : PositionKind::kArticle));
+  if (change.text) {
+    change.text->Set(InvoiceTextRecord::kInvoice, invoice);
+    change.text->Set(InvoiceTextRecord::kPosition, after.Get(InvoicePositionRecord::kPosition));
+  }
+  if (change.before) {
+    InvoicePositionRecord current;
+    if (!records::GetInvoicePositionDirect(change.beforePosition, current)) return false;
+    if (!records::UpdateInvoicePositionRecord(after)) return false;
+    stored = change.beforePosition;
+  } else {
+    if (!records::InsertInvoicePositionRecord(after)) return false;
+    stored = records::GetInvoicePositionPosition();
+    if (stored == 0) return false;
+  }
+  if (!change.text) return true;
+  // A text line that is not there (yet) is inserted, never written over another.
+  InvoiceTextRecord found;
+  const std::int32_t oldPosition = change.before ? change.before->Get(InvoicePositionRecord::kPosition) : -1;
+  const bool exists = change.before && FindText(invoice, oldPosition, found);
+  if (!exists) return records::InsertInvoiceTextRecord(*change.text);
+  return records::UpdateInvoiceTextRecord(*change.text);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ApplyPositionChange(std::int32_t invoicePosition, PositionChange change,
+                                                const PriceRules& rules) {
+  records::RecordTransaction group;
+  if (!group.Begun()) return {};
+  std::int32_t stored = 0;
+  if (!WritePosition(change, stored)) return std::nullopt;
+  if (rules.stockKeeping) {
+    if (change.before && !MoveStock(*change.before, change.before->Get(InvoicePositionRecord::kQuantity)))
+      return std::nullopt;
+    if (change.after && !MoveStock(*change.after, -change.after->Get(InvoicePositionRecord::kQuantity)))
+      return std::nullopt;
+  }
+  InvoiceRecord invoice;
+  if (!records::GetInvoiceDirect(invoicePosition, invoice)) return std::nullopt;
+  if (!SetNetFromPositions(invoice, rules.netPrices) || !records::UpdateInvoiceRecord(invoice)) return std::nullopt;
+  if (!group.Commit()) return std::nullopt;
+  return stored;
+}
+
+std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, InvoiceRecord& invoice,
+                                               bool proposedNumber, bool netPrices) {
+  records::RecordTransaction group;
+  if (!group.Begun()) return {};
+  const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
+  std::int32_t position = invoicePosition;
+  bool stored = false;
+  if (invoicePosition == 0) {
+    if (proposedNumber) invoice.Set(InvoiceRecord::kNumber, NextInvoiceNumber());
+    stored = SetNetFromPositions(invoice, netPrices) && records::InsertInvoiceRecord(invoice);
+    if (stored) position = records::GetInvoicePosition();
+    stored = stored && position != 0;
+  } else {
+    InvoiceRecord current;
+    stored = records::GetInvoiceDirect(invoicePosition, current) && SetNetFromPositions(invoice, netPrices) &&
+             records::UpdateInvoiceRecord(invoice);
+  }
+  records::SetInvoiceKeyNumber(keyNumber);
+  if (!stored || !group.Commit()) return std::nullopt;
+  return position;
+}
+
+bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry) {
+  records::RecordTransaction group;
+  if (!group.Begun()) return {};
+  InvoiceRecord invoice;
+  if (!records::GetInvoiceDirect(invoicePosition, invoice)) return false;
+  if (invoice.Get(InvoiceRecord::kCashBookEntry) > 0) return false;  // booked meanwhile
+  std::int32_t entryPosition = 0;
+  if (!cashbookentry::InsertCashBookEntry(entry, entryPosition)) return false;
+  invoice.Set(InvoiceRecord::kCashBookEntry, entry.Get(records::CashBookRecord::kNumber));
+  if (!records::UpdateInvoiceRecord(invoice)) return false;
+  return group.Commit();
+}
+
+std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)[8]) {
+  records::RecordTransaction group;
+  if (!group.Begun()) return {};
+  const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
+  InvoiceRecord header;
+  header.Clear();
+  header.Set(InvoiceRecord::kNumber, source);
+  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+  bool copied = records::GetInvoiceRecord(records::kGetEqual, header);
+  const std::int32_t target = NextInvoiceNumber();
+  std::int32_t position = 0;
+  if (copied) {
+    header.Set(InvoiceRecord::kNumber, target);
+    header.SetText(InvoiceRecord::kStatus, "  ");
+    header.Set(InvoiceRecord::kCashBookEntry, 0);
+    header.SetText(InvoiceRecord::kDate, std::string_view(today, 8));
+    copied = records::InsertInvoiceRecord(header);
+    if (copied) position = records::GetInvoicePosition();
+  }
+  copied = copied && position != 0 && ForEachPosition(source, [&](const InvoicePositionRecord& p) {
+    const std::int32_t number = p.Get(InvoicePositionRecord::kPosition);
+    InvoicePositionRecord copy = p;
+    copy.Set(InvoicePositionRecord::kInvoice, target);
+    InvoiceTextRecord text;
+    const bool hasText = FindText(source, number, text);
+    if (!records::InsertInvoicePositionRecord(copy)) return false;
+    if (hasText) {
+      text.Set(InvoiceTextRecord::kInvoice, target);
+      if (!records::InsertInvoiceTextRecord(text)) return false;
+    }
+    // Back onto the source's position for the next step of the walk.
+    InvoicePositionRecord again;
+    return PositionFrom(source, number, again, records::kGetEqual);
+  });
+  records::SetInvoiceKeyNumber(keyNumber);
+  if (!copied || !group.Commit()) return std::nullopt;
+  return position;
+}
+
+bool DeleteInvoice(std::int32_t invoicePosition) {
+  records::RecordTransaction group;
+  if (!group.Begun()) return {};
+  InvoiceRecord invoice;
+  if (!records::GetInvoiceDirect(invoicePosition, invoice)) return false;
+  const std::int32_t number = invoice.Get(InvoiceRecord::kNumber);
+  InvoicePositionRecord rec;
+  // Always the first remaining position: deleting moves the walk on.
+  while (PositionFrom(number, 0, rec, records::kGetGreaterOrEqual)) {
+    const std::int32_t position = records::GetInvoicePositionPosition();
+    InvoiceTextRecord text;
+    if (FindText(number, rec.Get(InvoicePositionRecord::kPosition), text) &&
+        !records::DeleteInvoiceTextRecord(records::GetInvoiceTextPosition()))
+      return false;
+    if (position == 0 || !records::DeleteInvoicePositionRecord(position)) return false;
+  }
+  const records::RecordStatus status = records::LastInvoicePositionStatus();
+  if (status != records::kStatusOk && status != records::kStatusEndOfFile && status != records::kStatusKeyNotFound)
+    return false;
+  if (!records::DeleteInvoiceRecord(invoicePosition)) return false;
+  return group.Commit();
+}
+
+}  // namespace invoicing

@@ -1,0 +1,61 @@
+// The changes of invoicing that touch several records, each one record
+// transaction (shared/records/record_transaction.h): storing a position
+// with its text line, the invoice's net and the stock; booking into the
+// cash book; the copy; the delete. Each runs after its dialog has ended, aborts on the
+// first failure (the status box then follows) and leaves nothing half-done.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "shared/records/invoice_records.h"
+#include "shared/records/shared_records.h"
+
+namespace invoicing {
+
+// Price setting and stock keeping the changes follow (QD.PRM 73 and 240).
+struct PriceRules {
+  bool netPrices = false;
+  bool stockKeeping = false;
+};
+
+// A position as its dialog left it: the stored one before (none for a new
+// position), the one to store (none: delete the old one), and for a text
+// position its text line.
+struct PositionChange {
+  std::optional<records::InvoicePositionRecord> before;
+  std::optional<records::InvoicePositionRecord> after;
+  std::optional<records::InvoiceTextRecord> text;
+  std::int32_t beforePosition = 0;  // record position of `before`
+  // A new position whose number was proposed, not typed: taken again.
+  bool proposedNumber = false;
+};
+
+// Writes the position (insert, update or delete, with its text line), sets
+// the invoice's net to the sum of its positions and moves the stock of the
+// old and the new article. invoicePosition: the invoice's record position.
+// Returns the record position of the stored position (0 after a delete),
+// or nullopt when the change was dropped.
+std::optional<std::int32_t> ApplyPositionChange(std::int32_t invoicePosition, PositionChange change,
+                                                const PriceRules& rules);
+
+// Stores the header with its net set again from the positions (the VAT
+// rate may have changed). invoicePosition 0: a new invoice, inserted with
+// the number taken again when proposedNumber. Returns the record position.
+std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, records::InvoiceRecord& invoice,
+                                               bool proposedNumber, bool netPrices);
+
+// Inserts the cash-book entry (its number taken at the insert) and keeps
+// its number in the invoice, which must not be booked meanwhile. False when
+// nothing was stored.
+bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry);
+
+// A new invoice from invoice `source`: header (open, unbooked, dated
+// today), positions and text lines under the next number. Returns the new
+// invoice's record position.
+std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)[8]);
+
+// Deletes text lines, positions and the header at invoicePosition.
+bool DeleteInvoice(std::int32_t invoicePosition);
+
+}  // namespace invoicing

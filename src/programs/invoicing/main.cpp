@@ -1,0 +1,10 @@
+// QDMODFA, invoicing.
+#include "platform/console/console.h"
+#include "programs/invoicing/invoicing_program.h"
+
+int main() {
+  if (!platform::console::UseTerminal()) return 1;
+  const int code = invoicing::RunInvoicingProgram();
+  platform::console::RestoreTerminal();
+  return code;
+}

@@ -1,0 +1,233 @@
+// The changes of several records: each whole or not at all, the net as the
+// sum of the positions' rounded nets, the stock of old and new article, the
+// numbers taken again at the insert, the booking and the copy.
+#include "programs/invoicing/invoice_changes.h"
+
+#include <gtest/gtest.h>
+
+#include "invoicing_fixture.h"
+#include "programs/invoicing/booking.h"
+#include "shared/records/customer_file.h"
+#include "support/record_calls.h"
+
+namespace invoicing::test {
+namespace {
+
+namespace engine = platform::recordengine;
+
+class InvoiceChangesTest : public InvoicingTest {
+ protected:
+  void SetUp() override {
+    InvoicingTest::SetUp();
+    AddArticle("A-1", "Ordner", 11.60, 5);
+    AddArticle("B-2", "Locher", 10.00, 8);
+    AddInvoice(MakeInvoice(7, "20240305", 10001, 16), {{10, "A-1", 2, 11.60}, {20, "TEXT", 1, 0, "Lieferung frei Haus"}});
+    testsupport::ResetAllModules();
+    for (bool (*open)() : {records::OpenInvoiceFile, records::OpenInvoicePositionFile, records::OpenInvoiceTextFile,
+                           records::OpenArticleFile, records::OpenCashBookFile, records::OpenCustomerFile})
+      ASSERT_TRUE(open());
+    invoicePosition_ = PositionOf(7);
+  }
+  static std::int32_t PositionOf(std::int32_t number) {
+    InvoiceRecord rec;
+    rec.Clear();
+    rec.Set(InvoiceRecord::kNumber, number);
+    records::SetInvoiceKeyNumber(0);
+    if (!records::GetInvoiceRecord(records::kGetEqual, rec)) return 0;
+    return records::GetInvoicePosition();
+  }
+  static std::int32_t PositionRecordOf(std::int32_t invoice, std::int32_t number, InvoicePositionRecord& rec) {
+    rec.Clear();
+    rec.Set(InvoicePositionRecord::kInvoice, invoice);
+    rec.Set(InvoicePositionRecord::kPosition, number);
+    if (!records::GetInvoicePositionRecord(records::kGetEqual, rec)) return 0;
+    return records::GetInvoicePositionPosition();
+  }
+  static PositionChange NewArticlePosition(std::int32_t number, const char* article, std::int32_t quantity,
+                                           double price) {
+    InvoicePositionRecord rec;
+    rec.Clear();
+    rec.Set(InvoicePositionRecord::kInvoice, 7);
+    rec.Set(InvoicePositionRecord::kPosition, number);
+    rec.SetText(InvoicePositionRecord::kArticle, article);
+    rec.Set(InvoicePositionRecord::kQuantity, quantity);
+    rec.SetValue(InvoicePositionRecord::kPrice, price);
+    PositionChange change;
+    change.after = rec;
+    return change;
+  }
+  static double NetOf(std::int32_t number) {
+    InvoiceRecord rec;
+    rec.Clear();
+    rec.Set(InvoiceRecord::kNumber, number);
+    records::SetInvoiceKeyNumber(0);
+    return records::GetInvoiceRecord(records::kGetEqual, rec) ? rec.Value(InvoiceRecord::kNet) : -1;
+  }
+  static double StockNow(const char* number) {
+    ArticleRecord rec;
+    rec.Clear();
+    rec.SetText(ArticleRecord::kNumber, number);
+    records::SetArticleKeyNumber(0);
+    return records::GetArticleRecord(records::kGetEqual, rec) ? rec.Value(ArticleRecord::kStock) : -1;
+  }
+  std::int32_t invoicePosition_ = 0;
+};
+
+TEST_F(InvoiceChangesTest, PositionNetIsRoundedAndWithoutVatForGrossPrices) {
+  InvoicePositionRecord rec;
+  PositionRecordOf(7, 10, rec);
+  EXPECT_NEAR(rec.Net(16, false), 20.00, 1e-6);  // 2 x 11.60 with 16 % in it
+  EXPECT_NEAR(rec.Net(16, true), 23.20, 1e-6);
+  rec.SetValue(InvoicePositionRecord::kPrice, 0.01);
+  rec.Set(InvoicePositionRecord::kQuantity, 1);
+  EXPECT_NEAR(rec.Net(19, false), 0.01, 1e-6);
+}
+
+TEST_F(InvoiceChangesTest, StoringAPositionSetsTheNetFromAllPositionsAndMovesTheStock) {
+  const std::optional<std::int32_t> stored =
+      ApplyPositionChange(invoicePosition_, NewArticlePosition(30, "B-2", 3, 10.00), {.netPrices = true, .stockKeeping = true});
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_NE(*stored, 0);
+  EXPECT_NEAR(NetOf(7), 53.20, 1e-6);  // 23.20 + 30.00
+  EXPECT_NEAR(StockNow("B-2"), 5, 1e-6);
+
+  // Quantity 3 -> 2 and the article changed to A-1: B-2 gets its 3 back, A-1 gives 2.
+  PositionChange change;
+  InvoicePositionRecord before;
+  change.beforePosition = PositionRecordOf(7, 30, before);
+  change.before = before;
+  InvoicePositionRecord after = before;
+  after.SetText(InvoicePositionRecord::kArticle, "A-1");
+  after.Set(InvoicePositionRecord::kQuantity, 2);
+  change.after = after;
+  ASSERT_TRUE(ApplyPositionChange(invoicePosition_, change, {.netPrices = true, .stockKeeping = true}));
+  EXPECT_NEAR(StockNow("B-2"), 8, 1e-6);
+  EXPECT_NEAR(StockNow("A-1"), 3, 1e-6);
+  EXPECT_NEAR(NetOf(7), 43.20, 1e-6);
+
+  // Deleted: its 2 back, its 20.00 off the net.
+  PositionChange remove;
+  remove.beforePosition = PositionRecordOf(7, 30, before);
+  remove.before = before;
+  const std::optional<std::int32_t> deleted = ApplyPositionChange(invoicePosition_, remove, {.netPrices = true, .stockKeeping = true});
+  ASSERT_TRUE(deleted.has_value());
+  EXPECT_EQ(*deleted, 0);
+  EXPECT_NEAR(StockNow("A-1"), 5, 1e-6);
+  EXPECT_NEAR(NetOf(7), 23.20, 1e-6);
+}
+
+TEST_F(InvoiceChangesTest, AFailingWriteLeavesPositionNetAndStockAsTheyWere) {
+  headless::SetScript("Enter Enter Enter");  // the status boxes after each abort
+  // The position's insert, the stock's update, the invoice's update.
+  for (auto [failing, nth] : {std::pair{engine::kOpInsert, 1}, {engine::kOpUpdate, 1}, {engine::kOpUpdate, 2}}) {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(nth, 80, failing);
+    EXPECT_FALSE(ApplyPositionChange(invoicePosition_, NewArticlePosition(30, "B-2", 3, 10.00),
+                                     {.netPrices = true, .stockKeeping = true}))
+        << failing << " " << nth;
+  }
+  InvoicePositionRecord rec;
+  EXPECT_EQ(PositionRecordOf(7, 30, rec), 0);
+  EXPECT_NEAR(StockNow("B-2"), 8, 1e-6);
+  EXPECT_NEAR(NetOf(7), 0, 1e-6);  // as stored before: never set by a dropped change
+}
+
+TEST_F(InvoiceChangesTest, HeaderStoreSetsTheNetAgainForANewVatRate) {
+  InvoiceRecord invoice;
+  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  invoice.SetValue(InvoiceRecord::kVatRate, 7);
+  ASSERT_TRUE(StoreInvoiceHeader(invoicePosition_, invoice, false, false));
+  EXPECT_NEAR(NetOf(7), 21.68, 1e-6);  // 23.20 / 1.07
+}
+
+TEST_F(InvoiceChangesTest, AProposedNumberIsTakenAgainATypedOneIsKept) {
+  InvoiceRecord proposed = MakeInvoice(8, "20240306", 10001, 16);
+  InvoiceRecord meanwhile = MakeInvoice(8, "20240306", 10002, 16);
+  ASSERT_TRUE(records::InsertInvoiceRecord(meanwhile));  // another workplace was quicker
+  ASSERT_TRUE(StoreInvoiceHeader(0, proposed, true, false));
+  EXPECT_EQ(proposed.Get(InvoiceRecord::kNumber), 9);
+
+  headless::SetScript("Enter");  // the duplicate's status box
+  InvoiceRecord typed = MakeInvoice(8, "20240306", 10001, 16);
+  EXPECT_FALSE(StoreInvoiceHeader(0, typed, false, false));
+}
+
+TEST_F(InvoiceChangesTest, BookingWritesTheEntryAndKeepsItsNumberOnce) {
+  SetParameter(params::FirstEntryNumberParameter, "500");
+  records::CustomerRecord customer;
+  customer.Clear();
+  customer.Set(records::CustomerRecord::kNumber, 10001);
+  ASSERT_TRUE(records::GetCustomerRecord(records::kGetEqual, customer));
+  InvoiceRecord invoice;
+  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  invoice.Set(InvoiceRecord::kNumber, 1234);
+  invoice.SetValue(InvoiceRecord::kNet, 100);
+  const char today[8] = {'2', '0', '2', '4', '0', '4', '0', '1'};
+  CashBookRecord entry = ProposedEntry(invoice, customer, today);
+  EXPECT_EQ(entry.Text(CashBookRecord::kText), "Hartmann S Rg. 1234 v. 05.03.24" + std::string(9, ' '));
+  EXPECT_EQ(entry.Text(CashBookRecord::kInvoiceNumber), "1234" + std::string(16, ' '));
+  EXPECT_EQ(entry.Text(CashBookRecord::kKind), "E ");
+  EXPECT_EQ(entry.Text(CashBookRecord::kCostType), "8400");
+  EXPECT_EQ(entry.Get(CashBookRecord::kNumber), 500);
+
+  ASSERT_TRUE(BookInvoice(invoicePosition_, entry));
+  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  EXPECT_EQ(invoice.Get(InvoiceRecord::kCashBookEntry), 500);
+  EXPECT_FALSE(BookInvoice(invoicePosition_, entry));  // booked already: nothing more
+  EXPECT_EQ(records::CountCashBookRecords(), 1);
+}
+
+TEST_F(InvoiceChangesTest, AFailedBookingStoresNeitherEntryNorNumber) {
+  headless::SetScript("Enter");
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(1, 80, engine::kOpUpdate);
+  CashBookRecord entry;
+  entry.Clear();
+  EXPECT_FALSE(BookInvoice(invoicePosition_, entry));
+  EXPECT_EQ(records::CountCashBookRecords(), 0);
+}
+
+TEST_F(InvoiceChangesTest, CopyIsANewOpenInvoiceWithEveryPositionAndText) {
+  const char today[8] = {'2', '0', '2', '4', '0', '4', '0', '1'};
+  InvoiceRecord source;
+  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, source));
+  source.SetText(InvoiceRecord::kStatus, "B ");
+  source.Set(InvoiceRecord::kCashBookEntry, 33);
+  ASSERT_TRUE(records::UpdateInvoiceRecord(source));
+  const std::optional<std::int32_t> copy = CopyInvoice(7, today);
+  ASSERT_TRUE(copy.has_value());
+  InvoiceRecord made;
+  ASSERT_TRUE(records::GetInvoiceDirect(*copy, made));
+  EXPECT_EQ(made.Get(InvoiceRecord::kNumber), 8);
+  EXPECT_EQ(made.Text(InvoiceRecord::kStatus), "  ");
+  EXPECT_EQ(made.Get(InvoiceRecord::kCashBookEntry), 0);
+  EXPECT_EQ(made.Text(InvoiceRecord::kDate), "20240401");
+  EXPECT_EQ(made.Get(InvoiceRecord::kCustomer), 10001);
+  EXPECT_EQ(records::CountInvoicePositionRecords(), 4);
+  EXPECT_EQ(records::CountInvoiceTextRecords(), 2);
+
+  headless::SetScript("Enter");
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(4, 80, engine::kOpInsert);  // the text line of a second copy
+  EXPECT_FALSE(CopyInvoice(7, today));
+  EXPECT_EQ(records::CountInvoiceRecords(), 2);
+  EXPECT_EQ(records::CountInvoicePositionRecords(), 4);
+}
+
+TEST_F(InvoiceChangesTest, DeleteRemovesTextsPositionsAndHeaderOrNothing) {
+  headless::SetScript("Enter");
+  {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(3, 80, engine::kOpDelete);
+    EXPECT_FALSE(DeleteInvoice(invoicePosition_));
+  }
+  EXPECT_EQ(records::CountInvoicePositionRecords(), 2);
+  EXPECT_EQ(records::CountInvoiceTextRecords(), 1);
+  ASSERT_TRUE(DeleteInvoice(invoicePosition_));
+  EXPECT_EQ(records::CountInvoiceRecords(), 0);
+  EXPECT_EQ(records::CountInvoicePositionRecords(), 0);
+  EXPECT_EQ(records::CountInvoiceTextRecords(), 0);
+}
+
+}  // namespace
+}  // namespace invoicing::test

@@ -1,0 +1,208 @@
+// The program as a user drives it: the list, a new invoice with article and
+// text positions and its totals in gross and net mode, the stock check and
+// update, the status, booking, copy and delete, and the mended faults.
+#include <gtest/gtest.h>
+
+#include "invoicing_fixture.h"
+#include "support/record_calls.h"
+
+namespace invoicing::test {
+namespace {
+
+namespace engine = platform::recordengine;
+
+// From a new invoice's number field to an article position of A-1, 2 pieces.
+const std::string kNewInvoiceFor10001 = "F3 Ctrl-E \"10001\" Enter Enter ";
+const std::string kTwoOfA1 = "\"A-1\" Enter Ctrl-E \"2\" Enter Enter ";
+
+class InvoicingScenarioTest : public InvoicingTest {
+ protected:
+  void SetUp() override {
+    InvoicingTest::SetUp();
+    SetParameter(params::VatRateParameter, "16");
+    AddArticle("A-1", "Ordner blau", 11.60, 5);
+    AddArticle("B-2", "Locher", 10.00, 8);
+  }
+};
+
+TEST_F(InvoicingScenarioTest, ListShowsNumbersStatusCustomerAndGrossNewestFirst) {
+  AddInvoice(MakeInvoice(1234567, "20240105", 10001, 16, "M2", 100));
+  AddInvoice(MakeInvoice(1234568, "20240106", 99999, 16, "X ", 10));
+  AddInvoice(MakeInvoice(1234569, "20240101", 10002, 7, "B ", 50));
+  EXPECT_FALSE(Run(""));
+  EXPECT_NE(Row(6).find("34569"), std::string::npos) << Row(6);
+  EXPECT_NE(Row(6).find("bez."), std::string::npos);
+  EXPECT_NE(Row(6).find("53.50"), std::string::npos);
+  EXPECT_NE(Row(7).find("34568"), std::string::npos);
+  EXPECT_NE(Row(7).find("\u2502                            \u2502    \u2502"), std::string::npos) << Row(7);
+  EXPECT_NE(Row(8).find("Steuerbüro Hartmann - Kassel"), std::string::npos) << Row(8);
+  EXPECT_NE(Row(8).find("M2"), std::string::npos);
+  EXPECT_NE(Row(8).find("116.00"), std::string::npos);
+
+  SetParameter(params::kInvoicingParameterBase + params::ListOrderParameter, "1");
+  EXPECT_FALSE(Run(""));  // by date: 06.01., 05.01., 01.01.
+  EXPECT_NE(Row(6).find("34568"), std::string::npos) << Row(6);
+  EXPECT_NE(Row(8).find("34569"), std::string::npos) << Row(8);
+  EXPECT_FALSE(Run("F7"));
+  EXPECT_NE(testsupport::RowContaining("Datum"), -1);
+}
+
+TEST_F(InvoicingScenarioTest, EmptyFileOffersANewInvoiceAnyOtherKeyEnds) {
+  EXPECT_TRUE(Run("Esc"));
+  EXPECT_FALSE(Run("F3"));
+  EXPECT_TRUE(testsupport::ScreenContains("Rechnung Nr.:"));
+}
+
+TEST_F(InvoicingScenarioTest, NewInvoiceWithAnArticleAndATextLineAddsUpInGrossMode) {
+  testsupport::AddBookingText('A', "Lieferung frei Haus");
+  ASSERT_TRUE(Run(kNewInvoiceFor10001 + kTwoOfA1 + "F4 Alt-A F2 Esc Esc"));
+  const std::vector<InvoiceRecord> invoices = Invoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  EXPECT_EQ(invoices[0].Get(InvoiceRecord::kNumber), 1);
+  EXPECT_EQ(invoices[0].Get(InvoiceRecord::kCustomer), 10001);
+  EXPECT_NEAR(invoices[0].Value(InvoiceRecord::kNet), 20.00, 1e-6);  // 2 x 11.60 with 16 % in it
+  const std::vector<InvoicePositionRecord> positions = Positions();
+  ASSERT_EQ(positions.size(), 2u);
+  EXPECT_EQ(positions[0].Text(InvoicePositionRecord::kArticle), "A-1       ");
+  EXPECT_TRUE(positions[1].IsTextPosition());
+  EXPECT_EQ(positions[1].Get(InvoicePositionRecord::kPosition), 2);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].Text(InvoiceTextRecord::kText).substr(0, 20), "Lieferung frei Haus ");
+}
+
+TEST_F(InvoicingScenarioTest, TotalsFollowThePositionsInNetMode) {
+  SetParameter(params::NetDisplayParameter, "NETTO");
+  EXPECT_FALSE(Run(kNewInvoiceFor10001 + kTwoOfA1));
+  EXPECT_TRUE(testsupport::ScreenContains("Netto:      23.20  MwSt:       3.71  Brutto:       26.91"))
+      << Row(21);
+}
+
+TEST_F(InvoicingScenarioTest, ANewVatRateSetsTheNetAgain) {
+  AddInvoice(MakeInvoice(5, "20240105", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
+  ASSERT_TRUE(Run("Enter Up Ctrl-E \"7\" Enter Esc Esc"));
+  EXPECT_NEAR(Invoices()[0].Value(InvoiceRecord::kNet), 21.68, 1e-6);
+}
+
+TEST_F(InvoicingScenarioTest, StockIsCheckedAndFollowsThePositions) {
+  SetParameter(params::StockKeepingParameter, "J");
+  SetParameter(params::NetDisplayParameter, "NETTO");
+  const std::string sixOfA1 = "\"A-1\" Enter Ctrl-E \"6\" Enter Enter ";
+  EXPECT_FALSE(Run(kNewInvoiceFor10001 + sixOfA1));
+  EXPECT_TRUE(testsupport::ScreenContains("größer als der Bestand"));  // invoice 1 is stored, empty
+  ASSERT_TRUE(Run(kNewInvoiceFor10001 + sixOfA1 + "Space Ctrl-E \"5\" Enter Enter Esc Esc"));
+  EXPECT_NEAR(Stock("A-1"), 0, 1e-9);
+  ASSERT_EQ(Positions().size(), 1u);
+  EXPECT_EQ(Positions()[0].Get(InvoicePositionRecord::kQuantity), 5);
+  EXPECT_NEAR(Invoices().back().Value(InvoiceRecord::kNet), 58.00, 1e-6);
+
+  // 5 -> 3 gives 2 back; the delete the other 3; the net follows.
+  ASSERT_TRUE(Run("Enter Enter Enter Ctrl-E \"3\" Enter Enter Esc Esc"));
+  EXPECT_NEAR(Stock("A-1"), 2, 1e-9);
+  EXPECT_NEAR(Invoices().back().Value(InvoiceRecord::kNet), 34.80, 1e-6);
+  ASSERT_TRUE(Run("Enter Enter F8 Enter Esc Esc"));
+  EXPECT_NEAR(Stock("A-1"), 5, 1e-9);
+  EXPECT_TRUE(Positions().empty());
+  EXPECT_NEAR(Invoices().back().Value(InvoiceRecord::kNet), 0, 1e-6);
+}
+
+TEST_F(InvoicingScenarioTest, StockKeepingNeedsExactlyJ) {
+  SetParameter(params::StockKeepingParameter, "j");
+  ASSERT_TRUE(Run(kNewInvoiceFor10001 + "\"A-1\" Enter Ctrl-E \"6\" Enter Enter Esc Esc"));
+  EXPECT_NEAR(Stock("A-1"), 5, 1e-9);
+  EXPECT_EQ(Positions().size(), 1u);
+}
+
+TEST_F(InvoicingScenarioTest, BookingGoesIntoTheCashBookOnce) {
+  SetParameter(params::FirstEntryNumberParameter, "500");
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
+  ASSERT_TRUE(Run("Enter F9 F10 Esc Esc"));
+  const std::vector<CashBookRecord> entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Get(CashBookRecord::kNumber), 500);
+  EXPECT_EQ(entries[0].Text(CashBookRecord::kText).substr(0, 26), "Hartmann S Rg. 5 v. 05.03.");
+  EXPECT_NEAR(entries[0].Value(CashBookRecord::kAmount), 20, 1e-6);
+  EXPECT_EQ(Invoices()[0].Get(InvoiceRecord::kCashBookEntry), 500);
+
+  EXPECT_FALSE(Run("Enter F9"));
+  EXPECT_TRUE(testsupport::ScreenContains("schon gebucht"));
+  ASSERT_TRUE(Run("Enter F9 Esc F9 Esc Esc Esc"));  // Esc in the dialog books nothing
+  EXPECT_EQ(Entries().size(), 1u);
+}
+
+TEST_F(InvoicingScenarioTest, CopyAndDeleteTakeEveryPositionAndText) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "B ", 20),
+             {{10, "A-1", 2, 11.60}, {20, "TEXT", 1, 0, "Lieferung frei Haus"}});
+  ASSERT_TRUE(Run("F4 Esc Esc"));
+  std::vector<InvoiceRecord> invoices = Invoices();
+  ASSERT_EQ(invoices.size(), 2u);
+  EXPECT_EQ(invoices[1].Get(InvoiceRecord::kNumber), 6);
+  EXPECT_EQ(invoices[1].Text(InvoiceRecord::kStatus), "  ");
+  EXPECT_EQ(Positions().size(), 4u);
+  EXPECT_EQ(Texts().size(), 2u);
+
+  ASSERT_TRUE(Run("Enter F8 Enter Esc"));  // the copy is the newest, on top
+  invoices = Invoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  EXPECT_EQ(invoices[0].Get(InvoiceRecord::kNumber), 5);
+  EXPECT_EQ(Positions().size(), 2u);
+  EXPECT_EQ(Texts().size(), 1u);
+}
+
+TEST_F(InvoicingScenarioTest, StatusChoiceStartsOnTheStatusAndStoresAtOnce) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "M3", 20), {{10, "A-1", 2, 11.60}});
+  EXPECT_FALSE(Run("Enter F6"));
+  EXPECT_EQ(headless::AttributeAt(testsupport::RowContaining("3. Mahnung"), 30), 0x1F);
+  ASSERT_TRUE(Run("Enter F6 b Enter Esc Esc"));
+  EXPECT_EQ(Invoices()[0].Text(InvoiceRecord::kStatus), "B ");
+}
+
+// F4 and F5 on an invoice not yet stored store it first, then do their work.
+TEST_F(InvoicingScenarioTest, TextPositionKeyOnANewInvoiceStoresItFirst) {
+  EXPECT_FALSE(Run("F3 Ctrl-E \"10001\" F4"));
+  EXPECT_TRUE(testsupport::ScreenContains("Textzeile"));
+  EXPECT_EQ(Invoices().size(), 1u);
+  ASSERT_TRUE(Run("F3 Ctrl-E \"10001\" F4 \"Hallo\" F2 Esc Esc"));
+  ASSERT_EQ(Invoices().size(), 2u);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].Text(InvoiceTextRecord::kText).substr(0, 5), "Hallo");
+}
+
+TEST_F(InvoicingScenarioTest, StoreIsRefusedForANumberOfZeroOrAnUnknownCustomer) {
+  EXPECT_FALSE(Run("F3 Ctrl-E \"10001\" Up Up Ctrl-E \"0\" F2"));
+  EXPECT_EQ(Invoices().size(), 0u);
+  EXPECT_FALSE(Run("F3 Ctrl-E \"4711\" F2"));
+  EXPECT_EQ(Invoices().size(), 0u);
+}
+
+TEST_F(InvoicingScenarioTest, ATextLineThatIsMissingIsInsertedNotWrittenOverAnother) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16), {{10, "TEXT", 1, 0, "unused"}});
+  AddInvoice(MakeInvoice(6, "20240306", 10001, 16), {{10, "TEXT", 1, 0, "Rechnung 6 bleibt"}});
+  {  // invoice 5 loses its text line
+    testsupport::ResetAllModules();
+    ASSERT_TRUE(records::OpenInvoiceTextFile());
+    InvoiceTextRecord text;
+    text.Clear();
+    text.Set(InvoiceTextRecord::kInvoice, 5);
+    text.Set(InvoiceTextRecord::kPosition, 10);
+    ASSERT_TRUE(records::GetInvoiceTextRecord(records::kGetEqual, text));
+    ASSERT_TRUE(records::DeleteInvoiceTextRecord(records::GetInvoiceTextPosition()));
+    testsupport::ResetAllModules();
+  }
+  ASSERT_TRUE(Run("Down Enter Enter \"Neu\" F2 Esc Esc"));  // invoice 5 is the second row
+  const std::vector<InvoiceTextRecord> texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Text(InvoiceTextRecord::kText).substr(0, 3), "Neu");
+  EXPECT_EQ(texts[1].Text(InvoiceTextRecord::kText).substr(0, 17), "Rechnung 6 bleibt");
+}
+
+TEST_F(InvoicingScenarioTest, AFailedPositionDeleteKeepsThePosition) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(1, 80, engine::kOpDelete);
+  ASSERT_TRUE(Run("Enter Enter F8 Enter Space Esc Esc"));
+  EXPECT_EQ(Positions().size(), 1u);
+  EXPECT_NEAR(Invoices()[0].Value(InvoiceRecord::kNet), 20, 1e-6);
+}
+
+}  // namespace
+}  // namespace invoicing::test
