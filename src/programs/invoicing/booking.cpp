@@ -7,7 +7,9 @@
 #include "programs/invoicing/invoicing_state.h"
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/mask/mask.h"
+#include "shared/reports/report_helpers.h"
 #include "shared/tools/numbers.h"
+#include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
 namespace invoicing {
@@ -50,21 +52,9 @@ bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& in
   mask::BindField(1, entry.Area(CashBookRecord::kDate));
   mask::BindField(2, entry.Area(CashBookRecord::kText));
   mask::DisplayFields(0);
-  std::int16_t field = 1;
-  for (;;) {
-    const mask::KeyCode k = mask::EditFields(field);
-    mask::ReadFields(0);
-    if (k == key::kEsc) return false;
-    if (k == key::kF10) break;
-    if (k == key::kEnter || k == key::kDown) field = field == 1 ? 2 : 1;
-    if (k == key::kUp) field = 1;
-  }
+  if (!reports::EditFieldsUntil(key::kF10)) return false;
   if (BookInvoice(invoicePosition, entry)) return true;
-  mask::Beep(0);
-  mask::PushScreen();
-  mask::ShowMask(kBookingFailedMask);
-  static_cast<void>(mask::GetKey());
-  mask::PopScreen();
+  tools::ShowMessageMask(kBookingFailedMask, "");  // with its beep
   return false;
 }
 

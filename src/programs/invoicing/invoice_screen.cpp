@@ -242,11 +242,7 @@ void InvoiceDialog::ChangePosition() {
 
 void InvoiceDialog::Book() {
   if (Invoice().Get(InvoiceRecord::kCashBookEntry) > 0) {
-    mask::Beep(0);
-    mask::PushScreen();
-    mask::ShowMask(kBookedMask);
-    static_cast<void>(mask::GetKey());
-    mask::PopScreen();
+    tools::ShowMessageMask(kBookedMask, "");  // with its beep
     return;
   }
   if (!CustomerOnFile()) {

@@ -45,14 +45,6 @@ constexpr std::int16_t kOutputErrorMask = 9;
 // The cursor to the end of the field, after a text was put into it.
 constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
 
-// A pop-up that waits for a key, the screen as before afterwards.
-void ShowNotice(std::int16_t maskNumber) {
-  mask::PushScreen();
-  mask::ShowMask(maskNumber);
-  static_cast<void>(mask::GetKey());
-  mask::PopScreen();
-}
-
 void Hardcopy(std::int16_t leftMargin) {
   tools::HardcopyScreenArea(3, leftMargin, 6, 20, 2, 77, kOutputAskMask, kOutputErrorMask, Invoicing().listOutputName,
                             tools::PrinterInitString(), tools::PageEndString());
@@ -151,8 +143,7 @@ bool ArticleDialog::Store() {
   }
   if (Invoicing().rules.stockKeeping && quantity_ > Available()) {
     field_ = 5;
-    mask::Beep(0);
-    ShowNotice(kStockMask);
+    tools::ShowMessageMask(kStockMask, "");  // with its beep
     return false;
   }
   rec_.Set(InvoicePositionRecord::kPosition, number_);
