@@ -21,16 +21,15 @@ using records::InvoiceTextRecord;
 constexpr std::size_t kColumns = 8;
 
 // TT.MM as the last such day on or before lastDay, JJJJMMTT.
-bool DateCell(const DemoRow& row, const std::string& day, std::chrono::lastDay_month_day lastDay, std::string& out,
+bool DateCell(const DemoRow& row, const std::string& day, std::chrono::year_month_day lastDay, std::string& out,
               std::ostream& errors) {
   if (day.size() != 5 || day[2] != '.') {
     errors << row.where << ": a date TT.MM expected, not \"" << day << "\"\n";
     return false;
   }
   const std::string monthDay = day.substr(3, 2) + day.substr(0, 2);
-  char last[5];
-  std::snprintf(last, sizeof last, "%02u%02u", static_cast<unsigned>(lastDay.month()),
-                static_cast<unsigned>(lastDay.day()));
+  const unsigned lastMonthDay = static_cast<unsigned>(lastDay.month()) * 100 + static_cast<unsigned>(lastDay.day());
+  const std::string last = (lastMonthDay < 1000 ? "0" : "") + std::to_string(lastMonthDay);
   const int year = static_cast<int>(lastDay.year()) - (monthDay > last ? 1 : 0);
   out = std::to_string(year) + monthDay;
   return true;

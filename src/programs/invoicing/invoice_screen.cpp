@@ -114,8 +114,12 @@ bool InvoiceDialog::Open() {
     Invoice().Set(InvoiceRecord::kVatRate, cashbookentry::DefaultVatRate());
   }
   records::SetInvoiceKeyNumber(s.listOrder);
-  // An invoice that has gone: the read's status box, no dialog.
-  if (pos_ != 0 && !records::GetInvoiceDirect(pos_, Invoice())) return false;
+  // An invoice that has gone: the read's status box, no dialog, and the
+  // list starts afresh.
+  if (pos_ != 0 && !records::GetInvoiceDirect(pos_, Invoice())) {
+    pos_ = 0;
+    return false;
+  }
   customer_.Clear();
   customer_.Set(CustomerRecord::kNumber, Invoice().Get(InvoiceRecord::kCustomer));
   tools::DiscardFlag(CustomerOnFile());

@@ -204,5 +204,15 @@ TEST_F(InvoicingScenarioTest, AFailedPositionDeleteKeepsThePosition) {
   EXPECT_NEAR(Invoices()[0].Value(InvoiceRecord::kNet), 20, 1e-6);
 }
 
+TEST_F(InvoicingScenarioTest, AnInvoiceThatHasGoneShowsTheStatusBoxAndNoDialog) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(1, 43, engine::kOpGetDirect);
+  EXPECT_FALSE(Run("Enter Space"));
+  EXPECT_FALSE(testsupport::ScreenContains("Rechnung Nr.:"));
+  EXPECT_EQ(calls.Count(engine::kOpUpdate) + calls.Count(engine::kOpInsert), 0);
+  EXPECT_EQ(headless::KeysLeft(), 0u);  // the box took its key
+}
+
 }  // namespace
 }  // namespace invoicing::test
