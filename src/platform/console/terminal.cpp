@@ -194,8 +194,9 @@ bool TerminalSize(int& columns, int& rows) {
 std::string TooSmallNotice(int columns, int rows) {
   char text[200];
   std::snprintf(text, sizeof text,
-                "\x1b[0m\x1b[H\x1b[2JDas Terminal ist zu klein (%d x %d Zeichen); gebraucht werden "
-                "mindestens %d x %d Zeichen.\r\nBitte das Fenster vergr\xC3\xB6\xC3\x9F" "ern.",
+                "\x1b[0m\x1b[H\x1b[2JDas Terminal ist zu klein (%d x %d Zeichen).\r\n"
+                "Gebraucht werden mindestens %d x %d Zeichen.\r\n"
+                "Bitte das Fenster vergr\xC3\xB6\xC3\x9F" "ern.",
                 columns, rows, kColumns, kRows);
   return text;
 }

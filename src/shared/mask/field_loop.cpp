@@ -41,15 +41,10 @@ std::int16_t NextField(std::int16_t current, bool back, bool forward) {
 
 bool StartInRange(std::int16_t number) { return number >= 1 && number <= GetFieldCount(); }
 
-bool HasInputField() {
-  for (std::int16_t n = 1; n <= GetFieldCount(); ++n)
-    if (const MaskField* f = FieldAt(n); f != nullptr && IsInput(*f) && f->def.length > 0) return true;
-  return false;
-}
-
-// A mask without input fields (a damaged one) would let every loop around
-// the field loop turn without waiting: after the pass over its fields,
-// TM0007 and one key read, which goes back to the caller, so Esc leaves.
+// A pass that met no input field (a mask without any, or a damaged one
+// whose display field ends the loop first) would let every loop around the
+// field loop turn without waiting: TM0007 and one key read, which goes back
+// to the caller, so Esc leaves.
 KeyCode NoInputField() {
   ShowMaskError(kNoInputFieldError);
   return GetKey();
@@ -62,7 +57,7 @@ KeyCode EditFields(std::int16_t& fieldNumber) {
     ShowMaskError(kEditStartError);
     return key::kEsc;
   }
-  const bool noInput = !HasInputField();
+  bool keyRead = false;
   KeyCode key = key::kDown;
   std::int16_t current = fieldNumber;
   while (current != 0) {
@@ -70,6 +65,7 @@ KeyCode EditFields(std::int16_t& fieldNumber) {
       GotoRowCol(f->def.row, f->def.column);
       Paint(*f, f->def.activeAttr);
       key = RunEditor(f->def);
+      keyRead = true;
       fieldNumber = current;
     }
     RunHook(key);
@@ -82,7 +78,7 @@ KeyCode EditFields(std::int16_t& fieldNumber) {
     current = end ? 0 : next;
   }
   HideCursor();
-  return noInput ? NoInputField() : key;
+  return keyRead ? key : NoInputField();
 }
 
 KeyCode SelectField(std::int16_t& fieldNumber) {
@@ -92,7 +88,7 @@ KeyCode SelectField(std::int16_t& fieldNumber) {
     ShowMaskError(kSelectStartError);
     return key::kEsc;
   }
-  const bool noInput = !HasInputField();
+  bool keyRead = false;
   KeyCode key = key::kDown;
   std::int16_t current = fieldNumber;
   while (current != 0) {
@@ -103,6 +99,7 @@ KeyCode SelectField(std::int16_t& fieldNumber) {
       Paint(*f, f->def.activeAttr);
       fieldNumber = current;
       key = GetKey();
+      keyRead = true;
       f = FieldAt(current);  // the hook inside GetKey may have shown another mask
       if (f == nullptr) break;
     }
@@ -112,7 +109,7 @@ KeyCode SelectField(std::int16_t& fieldNumber) {
     Paint(*f, f->def.normalAttr);
     current = TestFlags(f->def.flags, format::kFlagEndAfter) ? 0 : next;
   }
-  return noInput ? NoInputField() : key;
+  return keyRead ? key : NoInputField();
 }
 
 }  // namespace mask

@@ -157,6 +157,17 @@ TEST_F(LoopTest, AMaskWithoutInputFieldsPassesDownwardsThenWaitsForAKey) {
   EXPECT_EQ(headless::KeysLeft(), 0u);
 }
 
+// A display field that ends the loop before any input field (a damaged
+// mask): the pass reads no key, so it shows TM0007 and takes one.
+TEST_F(LoopTest, APassThatMeetsNoInputFieldWaitsForAKey) {
+  ShowFields({Def(1, ft::kText, 5, 0, kEndAfter), Def(2, ft::kText, 5)});
+  headless::SetScript("Esc x");
+  std::int16_t field = 1;
+  EXPECT_EQ(mask::EditFields(field), key::kEsc);
+  EXPECT_EQ(mask::LastMaskError(), 7);
+  EXPECT_EQ(mask::SelectField(field), 'x');
+}
+
 TEST_F(LoopTest, EachFieldRunsTheEditorOfItsTypeAndReadFieldsTakesTheResult) {
   ShowFields({Def(1, ft::kInt16, 5), Def(2, ft::kReal, 8, 2), Def(3, ft::kDate6, 8), Def(4, ft::kTime4, 5)});
   std::int16_t count = 7;
