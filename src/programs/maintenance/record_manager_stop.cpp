@@ -4,6 +4,7 @@
 
 #include "shared/mask/profile.h"
 #include "shared/records/record_manager.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
 
 namespace maintenance {
@@ -15,7 +16,7 @@ int RunRecordManagerStop() {
   std::array<std::uint8_t, 2> data{};
   std::array<std::uint8_t, 2> key{};
   std::int16_t dataLength = 0;
-  tools::DiscardResult(records::RecordManagerCall(platform::recordengine::kOpStop, block, data, dataLength, key, 0));
+  tools::DiscardResult(records::RecordManagerCall(records::kStopRecordManager, block, data, dataLength, key, 0));
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "shared/mask/mask.h"
 #include "shared/program/program.h"
 #include "shared/records/record_manager.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -80,10 +81,10 @@ void ReorganiseFile(Reorganisation& r, const std::string& name) {
   std::copy_n(name.begin(), std::min(name.size(), call.key.size()), call.key.begin());
   call.dataLength = static_cast<std::int16_t>(call.data.size());
   const records::RecordStatus opened =
-      records::RecordManagerCall(platform::recordengine::kOpOpen, call.block, call.data, call.dataLength, call.key, 0);
+      records::RecordManagerCall(records::kOpenFile, call.block, call.data, call.dataLength, call.key, 0);
   records::RecordStatus closed = records::kStatusOk;
   if (opened == records::kStatusOk)
-    closed = records::RecordManagerCall(platform::recordengine::kOpClose, call.block, call.data, call.dataLength,
+    closed = records::RecordManagerCall(records::kCloseFile, call.block, call.data, call.dataLength,
                                         call.key, 0);
   if (opened == records::kStatusOk) {
     AddResult(r, name + "  Erfolgreich ge\x94""ffnet");

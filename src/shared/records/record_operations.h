@@ -20,6 +20,12 @@ inline constexpr RecordOperation kGetLessOrEqual = engine::kOpGetLessOrEqual;
 inline constexpr RecordOperation kGetFirst = engine::kOpGetFirst;
 inline constexpr RecordOperation kGetLast = engine::kOpGetLast;
 
+// Open and close of a file by the name in the key buffer (the maintenance
+// run), and the stop of the record manager.
+inline constexpr RecordOperation kOpenFile = engine::kOpOpen;
+inline constexpr RecordOperation kCloseFile = engine::kOpClose;
+inline constexpr RecordOperation kStopRecordManager = engine::kOpStop;
+
 // Statuses a program looks at (kStatusOk, kStatusInvalidKeyNumber and
 // kStatusEndOfFile are in record_manager.h).
 inline constexpr RecordStatus kStatusKeyNotFound = engine::kStatusKeyNotFound;
