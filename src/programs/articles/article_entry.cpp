@@ -7,7 +7,7 @@
 
 #include "programs/articles/article_list.h"
 #include "programs/articles/article_state.h"
-#include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -36,10 +36,6 @@ constexpr std::int16_t kPickMask = 25;
 constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kOutputAskMask = 7;
 constexpr std::int16_t kOutputErrorMask = 9;
-
-constexpr std::int16_t kGetEqual = 5;
-constexpr std::int16_t kGetGreater = 8;
-constexpr std::int16_t kGetLess = 10;
 
 constexpr int kPriceDecimals = 2;  // the decimals mask 3 shows prices and stock with
 
@@ -78,7 +74,7 @@ class ArticleDialog {
   void TakeReals();
   void Act(mask::KeyCode k);
   void EnterInSupplierField();
-  void StepSupplier(std::int16_t op);
+  void StepSupplier(bool backward);
   void PickSupplier();
   void ReceiveStock();
   void Delete();
@@ -144,10 +140,7 @@ void ArticleDialog::Bind() {
 bool ArticleDialog::LookUpSupplier() {
   supplier_.Clear();
   supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  if (supplierNumber_ == 0 || records::GetSupplierRecord(kGetEqual, supplier_)) return true;
-  supplier_.Clear();
-  supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  return false;
+  return supplierNumber_ == 0 || lookup::FindByNumber(lookup::kSupplierLookup, supplier_);
 }
 
 // While the article is new, blank order data follow the article data.
@@ -221,10 +214,10 @@ void ArticleDialog::Act(mask::KeyCode k) {
       field_ = field_ == kSupplierField ? kOrderNumberField : std::min<std::int16_t>(kUnitField, field_ + 1);
       break;
     case key::kPgUp:
-      if (field_ == kSupplierField) StepSupplier(kGetLess);
+      if (field_ == kSupplierField) StepSupplier(true);
       break;
     case key::kPgDn:
-      if (field_ == kSupplierField) StepSupplier(kGetGreater);
+      if (field_ == kSupplierField) StepSupplier(false);
       break;
     case key::kEnter:
       if (field_ == kSupplierField)
@@ -243,20 +236,18 @@ void ArticleDialog::EnterInSupplierField() {
     mask::Beep(0);
 }
 
-void ArticleDialog::StepSupplier(std::int16_t op) {
-  SupplierRecord next = supplier_;
-  next.Set(SupplierRecord::kNumber, supplierNumber_);
-  if (!records::GetSupplierRecord(op, next)) {
+void ArticleDialog::StepSupplier(bool backward) {
+  supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
+  if (!lookup::StepRecord(lookup::kSupplierLookup, supplier_, backward)) {
     message_ = kEndReached;
     return;
   }
-  supplier_ = next;
   supplierNumber_ = supplier_.Get(SupplierRecord::kNumber);
 }
 
 void ArticleDialog::PickSupplier() {
   supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  if (listwindow::ShowSupplierPickList(kPickMask, 0, supplier_))
+  if (lookup::PickRecord(lookup::kSupplierLookup, kPickMask, 0, supplier_))
     supplierNumber_ = supplier_.Get(SupplierRecord::kNumber);
   else
     tools::DiscardFlag(LookUpSupplier());
@@ -308,7 +299,7 @@ void ArticleDialog::Save() {
     SupplierRecord probe;
     probe.Clear();
     probe.Set(SupplierRecord::kNumber, supplierNumber_);
-    if (!records::GetSupplierRecord(kGetEqual, probe)) {
+    if (!lookup::FindByNumber(lookup::kSupplierLookup, probe)) {
       message_ = kSupplierMissing;
       field_ = kSupplierField;
       return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "programs/articles/article_state.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/fields.h"
 #include "shared/records/article_file.h"
 #include "shared/records/supplier_file.h"
@@ -19,7 +20,6 @@ using records::SupplierRecord;
 
 namespace {
 
-constexpr std::int16_t kGetEqual = 5;
 constexpr std::int16_t kFieldsPerRow = 5;
 
 void FillRow(ArticleListRow& row) {
@@ -106,7 +106,7 @@ std::string SupplierNameAndTown(std::int32_t number, bool& found) {
   SupplierRecord supplier;
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
-  found = number != 0 && records::GetSupplierRecord(kGetEqual, supplier);
+  found = number != 0 && lookup::FindByNumber(lookup::kSupplierLookup, supplier);
   if (!found) supplier.Clear();
   std::string name = supplier.Text(SupplierRecord::kName1);
   tools::TrimText(name);

@@ -119,7 +119,7 @@ void PrintArticleList() {
   tools::PrintPage page(output, s.listOutputName, kPageLines);
   page.Write(tools::PrinterInitString());
   ArticleRecord article;
-  if (!ReadArticle(kGetFirst, article)) {
+  if (!ReadArticle(records::kGetFirst, article)) {
     if (ArticleWalkComplete())
       tools::PrintEmptyList(page, "Keine Eintr\x84ge im Artikelstamm gefunden ");
     else
@@ -128,7 +128,7 @@ void PrintArticleList() {
   }
   ArticleListPrint list(page, s.listLayout);
   tools::PrintRecords(
-      page, kStopQuestion, 'J', [&] { list.Article(article); }, [&] { return ReadArticle(kGetNext, article); },
+      page, kStopQuestion, 'J', [&] { list.Article(article); }, [&] { return ReadArticle(records::kGetNext, article); },
       ArticleWalkComplete);
 }
 

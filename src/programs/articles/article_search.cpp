@@ -5,10 +5,12 @@
 #include <string>
 
 #include "programs/articles/article_state.h"
-#include "shared/listwindow/pick_list.h"
+#include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/article_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
+#include "shared/tools/discard.h"
 
 namespace programs::articles {
 
@@ -22,11 +24,6 @@ constexpr std::int16_t kSearchMask = 20;
 constexpr std::int16_t kSortMask = 10;
 constexpr std::int16_t kPickMask = 25;
 
-constexpr std::int16_t kGetEqual = 5;
-constexpr std::int16_t kGetGreater = 8;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
-constexpr std::int16_t kGetLess = 10;
-constexpr std::int16_t kGetFirst = 12;
 
 // Fields of mask 20: a marker before each search field, one per key.
 constexpr std::int16_t kNumberField = 2;
@@ -38,10 +35,10 @@ std::int16_t SearchField(std::int16_t order) { return static_cast<std::int16_t>(
 std::int16_t OrderOf(std::int16_t field) { return static_cast<std::int16_t>(field / 2 - 1); }
 
 // The supplier before or after the shown number; a beep when there is none.
-void StepSupplier(std::int16_t op, std::int32_t& number) {
+void StepSupplier(bool backward, std::int32_t& number) {
   SupplierRecord& supplier = Articles().supplier;
   supplier.Set(SupplierRecord::kNumber, number);
-  if (records::GetSupplierRecord(op, supplier))
+  if (lookup::StepRecord(lookup::kSupplierLookup, supplier, backward))
     number = supplier.Get(SupplierRecord::kNumber);
   else
     mask::Beep(0);
@@ -55,14 +52,14 @@ bool FindArticle(std::int16_t field, std::int32_t supplierNumber) {
   const std::int16_t order = OrderOf(field);
   if (order == records::kArticleSupplierKey) {
     s.supplier.Set(SupplierRecord::kNumber, supplierNumber);
-    if (!records::GetSupplierRecord(kGetEqual, s.supplier)) s.supplier.Clear();
+    tools::DiscardFlag(lookup::FindByNumber(lookup::kSupplierLookup, s.supplier));
   }
   s.sortKey = order;
   records::SetArticleKeyNumber(order);
   s.search.Set(ArticleRecord::kSupplier, supplierNumber);
-  if (records::GetArticleRecord(kGetGreaterOrEqual, s.search)) return true;
+  if (records::GetArticleRecord(records::kGetGreaterOrEqual, s.search)) return true;
   mask::Beep(0);
-  return records::GetArticleRecord(kGetFirst, s.search);
+  return records::GetArticleRecord(records::kGetFirst, s.search);
 }
 
 }  // namespace
@@ -86,13 +83,13 @@ bool ShowArticleSearch() {
     mask::ReadFields(0);
     switch (k) {
       case key::kPgUp:
-        if (field == kSupplierField) StepSupplier(kGetLess, supplierNumber);
+        if (field == kSupplierField) StepSupplier(true, supplierNumber);
         break;
       case key::kPgDn:
-        if (field == kSupplierField) StepSupplier(kGetGreater, supplierNumber);
+        if (field == kSupplierField) StepSupplier(false, supplierNumber);
         break;
       case key::kF7:
-        if (field == kSupplierField && listwindow::ShowSupplierPickList(kPickMask, 0, s.supplier))
+        if (field == kSupplierField && lookup::PickRecord(lookup::kSupplierLookup, kPickMask, 0, s.supplier))
           supplierNumber = s.supplier.Get(SupplierRecord::kNumber);
         break;
       case key::kUp:

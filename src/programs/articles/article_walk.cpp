@@ -1,6 +1,5 @@
 #include "programs/articles/article_walk.h"
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/records/article_file.h"
 #include "shared/reports/walk_reads.h"
 
@@ -13,7 +12,7 @@ bool ReadArticle(std::int16_t op, records::ArticleRecord& rec) {
 bool ArticleWalkComplete() {
   const records::RecordStatus status = records::LastArticleStatus();
   return status == records::kStatusOk || status == records::kStatusEndOfFile ||
-         status == platform::recordengine::kStatusKeyNotFound;
+         status == records::kStatusKeyNotFound;
 }
 
 }  // namespace programs::articles

@@ -6,11 +6,9 @@
 #include <cstdint>
 
 #include "shared/records/article_record.h"
+#include "shared/records/record_operations.h"
 
 namespace programs::articles {
-
-inline constexpr std::int16_t kGetFirst = 12;
-inline constexpr std::int16_t kGetNext = 6;
 
 // One read of the walk. False on any failure; a failure other than the end
 // of the file is shown in the status box, so that a cut-short walk is

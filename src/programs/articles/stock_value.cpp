@@ -36,7 +36,7 @@ void ShowStockValue() {
       },
       kStopQuestion, 'J');
   ArticleRecord article;
-  for (bool found = ReadArticle(kGetFirst, article); found; found = ReadArticle(kGetNext, article)) {
+  for (bool found = ReadArticle(records::kGetFirst, article); found; found = ReadArticle(records::kGetNext, article)) {
     if (!progress.Step()) return;
     const double stock = article.Value(ArticleRecord::kStock);
     purchase += stock * article.Value(ArticleRecord::kPurchasePrice);
