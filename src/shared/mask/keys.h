@@ -13,8 +13,8 @@ namespace mask {
 namespace key {
 inline constexpr KeyCode kCtrlEnter = 10, kEnter = 13, kEsc = 27, kTab = 9, kBackspace = 8,
                          kCtrlBackspace = 0x7F, kBlank = 0x20, kShiftTab = 0x0F;
-inline constexpr KeyCode kAltQ = 0xA0, kAltA = 0xAA, kAltH = 0xAF, kAltK = 0xB1, kAltL = 0xB2,
-                         kAltZ = 0xB3;
+inline constexpr KeyCode kAltQ = 0xA0, kAltE = 0xA2, kAltT = 0xA4, kAltA = 0xAA, kAltS = 0xAB, kAltH = 0xAF,
+                         kAltK = 0xB1, kAltL = 0xB2, kAltZ = 0xB3;
 inline constexpr KeyCode kF1 = 0xBA, kF2 = 0xBB, kF3 = 0xBC, kF4 = 0xBD, kF5 = 0xBE, kF6 = 0xBF,
                          kF7 = 0xC0, kF8 = 0xC1, kF9 = 0xC2, kF10 = 0xC3;
 inline constexpr KeyCode kHome = 0xC6, kUp = 0xC7, kPgUp = 0xC8, kLeft = 0xC9, kRight = 0xCA,

@@ -1,0 +1,68 @@
+#include "programs/addresses/address_kind.h"
+
+#include "shared/params/parameter_numbers.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/memo_text.h"
+#include "shared/records/supplier_file.h"
+
+namespace programs::addresses {
+
+using records::CustomerRecord;
+using records::SupplierRecord;
+
+const AddressKind kCustomerProgram{
+    .programName = "QDMODKU",
+    .maskFileName = "QDMODKU.MSK",
+    .parameterBase = params::kCustomerParameterBase,
+    .unit = records::CustomerUnit,
+    .fileTitle = "Kunden-Stamm",
+    .restartModeParameter = params::kCustomerRestartMode,
+    .restartNumberParameter = params::kCustomerRestartNumber,
+    .view2FieldsPerRow = 6,
+    .firstSearchDigit = '1',
+    .memoFileName = records::kCustomerMemoFileName,
+    .value14 = CustomerRecord::kValue14,
+    .value15 = CustomerRecord::kValue15,
+    .placeholderValue = CustomerRecord::kPlaceholderValue,
+    .letterSalutation = CustomerRecord::kLetterSalutation,
+    .textLines = {CustomerRecord::kTextLine1, CustomerRecord::kTextLine2, CustomerRecord::kTextLine3},
+    .hardcopyFirstRow = 5,
+    .hardcopyLastRow = 23,
+    .numberMessage = "          Kundennummer mu\xE1 gr\x94\xE1" "er 0 sein",
+    .turnoverKind = "E ",
+    .printTitle = "Kundenbestand ",
+    .printTitleGap = 18,
+};
+
+const AddressKind kSupplierProgram{
+    .programName = "QDMODLI",
+    .maskFileName = "QDMODLI.MSK",
+    .parameterBase = params::kSupplierParameterBase,
+    .unit = records::SupplierUnit,
+    .fileTitle = "Lieferanten ",
+    .restartModeParameter = params::kSupplierRestartMode,
+    .restartNumberParameter = params::kSupplierRestartNumber,
+    .view2FieldsPerRow = 7,
+    .firstSearchDigit = '0',
+    .memoFileName = records::kSupplierMemoFileName,
+    .value14 = SupplierRecord::kValue14,
+    .value15 = SupplierRecord::kValue15,
+    .placeholderValue = SupplierRecord::kPlaceholderValue,
+    .letterSalutation = SupplierRecord::kLetterSalutation,
+    .textLines = {SupplierRecord::kTextLine1, SupplierRecord::kTextLine2, SupplierRecord::kTextLine3},
+    .hardcopyFirstRow = 6,
+    .hardcopyLastRow = 20,
+    .numberMessage = "     Lieferantennummer mu\xE1 gr\x94\xE1" "er 0 sein",
+    .turnoverKind = "A ",
+    .printTitle = "Lieferantenbestand ",
+    .printTitleGap = 13,
+};
+
+void ClearAddressRecord(const AddressKind& kind, AddressRecord& rec) {
+  rec.FillBlanks();
+  rec.Set(AddressRecord::kNumber, 0);
+  rec.Set(kind.value14, platform::real48::Real48{});
+  rec.Set(kind.value15, 0);
+}
+
+}  // namespace programs::addresses

@@ -1,0 +1,94 @@
+#include "programs/addresses/address_list.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+#include "programs/addresses/address_state.h"
+#include "shared/mask/fields.h"
+
+namespace programs::addresses {
+
+namespace {
+
+constexpr std::int16_t kView1Mask = 1;
+constexpr std::int16_t kView2Mask = 12;
+constexpr std::int16_t kView1FieldsPerRow = 4;
+
+template <std::size_t N>
+void CopyArea(char (&target)[N], const AddressRecord& rec, records::TextField field) {
+  std::span<const std::uint8_t> source = rec.Area(field);
+  std::fill(std::begin(target), std::end(target), ' ');
+  std::copy_n(source.begin(), std::min(N, source.size()), target);
+}
+
+void FillRow(AddressListRow& row) {
+  const AddressRecord& rec = Addresses().record;
+  row.number = rec.Get(AddressRecord::kNumber);
+  CopyArea(row.name1, rec, AddressRecord::kName1);
+  CopyArea(row.name2, rec, AddressRecord::kName2);
+  CopyArea(row.postBox, rec, AddressRecord::kPostBox);
+  CopyArea(row.street, rec, AddressRecord::kStreet);
+  CopyArea(row.postcode, rec, AddressRecord::kPostcode);
+  CopyArea(row.town, rec, AddressRecord::kTown);
+  CopyArea(row.text312, rec, AddressRecord::kText11);
+  CopyArea(row.text352, rec, AddressRecord::kText12);
+  CopyArea(row.text360, rec, AddressRecord::kText13);
+  CopyArea(row.telephone, rec, AddressRecord::kTelephone);
+  CopyArea(row.telefax, rec, AddressRecord::kTelefax);
+  CopyArea(row.placeholderValue, rec, Kind().placeholderValue);
+}
+
+void ClearRowNumber(AddressListRow& row) { row.number = 0; }
+
+template <std::size_t N>
+void BindChars(std::int16_t field, char (&chars)[N]) {
+  mask::BindField(field, std::span<char>(chars, N));
+}
+
+void BindView1Row(AddressListRow& row, std::int16_t first) {
+  mask::BindField(first, row.number);
+  BindChars(first + 1, row.name1);
+  BindChars(first + 2, row.postcode);
+  BindChars(first + 3, row.town);
+}
+
+// The fields after the fifth are bound to nothing.
+void BindView2Row(AddressListRow& row, std::int16_t first) {
+  mask::BindField(first, row.number);
+  BindChars(first + 1, row.name1);
+  BindChars(first + 2, row.text312);
+  BindChars(first + 3, row.text352);
+  BindChars(first + 4, row.text360);
+}
+
+std::unique_ptr<AddressList>& ListInstance() {
+  static std::unique_ptr<AddressList> list;
+  return list;
+}
+
+}  // namespace
+
+AddressList& AddressListWindow() {
+  std::unique_ptr<AddressList>& list = ListInstance();
+  if (!list)
+    list = std::make_unique<AddressList>(AddressUnit(), std::span(Addresses().record.bytes), listwindow::kAscending,
+                                         FillRow, ClearRowNumber);
+  return *list;
+}
+
+void ResetAddressList() { ListInstance().reset(); }
+
+void BindAddressListLayout(std::int16_t layout) {
+  AddressState& s = Addresses();
+  s.listLayout = layout == 2 ? 2 : 1;
+  if (s.listLayout == 2)
+    AddressListWindow().BindList(
+        {.mask = kView2Mask, .fieldsPerRow = Kind().view2FieldsPerRow, .bindRow = BindView2Row});
+  else
+    AddressListWindow().BindList({.mask = kView1Mask, .fieldsPerRow = kView1FieldsPerRow, .bindRow = BindView1Row});
+}
+
+void SwitchAddressListLayout() { BindAddressListLayout(Addresses().listLayout == 2 ? 1 : 2); }
+
+}  // namespace programs::addresses

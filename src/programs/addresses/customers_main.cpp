@@ -1,0 +1,10 @@
+// QDMODKU, the customers.
+#include "platform/console/console.h"
+#include "programs/addresses/address_program.h"
+
+int main() {
+  if (!platform::console::UseTerminal()) return 1;
+  const int code = programs::addresses::RunCustomerProgram();
+  platform::console::RestoreTerminal();
+  return code;
+}
