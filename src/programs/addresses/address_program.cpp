@@ -86,7 +86,8 @@ void EditRow(std::int32_t& position, std::int16_t row) {
 
 // After a letter the program comes back where the user was: in the entry
 // screen of the address ("EDIT") or in the list on it ("TAB"). The values
-// are reset at once, so this happens once after each letter.
+// are reset as soon as they are read, so this happens once after each
+// letter.
 void RestartFromLetter() {
   AddressState& s = Addresses();
   const AddressKind& kind = Kind();
@@ -97,6 +98,9 @@ void RestartFromLetter() {
   tools::DiscardFlag(params::ReadParameter(kRestartFile, kind.restartModeParameter, mode));
   tools::DiscardFlag(params::ReadParameter(kRestartFile, kind.restartNumberParameter, number));
   tools::TrimText(mode);
+  tools::DiscardFlag(params::WriteParameter(kRestartFile, kind.restartModeParameter,
+                                            std::string(kRestartModeLength, ' ')));
+  tools::DiscardFlag(params::WriteParameter(kRestartFile, kind.restartNumberParameter, std::int32_t{0}));
   s.record.Set(AddressRecord::kNumber, number);
   unit.SetKeyNumber(0);
   if (!mode.empty() && unit.GetRecord(kGetEqual, s.record.bytes)) {
@@ -112,9 +116,6 @@ void RestartFromLetter() {
     }
   }
   if (List().RowCount() == 0) FillFromStart();
-  tools::DiscardFlag(params::WriteParameter(kRestartFile, kind.restartModeParameter,
-                                            std::string(kRestartModeLength, ' ')));
-  tools::DiscardFlag(params::WriteParameter(kRestartFile, kind.restartNumberParameter, std::int32_t{0}));
 }
 
 // A letter, umlaut or digit typed in the list opens the search on the

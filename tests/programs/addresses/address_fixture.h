@@ -1,0 +1,235 @@
+// Scenario tests of the customer and supplier programs, run over both from
+// one table: the headless console, a data directory made by the set-up
+// with the program's compiled mask file, addresses and cash-book entries
+// put in beforehand, and the program run with a key script until the
+// script ends or the program does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "platform/dos/process.h"
+#include "platform/recordengine/recordengine.h"
+#include "programs/addresses/address_kind.h"
+#include "programs/addresses/address_program.h"
+#include "shared/clock/screen_clock.h"
+#include "shared/helpwindow/help_window.h"
+#include "shared/mask/mask.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
+#include "shared/records/cash_book_file.h"
+#include "shared/records/customer_file.h"
+#include "shared/records/memo_text.h"
+#include "shared/records/record_files.h"
+#include "shared/records/supplier_file.h"
+#include "shared/tools/current_dir.h"
+#include "shared/tools/list_output.h"
+#include "shared/tools/print_settings.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+#include "tools/maskc/mask_source.h"
+#include "tools/setup/data_directory.h"
+
+namespace programs::addresses::test {
+
+namespace headless = platform::console::headless;
+using records::CashBookRecord;
+
+inline void ResetAllModules() {
+  records::ResetCashBookUnit();
+  records::ResetCustomerUnit();
+  records::ResetSupplierUnit();
+  records::ResetMemoTextModule();
+  platform::recordengine::ResetRecordEngine();
+  mask::ResetMaskModule();
+  screenclock::ResetClockModule();
+  tools::ResetPrintSettings();
+  tools::ResetListOutputModule();
+  tools::ResetCurrentDir();
+  helpwindow::ResetHelpWindowModule();
+  params::InitParameterFileUnit();
+  ResetAddressProgram();
+}
+
+struct Address {
+  std::int32_t number;
+  const char* name1;
+  const char* town = "";
+  const char* shortName = "";
+  const char* postcode = "";
+  const char* name2 = "";
+};
+
+// One program of the table, with what its tests look for on screen.
+struct ProgramCase {
+  const AddressKind* kind;
+  const char* name;
+};
+inline const ProgramCase kPrograms[] = {{&kCustomerProgram, "Customers"}, {&kSupplierProgram, "Suppliers"}};
+inline std::string ProgramName(const ::testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
+
+class AddressTest : public ::testing::TestWithParam<ProgramCase> {
+ protected:
+  void SetUp() override {
+    platform::console::UseHeadless();
+    ResetAllModules();
+    dir_.Enter();
+    setup::SetupOptions options;
+    options.target = dir_.path();
+    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
+    std::ostringstream report, errors;
+    ASSERT_TRUE(setup::SetUpDataDirectory(options, report, errors)) << errors.str();
+    const std::string name(Kind().programName);
+    maskc::MaskFileModel model;
+    std::string error;
+    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/" + name + ".mask", model, error))
+        << error;
+    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
+    dir_.Write(name + ".MSK", std::string(file.begin(), file.end()));
+    platform::dos::SetProgramDirectory(dir_.path() / "bin");
+  }
+  void TearDown() override {
+    platform::dos::SetProgramDirectory({});
+    ResetAllModules();
+  }
+
+  static const AddressKind& Kind() { return *GetParam().kind; }
+  static bool IsCustomers() { return GetParam().kind == &kCustomerProgram; }
+  static records::RecordFileUnit& Unit() { return Kind().unit(); }
+
+  static void AddAddresses(const std::vector<Address>& addresses) {
+    ASSERT_TRUE(Unit().OpenFile());
+    for (const Address& a : addresses) {
+      AddressRecord rec;
+      ClearAddressRecord(Kind(), rec);
+      rec.Set(AddressRecord::kNumber, a.number);
+      rec.SetText(AddressRecord::kName1, a.name1);
+      rec.SetText(AddressRecord::kName2, a.name2);
+      rec.SetText(AddressRecord::kTown, a.town);
+      rec.SetText(AddressRecord::kShortName, a.shortName);
+      rec.SetText(AddressRecord::kPostcode, a.postcode);
+      ASSERT_TRUE(Unit().InsertRecord(rec.bytes)) << a.number;
+    }
+    Unit().Reset();
+  }
+  // Entries of the cash book: number, date JJJJMMTT, kind, partner, net.
+  struct Entry {
+    std::int32_t number;
+    const char* date;
+    const char* kind;
+    std::int32_t partner;
+    double net;
+  };
+  static void AddEntries(const std::vector<Entry>& entries) {
+    ASSERT_TRUE(records::OpenCashBookFile());
+    for (const Entry& e : entries) {
+      CashBookRecord rec;
+      rec.Clear();
+      rec.Set(CashBookRecord::kNumber, e.number);
+      rec.SetText(CashBookRecord::kDate, e.date);
+      rec.SetText(CashBookRecord::kKind, e.kind);
+      rec.Set(CashBookRecord::kPartner, e.partner);
+      rec.SetValue(CashBookRecord::kAmount, e.net);
+      rec.SetValue(CashBookRecord::kVatRate, 19);
+      ASSERT_TRUE(records::InsertCashBookRecord(rec));
+    }
+    records::ResetCashBookUnit();
+  }
+  static void SetParameter(int number, const std::string& value) {
+    ASSERT_TRUE(params::WriteParameter(params::kMainParameterFile, number, value)) << number;
+  }
+
+  // Runs the program with the script; true when it ended by itself (exit
+  // code in `code`), false when the script ran out first (the screen is
+  // then the one it waited on).
+  static bool Run(const std::string& script, int* code = nullptr) {
+    ResetAllModules();
+    headless::SetScript(script);
+    try {
+      const int result = RunAddressProgram(Kind());
+      if (code) *code = result;
+    } catch (const platform::console::ScriptExhausted&) {
+      return false;
+    }
+    return true;
+  }
+
+  // Every address in number order, read after the program.
+  static std::vector<AddressRecord> Stored() {
+    ResetAllModules();
+    std::vector<AddressRecord> out;
+    if (!Unit().OpenFile()) return out;
+    AddressRecord rec;
+    for (bool ok = Unit().GetRecord(12, rec.bytes); ok; ok = Unit().GetRecord(6, rec.bytes)) out.push_back(rec);
+    Unit().Reset();
+    return out;
+  }
+  static std::vector<std::int32_t> StoredNumbers() {
+    std::vector<std::int32_t> numbers;
+    for (const AddressRecord& rec : Stored()) numbers.push_back(rec.Get(AddressRecord::kNumber));
+    return numbers;
+  }
+  static std::string Trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+  }
+
+  static std::string Line(int row) { return headless::ScreenLine(row); }
+  static std::string Cells(int row, int column, int length) {
+    const std::string& s = headless::ScreenLine(row);
+    std::string out;
+    int index = 0;
+    for (std::size_t i = 0; i < s.size();) {
+      std::size_t len = 1;
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0xF0) len = 4;
+      else if (c >= 0xE0) len = 3;
+      else if (c >= 0xC0) len = 2;
+      if (index >= column && index < column + length) out += s.substr(i, len);
+      ++index;
+      i += len;
+    }
+    return out;
+  }
+  static std::string ScreenText() {
+    std::string text;
+    for (const std::string& line : headless::ScreenLines()) text += line + "\n";
+    return text;
+  }
+  // The list row (1..15) highlighted, 0 when none.
+  static int HighlightedRow() {
+    for (int row = 6; row <= 20; ++row)
+      if (headless::AttributeAt(row, 40) == 0x70) return row - 5;
+    return 0;
+  }
+  // The number shown in list row n (1..15).
+  static std::string RowNumber(int n) {
+    std::string cells = Cells(5 + n, 2, 6);
+    cells.erase(0, cells.find_first_not_of(' '));
+    return Trimmed(cells);
+  }
+
+  static void ExpectGolden(const std::string& name, const std::string& actual) {
+    const std::filesystem::path golden = std::filesystem::path(SUITE_SOURCE_DIR) / "tests/programs/addresses/golden" / name;
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (expected.str() == actual) return;
+    const std::filesystem::path keep = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "tests" / "golden-actual";
+    std::filesystem::create_directories(keep);
+    std::ofstream(keep / name, std::ios::binary) << actual;
+    ADD_FAILURE() << "output differs from golden/" << name << "; actual bytes in " << (keep / name).string();
+  }
+
+  testsupport::TempDir dir_;
+  testsupport::ScopedEnv qvpath_{"QVPATH", nullptr};
+};
+
+}  // namespace programs::addresses::test
