@@ -221,16 +221,16 @@ bool Leaves(mask::KeyCode k) { return k == key::kEsc || k == key::kF2 || k == ke
 void EditAddress(std::int32_t& position, std::int16_t row) {
   AddressState& s = Addresses();
   Screen screen{.position = position, .row = row, .numbers = {}, .message = {}};
-  mask::ShowMask(kEntryMask);
-  BindEntryFields(screen);
-  if (position != 0) {
-    if (!AddressUnit().GetDirect(position, s.record.bytes)) {
-      position = 0;
-      return;
-    }
-  } else if (!s.copyEntry) {
-    ClearAddressRecord(Kind(), s.record);
+  // An address that can no longer be read opens no screen (the unit has
+  // shown the status box); the list then starts again.
+  if (position != 0 && !AddressUnit().GetDirect(position, s.record.bytes)) {
+    position = 0;
+    return;
   }
+  if (position == 0 && !s.copyEntry) ClearAddressRecord(Kind(), s.record);
+  mask::ShowMask(kEntryMask);
+  screen.message.fill(' ');
+  BindEntryFields(screen);
   if (s.copyEntry) mask::WriteText(5, 68, 0, " Kopiert ");
   if (position == 0) {
     screen.proposedNumber = NextAddressNumber();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/cp437/cp437.h"
 #include "platform/dos/process.h"
 #include "platform/recordengine/recordengine.h"
 #include "programs/addresses/address_kind.h"
@@ -104,17 +105,18 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
   static bool IsCustomers() { return GetParam().kind == &kCustomerProgram; }
   static records::RecordFileUnit& Unit() { return Kind().unit(); }
 
+  static std::string Cp437(const char* utf8) { return platform::cp437::FromUtf8(utf8); }
   static void AddAddresses(const std::vector<Address>& addresses) {
     ASSERT_TRUE(Unit().OpenFile());
     for (const Address& a : addresses) {
       AddressRecord rec;
       ClearAddressRecord(Kind(), rec);
       rec.Set(AddressRecord::kNumber, a.number);
-      rec.SetText(AddressRecord::kName1, a.name1);
-      rec.SetText(AddressRecord::kName2, a.name2);
-      rec.SetText(AddressRecord::kTown, a.town);
-      rec.SetText(AddressRecord::kShortName, a.shortName);
-      rec.SetText(AddressRecord::kPostcode, a.postcode);
+      rec.SetText(AddressRecord::kName1, Cp437(a.name1));
+      rec.SetText(AddressRecord::kName2, Cp437(a.name2));
+      rec.SetText(AddressRecord::kTown, Cp437(a.town));
+      rec.SetText(AddressRecord::kShortName, Cp437(a.shortName));
+      rec.SetText(AddressRecord::kPostcode, Cp437(a.postcode));
       ASSERT_TRUE(Unit().InsertRecord(rec.bytes)) << a.number;
     }
     Unit().Reset();

@@ -1,0 +1,234 @@
+// The entry screen of both programs: new addresses, copies, saving and its
+// number check, deleting with the memo, the hardcopy, the turnover, and
+// what happens when another program changes the file meanwhile.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "address_fixture.h"
+
+namespace programs::addresses::test {
+namespace {
+
+constexpr std::int16_t kOpInsert = 2;
+constexpr std::int16_t kOpGetLast = 13;
+constexpr std::int16_t kOpGetDirect = 23;
+// The start-up reads two records by position (the list order set on the
+// current record, and the top row of a list shorter than the window); the
+// entry screen's reads come after those.
+constexpr int kListFillReads = 2;
+
+// Another program at work on the same file: when the program sends the
+// n-th operation op, `act` runs first (through a unit of its own).
+struct Interference {
+  std::int16_t op = 0;
+  int countdown = 0;
+  std::function<void()> act;
+};
+Interference& Pending() {
+  static Interference pending;
+  return pending;
+}
+void Observe(records::RecordOperation op) {
+  Interference& p = Pending();
+  if (op != p.op || p.countdown <= 0 || --p.countdown > 0) return;
+  records::SetRecordCallObserver(nullptr);
+  p.act();
+}
+
+class AddressEntryTest : public AddressTest {
+ protected:
+  void TearDown() override {
+    records::SetRecordCallObserver(nullptr);
+    AddressTest::TearDown();
+  }
+  // Before the program's n-th operation op, another unit on the same file
+  // does `act` to it.
+  void Interfere(std::int16_t op, int n, std::function<void(records::RecordFileUnit&)> act) {
+    other_ = std::make_unique<records::RecordFileUnit>(Unit().File());
+    Pending() = {op, n, [this, act] {
+                   ASSERT_TRUE(other_->OpenFile());
+                   act(*other_);
+                   other_->CloseFile();
+                 }};
+    records::SetRecordCallObserver(Observe);
+  }
+  static void DeleteNumber(records::RecordFileUnit& unit, std::int32_t number) {
+    AddressRecord rec;
+    rec.Set(AddressRecord::kNumber, number);
+    ASSERT_TRUE(unit.GetRecord(5, rec.bytes));
+    ASSERT_TRUE(unit.DeleteRecord(unit.GetPosition()));
+  }
+  static void InsertNumber(records::RecordFileUnit& unit, std::int32_t number, const char* name) {
+    AddressRecord rec;
+    ClearAddressRecord(Kind(), rec);
+    rec.Set(AddressRecord::kNumber, number);
+    rec.SetText(AddressRecord::kName1, name);
+    ASSERT_TRUE(unit.InsertRecord(rec.bytes));
+  }
+  static std::string Name1Of(std::int32_t number) {
+    for (const AddressRecord& rec : Stored())
+      if (rec.Get(AddressRecord::kNumber) == number) return Trimmed(rec.Text(AddressRecord::kName1));
+    return "(none)";
+  }
+  static void AddMemo(std::int32_t number, const std::string& text) {
+    records::SetMemoTextFileName(Kind().memoFileName);
+    ASSERT_TRUE(records::OpenMemoTextFile());
+    std::vector<std::uint8_t> buffer(records::kMemoRecordBuffer);
+    std::copy(text.begin(), text.end(), buffer.begin());
+    ASSERT_TRUE(records::InsertMemoTextRecord(number, static_cast<std::int16_t>(text.size()), buffer));
+    records::ResetMemoTextModule();
+  }
+  static bool HasMemo(std::int32_t number) {
+    ResetAllModules();
+    records::SetMemoTextFileName(Kind().memoFileName);
+    EXPECT_TRUE(records::OpenMemoTextFile());
+    std::vector<std::uint8_t> buffer(records::kMemoRecordBuffer);
+    std::int16_t length = 0;
+    const bool found = records::GetMemoTextRecord(5, number, length, buffer);
+    records::ResetMemoTextModule();
+    return found;
+  }
+  std::unique_ptr<records::RecordFileUnit> other_;
+};
+
+TEST_P(AddressEntryTest, ANewAddressGetsTheHighestNumberPlusOneWhateverTheOrder) {
+  AddAddresses({{1041, "Zeller", "Aachen"}, {7, "Abel", "Zwickau"}});
+  SetParameter(Kind().parameterBase + 2, "3");  // Ort order
+  EXPECT_FALSE(Run("F3"));
+  EXPECT_NE(Line(6).find("1042"), std::string::npos) << Line(6);
+  EXPECT_FALSE(Run("F3 Down Down \"Neu GmbH\" F2"));
+  EXPECT_EQ(Name1Of(1042), "Neu GmbH");
+  // The list stands on the new address.
+  EXPECT_EQ(RowNumber(HighlightedRow()), "1042");
+}
+
+TEST_P(AddressEntryTest, ACopyIsMarkedTakesTheNextNumberAndLeavesItsSourceAlone) {
+  AddAddresses({{5, "Quelle", "Bonn", "QUELLE", "53111", "Zweig"}});
+  EXPECT_FALSE(Run("F4"));
+  EXPECT_EQ(Cells(5, 68, 9), " Kopiert ");
+  EXPECT_NE(Line(6).find("6"), std::string::npos);
+  EXPECT_FALSE(Run("F4 F2"));
+  const std::vector<AddressRecord> stored = Stored();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[1].Get(AddressRecord::kNumber), 6);
+  for (const AddressRecord& rec : stored) {
+    EXPECT_EQ(Trimmed(rec.Text(AddressRecord::kName1)), "Quelle");
+    EXPECT_EQ(Trimmed(rec.Text(AddressRecord::kName2)), "Zweig");
+    EXPECT_EQ(Trimmed(rec.Text(AddressRecord::kPostcode)), "53111");
+  }
+}
+
+TEST_P(AddressEntryTest, EnterInTheLastFieldSavesAndTheListRowShowsTheChange) {
+  AddAddresses({{5, "Alt", "Bonn"}});
+  EXPECT_FALSE(Run("Enter Down Down Ctrl-E \"Neu\" PgDn Enter"));
+  EXPECT_EQ(Name1Of(5), "Neu");
+  EXPECT_EQ(Cells(6, 11, 3), "Neu");
+}
+
+TEST_P(AddressEntryTest, ANumberBelowOneIsRefusedWithTheMessageAndABeep) {
+  EXPECT_FALSE(Run("F3"));  // empty file: the number 0 is proposed
+  EXPECT_NE(Line(6).find(" 0 "), std::string::npos) << Line(6);
+  headless::ClearTones();
+  EXPECT_FALSE(Run("F3 Down \"Herrn\" F2"));  // the empty list's beep, then the message's
+  const std::string expected = IsCustomers() ? "Kundennummer muß größer 0 sein" : "Lieferantennummer muß größer 0 sein";
+  EXPECT_NE(Line(21).find(expected), std::string::npos) << Line(21);
+  EXPECT_EQ(headless::AttributeAt(21, 40), 0x9F);
+  EXPECT_EQ(headless::Tones().size(), 2u);
+  EXPECT_TRUE(Stored().empty());
+  // The cursor is back on the number: typing a number saves.
+  EXPECT_FALSE(Run("F3 F2 \"77\" F2"));
+  EXPECT_EQ(StoredNumbers(), std::vector<std::int32_t>{77});
+}
+
+TEST_P(AddressEntryTest, F8AndAltEDoNothingForAnAddressNotYetStored) {
+  AddAddresses({{5, "Alt", "Bonn"}});
+  EXPECT_FALSE(Run("F3 F8 Alt-E"));
+  EXPECT_NE(Line(6).find("6"), std::string::npos);
+  EXPECT_EQ(Line(10).find("Datensatz"), std::string::npos);
+}
+
+TEST_P(AddressEntryTest, F8DeletesTheAddressAndThenItsMemo) {
+  AddAddresses({{5, "Alt", "Bonn"}, {6, "Bleibt", "Kiel"}});
+  AddMemo(5, "weg damit");
+  AddMemo(6, "bleibt");
+  EXPECT_FALSE(Run("Enter F8 Enter"));
+  EXPECT_EQ(StoredNumbers(), std::vector<std::int32_t>{6});
+  EXPECT_FALSE(HasMemo(5));
+  EXPECT_TRUE(HasMemo(6));
+}
+
+TEST_P(AddressEntryTest, AnAddressDeletedByAnotherProgramOpensNoScreen) {
+  // The row's read by position at Enter finds nothing: the status box,
+  // then the list from its start, without the address.
+  AddAddresses({{5, "Alt", "Bonn"}, {6, "Zweite", "Kiel"}});
+  Interfere(kOpGetDirect, kListFillReads + 1, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  EXPECT_FALSE(Run("Enter"));
+  EXPECT_NE(Line(24).find(records::TrimmedFileName(Unit().File())), std::string::npos) << Line(24);
+  AddAddresses({{5, "Alt", "Bonn"}});
+  Interfere(kOpGetDirect, kListFillReads + 1, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  EXPECT_FALSE(Run("Enter Enter"));
+  EXPECT_EQ(ScreenText().find("Nummer     :"), std::string::npos) << ScreenText();
+  EXPECT_EQ(RowNumber(1), "6");
+  EXPECT_EQ(RowNumber(2), "");
+}
+
+TEST_P(AddressEntryTest, AnAddressGoneBeforeTheSaveOrTheDeleteIsNeitherWrittenNorItsMemoDeleted) {
+  AddAddresses({{5, "Alt", "Bonn"}, {6, "Zweite", "Kiel"}});
+  AddMemo(5, "Notiz");
+  // Gone between opening and F2: the status box, the screen stays, and no
+  // other address is changed.
+  Interfere(kOpGetDirect, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  EXPECT_FALSE(Run("Enter Down Down Ctrl-E \"Neu\" F2 Enter"));
+  EXPECT_NE(Line(8).find("Neu"), std::string::npos);  // still the entry screen
+  EXPECT_EQ(StoredNumbers(), std::vector<std::int32_t>{6});
+  EXPECT_EQ(Name1Of(6), "Zweite");
+
+  // Gone before F8 takes it: the memo of the number stays.
+  ResetAllModules();
+  AddAddresses({{5, "Alt", "Bonn"}});
+  Interfere(kOpGetDirect, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  EXPECT_FALSE(Run("Enter F8 Enter Enter"));
+  EXPECT_NE(Line(8).find("Alt"), std::string::npos);
+  EXPECT_TRUE(HasMemo(5));
+}
+
+TEST_P(AddressEntryTest, AProposedNumberTakenMeanwhileIsProposedAgainAtTheInsert) {
+  AddAddresses({{10, "Erste", "Bonn"}});
+  // Another program stores number 11 while this one shows it as proposed.
+  Interfere(kOpGetLast, 2, [](records::RecordFileUnit& u) { InsertNumber(u, 11, "Andere"); });
+  EXPECT_FALSE(Run("F3 Down Down \"Meine\" F2"));
+  EXPECT_EQ(Name1Of(11), "Andere");
+  EXPECT_EQ(Name1Of(12), "Meine");
+  // A number the user typed is taken as it is.
+  EXPECT_FALSE(Run("F3 Ctrl-E \"40\" Down Down \"Getippt\" F2"));
+  EXPECT_EQ(Name1Of(40), "Getippt");
+}
+
+TEST_P(AddressEntryTest, F5PrintsTheScreenRowsOfTheProgram) {
+  AddAddresses({{4711, "Müller & Söhne", "Köln", "MÜLLER", "50667", "Großhandel"}});
+  EXPECT_FALSE(Run("Enter F5 Ctrl-E \"HC.TXT\" Enter"));
+  ExpectGolden(IsCustomers() ? "customer_hardcopy.txt" : "supplier_hardcopy.txt", dir_.Read("HC.TXT"));
+}
+
+TEST_P(AddressEntryTest, TheTurnoverCountsTheEntriesOfTheAddressInTheRangeAndKeepsTheDates) {
+  AddAddresses({{5, "Kunde", "Bonn"}});
+  const char* own = IsCustomers() ? "E " : "A ";
+  const char* other = IsCustomers() ? "A " : "E ";
+  AddEntries({{1, "20240105", own, 5, 100.00},
+              {2, "20240210", own, 5, 50.25},
+              {3, "20240211", other, 5, 999},   // the other kind
+              {4, "20240212", own, 6, 999},     // another address
+              {5, "20240301", own, 5, 10},      // after the range
+              {6, "20231231", own, 5, 999}});   // before it
+  EXPECT_FALSE(Run("Enter F6 \"01012024\" Enter \"29022024\" Enter"));
+  EXPECT_NE(ScreenText().find("150.25   (2)"), std::string::npos) << ScreenText();
+  EXPECT_NE(ScreenText().find("-Auswertung beendet-"), std::string::npos);
+  EXPECT_FALSE(Run("Enter F6 \"01012024\" Enter \"29022024\" Enter Enter F6"));
+  EXPECT_NE(ScreenText().find("vom         : 01.01.2024     bis : 29.02.2024"), std::string::npos) << ScreenText();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, AddressEntryTest, ::testing::ValuesIn(kPrograms), ProgramName);
+
+}  // namespace
+}  // namespace programs::addresses::test
