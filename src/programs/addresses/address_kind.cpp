@@ -1,6 +1,7 @@
 #include "programs/addresses/address_kind.h"
 
 #include "shared/params/parameter_numbers.h"
+#include "shared/records/cash_book_file.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/memo_text.h"
 #include "shared/records/supplier_file.h"
@@ -10,12 +11,25 @@ namespace programs::addresses {
 using records::CustomerRecord;
 using records::SupplierRecord;
 
+namespace {
+
+constexpr program::ProgramFile kCustomerFiles[] = {
+    {records::OpenCustomerFile, records::CloseCustomerFile, "Kunden-Stamm"},
+    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "}};
+constexpr program::ProgramFile kSupplierFiles[] = {
+    {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
+    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "}};
+
+}  // namespace
+
 const AddressKind kCustomerProgram{
     .programName = "QDMODKU",
-    .maskFileName = "QDMODKU.MSK",
-    .parameterBase = params::kCustomerParameterBase,
+    .frame = {.maskFile = "QDMODKU.MSK",
+              .parameterBase = params::kCustomerParameterBase,
+              .files = kCustomerFiles,
+              .exitKeys = {},
+              .listAfterClock = true},
     .unit = records::CustomerUnit,
-    .fileTitle = "Kunden-Stamm",
     .restartModeParameter = params::kCustomerRestartMode,
     .restartNumberParameter = params::kCustomerRestartNumber,
     .view2FieldsPerRow = 6,
@@ -36,10 +50,12 @@ const AddressKind kCustomerProgram{
 
 const AddressKind kSupplierProgram{
     .programName = "QDMODLI",
-    .maskFileName = "QDMODLI.MSK",
-    .parameterBase = params::kSupplierParameterBase,
+    .frame = {.maskFile = "QDMODLI.MSK",
+              .parameterBase = params::kSupplierParameterBase,
+              .files = kSupplierFiles,
+              .exitKeys = {},
+              .listAfterClock = true},
     .unit = records::SupplierUnit,
-    .fileTitle = "Lieferanten ",
     .restartModeParameter = params::kSupplierRestartMode,
     .restartNumberParameter = params::kSupplierRestartNumber,
     .view2FieldsPerRow = 7,

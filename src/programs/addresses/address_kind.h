@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shared/program/program.h"
 #include "shared/records/record_bytes.h"
 #include "shared/records/record_file_unit.h"
 #include "shared/records/shared_records.h"
@@ -19,10 +20,10 @@ struct AddressRecord : records::RecordBytes<698>, records::AddressFields {};
 
 struct AddressKind {
   std::string_view programName;   // "QDMODKU"
-  std::string_view maskFileName;  // "QDMODKU.MSK"
-  int parameterBase;              // QD.PRM: base+1 layout, base+2 order, base+3 list output
+  // Mask file, QD.PRM block (base+1 layout, base+2 order, base+3 list
+  // output), the address file and the cash book with their titles.
+  program::ProgramDescription frame;
   records::RecordFileUnit& (*unit)();
-  std::string_view fileTitle;     // message mask 6 when the address file does not open
   int restartModeParameter;       // TV.PRM
   int restartNumberParameter;
   std::int16_t view2FieldsPerRow;

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "programs/addresses/address_state.h"
-#include "shared/tools/list_output.h"
+#include "shared/records/record_operations.h"
+#include "shared/reports/report_helpers.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
@@ -13,11 +14,6 @@ namespace programs::addresses {
 
 namespace {
 
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
-constexpr std::int16_t kStopQuestion = 13;
-constexpr std::int16_t kGetFirst = 12;
-constexpr std::int16_t kGetNext = 6;
 constexpr std::int16_t kFullPage = 49;      // header and 47 addresses
 constexpr std::int16_t kLastPageFill = 59;  // the last page is filled this far
 constexpr std::size_t kRuleLength = 70;
@@ -51,35 +47,35 @@ void Header(tools::PrintPage& page) {
 
 void Foot(tools::PrintPage& page) { page.Line(Rule(), false); }
 
+// A read of the walk; a failure other than the end of the file shows the
+// status box, so that a list cut short is not taken as complete.
+bool ReadAddress(records::RecordFileUnit& unit, std::int16_t op, AddressRecord& rec) {
+  if (unit.GetRecord(op, rec.bytes)) return true;
+  if (!unit.IsAtEnd()) unit.ShowLastStatus();
+  return false;
+}
+
 }  // namespace
 
-std::int16_t PrintAddressList() {
-  AddressState& s = Addresses();
-  tools::ListOutput output;
-  const std::int16_t opened = tools::OpenListOutput(s.listOutputName, output, kOutputAskMask, kOutputErrorMask);
-  if (opened != tools::kListOutputOpen) return opened;
-  tools::PrintPage page(output, s.listOutputName, kFullPage);
-  page.Write(tools::PrinterInitString());
-  records::RecordFileUnit& unit = AddressUnit();
-  AddressRecord rec;
-  ClearAddressRecord(Kind(), rec);
-  if (!unit.GetRecord(kGetFirst, rec.bytes)) {
-    if (!unit.IsAtEnd()) unit.ShowLastStatus();
-    tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
-    return tools::kListOutputOpen;
-  }
-  page.SetHeader(Header);
-  page.SetFoot(Foot);
-  tools::PrintRecords(
-      page, kStopQuestion, 'J', [&] { page.Line(AddressLine(rec)); },
-      [&] {
-        if (unit.GetRecord(kGetNext, rec.bytes)) return true;
-        // A list cut short by a failed read says so; the last page is filled.
-        if (!unit.IsAtEnd()) unit.ShowLastStatus();
-        page.FillTo(kLastPageFill);
-        return false;
-      });
-  return tools::kListOutputOpen;
+void PrintAddressList() {
+  reports::PrintToListOutput(Addresses().listOutputName, kFullPage, [](tools::PrintPage& page) {
+    records::RecordFileUnit& unit = AddressUnit();
+    AddressRecord rec;
+    ClearAddressRecord(Kind(), rec);
+    if (!ReadAddress(unit, records::kGetFirst, rec)) {
+      tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
+      return;
+    }
+    page.SetHeader(Header);
+    page.SetFoot(Foot);
+    tools::PrintRecords(
+        page, reports::kStopQuestionMask, 'J', [&] { page.Line(AddressLine(rec)); },
+        [&] {
+          if (ReadAddress(unit, records::kGetNext, rec)) return true;
+          page.FillTo(kLastPageFill);
+          return false;
+        });
+  });
 }
 
 }  // namespace programs::addresses

@@ -2,12 +2,10 @@
 // to the printer or a file ("Kundenbestand", "Lieferantenbestand").
 #pragma once
 
-#include <cstdint>
-
 namespace programs::addresses {
 
-// The result of opening the output (0 printed or stopped, 1 Esc at the
-// prompt, 2 printer not ready, 3 output not created).
-std::int16_t PrintAddressList();
+// The output is asked for first; nothing is printed when it cannot be
+// opened.
+void PrintAddressList();
 
 }  // namespace programs::addresses

@@ -1,6 +1,5 @@
 #include "programs/addresses/address_program.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,16 +8,13 @@
 #include "programs/addresses/address_state.h"
 #include "programs/addresses/entry_screen.h"
 #include "programs/addresses/search_dialog.h"
-#include "programs/display/console_text.h"
-#include "shared/clock/screen_clock.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
+#include "shared/program/program.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
-#include "shared/records/cash_book_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/print_settings.h"
-#include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
 namespace programs::addresses {
@@ -27,11 +23,6 @@ namespace key = mask::key;
 
 namespace {
 
-constexpr std::int16_t kFrameMask = 11;
-constexpr std::int16_t kFileMessageMask = 6;
-constexpr int kClockRow = 1;
-constexpr int kClockColumn = 60;
-constexpr std::int16_t kGetEqual = 5;
 constexpr std::uint8_t kMarkedRowAttribute = 0x70;
 constexpr std::size_t kRestartModeLength = 30;
 
@@ -40,34 +31,16 @@ const char* const kRestartFile = params::kLetterRestartFile;
 
 void ReadProgramParameters() {
   AddressState& s = Addresses();
-  const int base = Kind().parameterBase;
-  tools::DiscardFlag(params::ReadParameter(kMainFile, base + params::ListOutputParameter, s.listOutputName));
-  tools::DiscardFlag(params::ReadParameter(kMainFile, base + params::ListOrderParameter, s.listOrder));
-  tools::DiscardFlag(params::ReadParameter(kMainFile, base + params::ListLayoutParameter, s.listLayout));
+  const program::ProgramDescription& frame = Kind().frame;
+  tools::DiscardFlag(params::ReadParameter(
+      kMainFile, program::ProgramParameter(frame, params::ListOutputParameter), s.listOutputName));
+  tools::DiscardFlag(
+      params::ReadParameter(kMainFile, program::ProgramParameter(frame, params::ListOrderParameter), s.listOrder));
+  tools::DiscardFlag(params::ReadParameter(
+      kMainFile, program::ProgramParameter(frame, params::ListLayoutParameter), s.listLayout));
   s.listOrder = AddressUnit().CheckedKeyNumber(s.listOrder);
   if (s.listLayout != 2) s.listLayout = 1;
   helpwindow::MemoListOutputName() = s.listOutputName;
-}
-
-// The mask file's failure, written as a console program writes a line.
-void ReportMaskFile(std::int16_t result) {
-  static constexpr std::array<std::string_view, 4> kTexts = {
-      "ungen\x81gend HSP-Reserven", "Maskendatei nicht gefunden", "Maskendatei ist keine TORVAN-Datei",
-      "Maskendatei fehlerhaft"};
-  const auto index = static_cast<std::size_t>(result - 1);
-  if (index < kTexts.size()) display::WriteConsoleText(std::string(kTexts[index]) + "\r\n");
-}
-
-bool OpenRecordFiles() {
-  if (!AddressUnit().OpenFile()) {
-    tools::ShowMessageMask(kFileMessageMask, Kind().fileTitle);
-    return false;
-  }
-  if (!records::OpenCashBookFile()) {
-    tools::ShowMessageMask(kFileMessageMask, " Kassenbuch ");
-    return false;
-  }
-  return true;
 }
 
 AddressList& List() { return AddressListWindow(); }
@@ -103,7 +76,7 @@ void RestartFromLetter() {
   tools::DiscardFlag(params::WriteParameter(kRestartFile, kind.restartNumberParameter, std::int32_t{0}));
   s.record.Set(AddressRecord::kNumber, number);
   unit.SetKeyNumber(0);
-  if (!mode.empty() && unit.GetRecord(kGetEqual, s.record.bytes)) {
+  if (!mode.empty() && unit.GetRecord(records::kGetEqual, s.record.bytes)) {
     if (mode == "EDIT") {
       std::int32_t position = unit.GetPosition();
       mask::PushScreen();
@@ -156,7 +129,7 @@ void NewAddress(bool copy) {
 
 void Print() {
   mask::PushScreen();
-  tools::DiscardResult(PrintAddressList());
+  PrintAddressList();
   mask::PopScreen();
 }
 
@@ -187,47 +160,37 @@ bool ListKey(mask::KeyCode k) {
 
 }  // namespace
 
-void ShutDownAddresses() {
-  AddressUnit().CloseFile();
-  records::CloseCashBookFile();
-  screenclock::StopClock();
-  mask::ShowMask(0);
-  mask::PopScreen();
-  mask::CloseMaskFile();
-}
+void ShutDownAddresses() { program::ShutDownProgram(Kind().frame); }
 
 void ResetAddressProgram() {
   ResetAddressList();
   ResetAddressState(Kind());
 }
 
-int RunAddressProgram(const AddressKind& kind) {
-  ResetAddressList();
-  ResetAddressState(kind);
-  records::InitCashBookUnit();
-  tools::ReadPrintSettings();
-  screenclock::InstallClockExit();
-  ReadProgramParameters();
+namespace {
 
-  const std::int16_t opened = mask::OpenMaskFile(kind.maskFileName);
-  if (opened != mask::kMaskFileOpened) {
-    ReportMaskFile(opened);
-    return 0;
-  }
-  mask::KeyHook() = helpwindow::HelpHotKey;
-  mask::ShowMask(kFrameMask);
-  screenclock::StartClock(kClockRow, kClockColumn);
-  tools::ShowCompanyName(0, 25);
+void Prepare() {
+  ResetAddressList();
+  ResetAddressState(Kind());
+  ReadProgramParameters();
+}
+
+void ShowList() {
   List().SetCursorRow(1);
   BindAddressListLayout(Addresses().listLayout);
-  if (!OpenRecordFiles()) {
-    ShutDownAddresses();
-    return 0;
-  }
+}
+
+int RunList() {
   RestartFromLetter();
   List().Run({.entryScreen = EditRow, .programKey = ListKey});
-  ShutDownAddresses();
-  return 0;
+  return program::kNormalExit;
+}
+
+}  // namespace
+
+int RunAddressProgram(const AddressKind& kind) {
+  ResetAddressState(kind);
+  return program::RunProgram(kind.frame, {.prepare = Prepare, .showList = ShowList, .run = RunList});
 }
 
 }  // namespace programs::addresses

@@ -7,6 +7,8 @@
 #include "programs/addresses/address_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/record_operations.h"
+#include "shared/reports/walk_reads.h"
 #include "shared/tools/date_time.h"
 
 namespace programs::addresses {
@@ -21,8 +23,6 @@ constexpr std::int16_t kDateField = 2;
 constexpr std::int16_t kCountField = 5;
 constexpr std::int16_t kStatusField = 6;
 constexpr std::int16_t kPartnerKey = 2;  // kind + partner + date
-constexpr std::int16_t kGetGreaterOrEqual = 9;
-constexpr std::int16_t kGetNext = 6;
 constexpr std::array<char, 8> kNoDate{'0', '0', '0', '0', '0', '0', '0', '0'};
 
 struct Walk {
@@ -75,16 +75,16 @@ void ShowAddressTurnover(AddressRecord address) {
   entry.SetText(CashBookRecord::kDate, std::string_view(s.turnoverFrom.data(), s.turnoverFrom.size()));
   records::SetCashBookKeyNumber(kPartnerKey);
   double total = 0;
-  bool read = records::GetCashBookRecord(kGetGreaterOrEqual, entry);
-  for (; read && Counts(entry, walk); read = records::GetCashBookRecord(kGetNext, entry)) {
+  // The walk ends on any failed read; one that is not the end of the file
+  // shows the status box.
+  for (bool read = reports::ReadCashBook(records::kGetGreaterOrEqual, entry); read && Counts(entry, walk);
+       read = reports::ReadCashBook(records::kGetNext, entry)) {
     total += entry.Value(CashBookRecord::kAmount);
     sum = platform::real48::Real48::FromDouble(total);
     ++count;
     countText = "(" + std::to_string(count) + ")";
     mask::DisplayFields(0);
   }
-  // A walk cut short by a failure other than the end of the file says so.
-  if (!read && !records::IsCashBookAtEnd()) records::ShowCashBookStatus();
   const std::string_view done = "-Auswertung beendet-";
   std::copy_n(done.begin(), status.size(), status.begin());
   mask::DisplayFields(kStatusField);

@@ -34,6 +34,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "support/scoped_env.h"
+#include "support/screen_text.h"
 #include "support/temp_dir.h"
 #include "tools/maskc/mask_source.h"
 #include "tools/setup/data_directory.h"
@@ -184,22 +185,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
   }
 
   static std::string Line(int row) { return headless::ScreenLine(row); }
-  static std::string Cells(int row, int column, int length) {
-    const std::string& s = headless::ScreenLine(row);
-    std::string out;
-    int index = 0;
-    for (std::size_t i = 0; i < s.size();) {
-      std::size_t len = 1;
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c >= 0xF0) len = 4;
-      else if (c >= 0xE0) len = 3;
-      else if (c >= 0xC0) len = 2;
-      if (index >= column && index < column + length) out += s.substr(i, len);
-      ++index;
-      i += len;
-    }
-    return out;
-  }
+  static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   static std::string ScreenText() {
     std::string text;
     for (const std::string& line : headless::ScreenLines()) text += line + "\n";

@@ -94,7 +94,7 @@ class AddressEntryTest : public AddressTest {
 
 TEST_P(AddressEntryTest, ANewAddressGetsTheHighestNumberPlusOneWhateverTheOrder) {
   AddAddresses({{1041, "Zeller", "Aachen"}, {7, "Abel", "Zwickau"}});
-  SetParameter(Kind().parameterBase + 2, "3");  // Ort order
+  SetParameter(Kind().frame.parameterBase + 2, "3");  // Ort order
   EXPECT_FALSE(Run("F3"));
   EXPECT_NE(Line(6).find("1042"), std::string::npos) << Line(6);
   EXPECT_FALSE(Run("F3 Down Down \"Neu GmbH\" F2"));

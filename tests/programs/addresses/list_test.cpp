@@ -39,7 +39,7 @@ class AddressListTest : public AddressTest {
 
 TEST_P(AddressListTest, StartsInTheOrderAndViewOfItsParametersOutOfRangeValuesCountAsDefaults) {
   AddFive();
-  const int base = Kind().parameterBase;
+  const int base = Kind().frame.parameterBase;
   EXPECT_FALSE(Run(""));
   EXPECT_EQ(RowNumbers(5), "101 102 103 104 105");
   EXPECT_EQ(Cells(6, 11, 6), "Meier ");
@@ -80,7 +80,7 @@ TEST_P(AddressListTest, F7ChoosesTheOrderAndEscKeepsIt) {
 
 TEST_P(AddressListTest, ALetterOpensTheSearchOnTheFieldOfTheOrderWithItAsTheWholeText) {
   AddFive();
-  SetParameter(Kind().parameterBase + 2, "3");
+  SetParameter(Kind().frame.parameterBase + 2, "3");
   EXPECT_FALSE(Run("\"m\""));
   EXPECT_EQ(Cells(13, 11, 1), "»");
   EXPECT_EQ(Cells(13, 24, 3), "m  ");
@@ -129,7 +129,7 @@ TEST_P(AddressListTest, AnEmptyFileOffersOnlyANewAddress) {
 TEST_P(AddressListTest, AnAddressFileThatDoesNotOpenIsNamed) {
   std::filesystem::remove(records::TrimmedFileName(Unit().File()));
   EXPECT_FALSE(Run(""));
-  EXPECT_NE(Line(11).find(std::string(Kind().fileTitle)), std::string::npos) << Line(11);
+  EXPECT_NE(Line(11).find(std::string(Kind().frame.files[0].title)), std::string::npos) << Line(11);
   EXPECT_TRUE(Run("Enter"));
 }
 
@@ -163,7 +163,7 @@ TEST_P(AddressListTest, AfterALetterTheProgramReturnsToTheAddressOnce) {
   EXPECT_EQ(RowNumber(HighlightedRow()), "104");
 
   // From the list: the list starts there, in the saved order.
-  SetParameter(Kind().parameterBase + 2, "1");
+  SetParameter(Kind().frame.parameterBase + 2, "1");
   SetRestart("TAB", 104);
   EXPECT_FALSE(Run(""));
   EXPECT_EQ(HighlightedRow(), 4);
