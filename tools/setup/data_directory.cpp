@@ -142,7 +142,8 @@ bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ost
   report << "demo records: " << counts.costTypes << " cost types, " << counts.bookingTexts << " booking texts, "
          << counts.customers << " customers, " << counts.suppliers << " suppliers, " << counts.articles
          << " articles, " << counts.cashBookEntries << " cash-book entries of the twelve months up to today, "
-         << counts.incomingInvoices << " incoming invoices, " << counts.invoices << " invoices\n";
+         << counts.incomingInvoices << " incoming invoices, " << counts.invoices << " invoices, " << counts.memos
+         << " memos\n";
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/dos/clock.h"
 #include "shared/records/article_record.h"
+#include "shared/records/memo_text.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_files.h"
 #include "shared/records/record_manager.h"
@@ -158,6 +159,34 @@ bool ReadOpenInvoices(const fs::path& file, int year, std::vector<Row<records::I
   });
 }
 
+// A memo of a customer (K) or supplier (L); " // " in the table is a line
+// break.
+struct Memo {
+  bool supplier = false;
+  std::int32_t number = 0;
+  std::string text;  // CP437 lines with CR LF
+  std::string where;
+};
+
+bool ReadMemos(const fs::path& file, std::vector<Memo>& out, std::ostream& errors) {
+  std::vector<DemoRow> rows;
+  if (!ReadDemoTable(file, 3, rows, errors)) return false;
+  for (DemoRow& row : rows) {
+    Memo memo;
+    memo.where = row.where;
+    if (row.cells[0] != "K" && row.cells[0] != "L") {
+      errors << row.where << ": K or L expected\n";
+      return false;
+    }
+    memo.supplier = row.cells[0] == "L";
+    if (!PositiveNumber(row, 1, memo.number, errors)) return false;
+    for (std::size_t at; (at = row.cells[2].find(" // ")) != std::string::npos;) row.cells[2].replace(at, 4, "\r\n");
+    if (!Cp437Cell(row, 2, records::kMaxMemoTextLength, memo.text, errors)) return false;
+    out.push_back(memo);
+  }
+  return true;
+}
+
 struct DemoTables {
   std::vector<Row<records::IncomingInvoiceRecord>> openInvoices;
   std::vector<Row<records::CostTypeRecord>> costTypes;
@@ -167,6 +196,7 @@ struct DemoTables {
   std::vector<Row<records::ArticleRecord>> articles;
   std::vector<EntryPattern> patterns;
   DemoInvoices invoices;
+  std::vector<Memo> memos;
 };
 
 template <typename Record>
@@ -190,7 +220,8 @@ bool ReadTables(const fs::path& source, int year, DemoTables& t, std::ostream& e
          ReadAddresses(source / "kunden.txt", t.customers, errors) &&
          ReadAddresses(source / "lieferanten.txt", t.suppliers, errors) &&
          ReadArticles(source / "artikel.txt", t.articles, errors) &&
-         ReadEntryPatterns(source / "kassenbuch.txt", t.patterns, errors);
+         ReadEntryPatterns(source / "kassenbuch.txt", t.patterns, errors) &&
+         ReadMemos(source / "notizen.txt", t.memos, errors);
 }
 
 template <typename Address>
@@ -244,6 +275,18 @@ bool CheckSuppliers(const std::vector<std::int32_t>& suppliers, const std::vecto
   return true;
 }
 
+// The addresses that the memos belong to are in their tables.
+bool CheckMemos(const DemoTables& t, std::ostream& errors) {
+  const std::vector<std::int32_t> customers = Numbers(t.customers), suppliers = Numbers(t.suppliers);
+  for (const Memo& m : t.memos)
+    if (!Holds(m.supplier ? suppliers : customers, m.number)) {
+      errors << m.where << ": address " << m.number << " is not in the " << (m.supplier ? "suppliers" : "customers")
+             << "\n";
+      return false;
+    }
+  return true;
+}
+
 bool CheckArticles(const DemoTables& t, std::ostream& errors) {
   const std::vector<std::int32_t> suppliers = Numbers(t.suppliers);
   return CheckSuppliers(suppliers, t.articles, errors) && CheckSuppliers(suppliers, t.openInvoices, errors);
@@ -270,10 +313,13 @@ class FileWriter {
 
   template <std::size_t Length>
   bool Insert(records::RecordBytes<Length>& rec, const std::string& where, std::ostream& errors) {
-    std::int16_t length = static_cast<std::int16_t>(Length);
+    return InsertBytes(rec.bytes, where, errors);
+  }
+
+  bool InsertBytes(std::span<std::uint8_t> bytes, const std::string& where, std::ostream& errors) {
+    std::int16_t length = static_cast<std::int16_t>(bytes.size());
     std::array<std::uint8_t, 255> key{};
-    const records::RecordStatus status =
-        records::RecordManagerCall(engine::kOpInsert, block_, rec.bytes, length, key, 0);
+    const records::RecordStatus status = records::RecordManagerCall(engine::kOpInsert, block_, bytes, length, key, 0);
     if (status == records::kStatusOk) return true;
     errors << where << ": " << records::TrimmedFileName(file_) << " refuses the record (status " << status << ")\n";
     return false;
@@ -370,14 +416,28 @@ bool InsertInvoices(std::array<FileWriter*, 3> files, DemoTables& t, DemoCounts&
   return true;
 }
 
+bool InsertMemos(FileWriter& customers, FileWriter& suppliers, const std::vector<Memo>& memos, std::size_t& count,
+                 std::ostream& errors) {
+  for (const Memo& m : memos) {
+    std::vector<std::uint8_t> bytes(records::kMemoNumberLength + m.text.size());
+    for (std::size_t i = 0; i < records::kMemoNumberLength; ++i)
+      bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(m.number) >> (8 * i));
+    std::copy(m.text.begin(), m.text.end(), bytes.begin() + records::kMemoNumberLength);
+    if (!(m.supplier ? suppliers : customers).InsertBytes(bytes, m.where, errors)) return false;
+    ++count;
+  }
+  return true;
+}
+
 bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   FileWriter costTypes(records::kCostTypeFile), bookingTexts(records::kBookingTextFile),
       customers(records::kCustomerFile), suppliers(records::kSupplierFile), articles(records::kArticleFile),
       cashBook(records::kCashBookFile), incomingInvoices(records::kIncomingInvoiceFile),
       invoiceHeaders(records::kInvoiceFile), invoicePositions(records::kInvoicePositionFile),
-      invoiceTexts(records::kInvoiceTextFile);
+      invoiceTexts(records::kInvoiceTextFile), customerMemos(records::kCustomerMemoFile),
+      supplierMemos(records::kSupplierMemoFile);
   for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook, &incomingInvoices,
-                        &invoiceHeaders, &invoicePositions, &invoiceTexts})
+                        &invoiceHeaders, &invoicePositions, &invoiceTexts, &customerMemos, &supplierMemos})
     if (!f->Open(errors)) return false;
   if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
     errors << "the transaction does not begin (status " << status << ")\n";
@@ -394,7 +454,8 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
                     InsertAll(incomingInvoices, invoices, made.incomingInvoices, errors) &&
                     (options.cashBookEntries != 0 ||
                      (InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors) &&
-                      InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors)));
+                      InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors))) &&
+                    InsertMemos(customerMemos, supplierMemos, t.memos, made.memos, errors);
   if (!done) {
     records::AbortTransaction();
     return false;
@@ -419,7 +480,7 @@ std::chrono::year_month_day DefaultDemoLastDay() {
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
   return ReadTables(demoSource, options.year, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
-         InsertEverything(tables, options, counts, errors);
+         CheckMemos(tables, errors) && InsertEverything(tables, options, counts, errors);
 }
 
 }  // namespace setup

@@ -21,7 +21,7 @@ struct DemoOptions {
 
 struct DemoCounts {
   std::size_t costTypes = 0, bookingTexts = 0, customers = 0, suppliers = 0, articles = 0, cashBookEntries = 0,
-              incomingInvoices = 0, invoices = 0;
+              incomingInvoices = 0, invoices = 0, memos = 0;
 };
 
 // The year of the demo's open incoming invoices: the one before today's.
