@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,11 +30,11 @@
 #include "shared/tools/current_dir.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
+#include "support/data_dir.h"
+#include "support/golden.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/setup/data_directory.h"
 
 namespace programs::addresses::test {
 
@@ -83,18 +80,8 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
     platform::console::UseHeadless();
     ResetAllModules();
     dir_.Enter();
-    setup::SetupOptions options;
-    options.target = dir_.path();
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    std::ostringstream report, errors;
-    ASSERT_TRUE(setup::SetUpDataDirectory(options, report, errors)) << errors.str();
-    const std::string name(Kind().programName);
-    maskc::MaskFileModel model;
     std::string error;
-    ASSERT_TRUE(maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/" + name + ".mask", model, error))
-        << error;
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write(name + ".MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::MakeProgramDataDirectory(dir_.path(), std::string(Kind().programName), error)) << error;
     platform::dos::SetProgramDirectory(dir_.path() / "bin");
   }
   void TearDown() override {
@@ -205,15 +192,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
   }
 
   static void ExpectGolden(const std::string& name, const std::string& actual) {
-    const std::filesystem::path golden = std::filesystem::path(SUITE_SOURCE_DIR) / "tests/programs/addresses/golden" / name;
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == actual) return;
-    const std::filesystem::path keep = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "tests" / "golden-actual";
-    std::filesystem::create_directories(keep);
-    std::ofstream(keep / name, std::ios::binary) << actual;
-    ADD_FAILURE() << "output differs from golden/" << name << "; actual bytes in " << (keep / name).string();
+    testsupport::ExpectGoldenFile("tests/programs/addresses/golden", name, actual);
   }
 
   testsupport::TempDir dir_;

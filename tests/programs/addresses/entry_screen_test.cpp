@@ -228,7 +228,7 @@ TEST_P(AddressEntryTest, TheTurnoverCountsTheEntriesOfTheAddressInTheRangeAndKee
   EXPECT_NE(ScreenText().find("vom         : 01.01.2024     bis : 29.02.2024"), std::string::npos) << ScreenText();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, AddressEntryTest, ::testing::ValuesIn(kPrograms), ProgramName);
+INSTANTIATE_TEST_SUITE_P(AddressPrograms, AddressEntryTest, ::testing::ValuesIn(kPrograms), ProgramName);
 
 }  // namespace
 }  // namespace programs::addresses::test

@@ -185,7 +185,7 @@ TEST_P(AddressListTest, ARestartOnAnAddressThatIsGoneShowsTheListFromItsStart) {
   EXPECT_EQ(HighlightedRow(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, AddressListTest, ::testing::ValuesIn(kPrograms), ProgramName);
+INSTANTIATE_TEST_SUITE_P(AddressPrograms, AddressListTest, ::testing::ValuesIn(kPrograms), ProgramName);
 
 }  // namespace
 }  // namespace programs::addresses::test

@@ -77,7 +77,7 @@ TEST_P(AddressPrintTest, TheListFollowsTheOrderChosen) {
   EXPECT_LT(list.find("Ort 98"), list.find("Ort 99"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, AddressPrintTest, ::testing::ValuesIn(kPrograms), ProgramName);
+INSTANTIATE_TEST_SUITE_P(AddressPrograms, AddressPrintTest, ::testing::ValuesIn(kPrograms), ProgramName);
 
 }  // namespace
 }  // namespace programs::addresses::test

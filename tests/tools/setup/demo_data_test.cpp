@@ -122,7 +122,7 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
   const std::map<std::string, std::int32_t> designed = {{"QDKA.000", 35}, {"QDBT.000", 26}, {"QDKU.000", 36},
                                                         {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 712},
                                                         {"QDER.000", 199}, {"QDF1.000", 12}, {"QDF2.000", 66},
-                                                        {"QDF3.000", 17}};
+                                                        {"QDF3.000", 17}, {"QDTXKU.000", 3}, {"QDTXLI.000", 1}};
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     RecordFileUnit unit(file);
     ASSERT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
@@ -131,6 +131,7 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
     unit.Reset();
   }
   EXPECT_NE(report_.find("712 cash-book entries of the twelve months up to today"), std::string::npos) << report_;
+  EXPECT_NE(report_.find("invoices, 4 memos"), std::string::npos) << report_;
 }
 
 // Every paid invoice names the expense that paid it, with the same date,

@@ -41,17 +41,15 @@ void FillAddress(int i, addresses::AddressRecord& rec) {
   rec.SetText(R::kTown, "Ort " + std::to_string(spread % 5000));
 }
 
-// The data directory, made once: empty files from the set-up, 100,000
-// customers in one transaction, and the program's mask file beside them.
+// The data directory, made once: the set-up with the program's mask file,
+// then 100,000 customers in one transaction.
 bool MakeDataDirectory() {
   static const bool made = [] {
     platform::console::UseHeadless();
-    setup::SetupOptions options;
-    options.target = Dir() / "data";
-    options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
-    std::ostringstream report, errors;
-    if (!setup::SetUpDataDirectory(options, report, errors)) {
-      std::fprintf(stderr, "set-up failed: %s\n", errors.str().c_str());
+    std::string error;
+    std::filesystem::create_directories(Dir() / "data");
+    if (!testsupport::MakeProgramDataDirectory(Dir() / "data", "QDMODKU", error)) {
+      std::fprintf(stderr, "set-up failed: %s\n", error.c_str());
       return false;
     }
     std::filesystem::current_path(Dir() / "data");
@@ -68,14 +66,6 @@ bool MakeDataDirectory() {
     addresses::test::ResetAllModules();
     std::fprintf(stderr, "%d addresses stored in %.1f s\n", kAddresses,
                  std::chrono::duration<double>(Clock::now() - start).count());
-    maskc::MaskFileModel model;
-    std::string error;
-    if (!maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKU.mask", model, error)) {
-      std::fprintf(stderr, "mask: %s\n", error.c_str());
-      return false;
-    }
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    Dir().Write("data/QDMODKU.MSK", std::string(file.begin(), file.end()));
     platform::dos::SetProgramDirectory(Dir() / "bin");
     return true;
   }();
