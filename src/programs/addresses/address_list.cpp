@@ -6,6 +6,7 @@
 
 #include "programs/addresses/address_state.h"
 #include "shared/mask/fields.h"
+#include "shared/tools/text.h"
 
 namespace programs::addresses {
 
@@ -15,11 +16,9 @@ constexpr std::int16_t kView1Mask = 1;
 constexpr std::int16_t kView2Mask = 12;
 constexpr std::int16_t kView1FieldsPerRow = 4;
 
-template <std::size_t N>
-void CopyArea(char (&target)[N], const AddressRecord& rec, records::TextField field) {
-  std::span<const std::uint8_t> source = rec.Area(field);
-  std::fill(std::begin(target), std::end(target), ' ');
-  std::copy_n(source.begin(), std::min(N, source.size()), target);
+void CopyArea(std::span<char> target, const AddressRecord& rec, records::TextField field) {
+  const std::span<const std::uint8_t> area = rec.Area(field);
+  tools::CopyPadded(target, std::string_view(reinterpret_cast<const char*>(area.data()), area.size()));
 }
 
 void FillRow(AddressListRow& row) {
@@ -41,25 +40,20 @@ void FillRow(AddressListRow& row) {
 
 void ClearRowNumber(AddressListRow& row) { row.number = 0; }
 
-template <std::size_t N>
-void BindChars(std::int16_t field, char (&chars)[N]) {
-  mask::BindField(field, std::span<char>(chars, N));
-}
-
 void BindView1Row(AddressListRow& row, std::int16_t first) {
   mask::BindField(first, row.number);
-  BindChars(first + 1, row.name1);
-  BindChars(first + 2, row.postcode);
-  BindChars(first + 3, row.town);
+  mask::BindField(first + 1, row.name1);
+  mask::BindField(first + 2, row.postcode);
+  mask::BindField(first + 3, row.town);
 }
 
 // The fields after the fifth are bound to nothing.
 void BindView2Row(AddressListRow& row, std::int16_t first) {
   mask::BindField(first, row.number);
-  BindChars(first + 1, row.name1);
-  BindChars(first + 2, row.text312);
-  BindChars(first + 3, row.text352);
-  BindChars(first + 4, row.text360);
+  mask::BindField(first + 1, row.name1);
+  mask::BindField(first + 2, row.text312);
+  mask::BindField(first + 3, row.text352);
+  mask::BindField(first + 4, row.text360);
 }
 
 std::unique_ptr<AddressList>& ListInstance() {

@@ -110,24 +110,19 @@ std::unique_ptr<CashBookList>& ListInstance() {
   return list;
 }
 
-template <std::size_t N>
-void BindChars(std::int16_t field, char (&chars)[N]) {
-  mask::BindField(field, std::span<char>(chars, N));
-}
-
 void BindLayout1Row(CashBookListRow& row, std::int16_t first) {
   mask::BindField(first, row.number);
-  BindChars(first + 1, row.date);
-  BindChars(first + 2, row.paymentKind);
-  BindChars(first + 3, row.incomeText);
-  BindChars(first + 4, row.expenseText);
+  mask::BindField(first + 1, row.date);
+  mask::BindField(first + 2, row.paymentKind);
+  mask::BindField(first + 3, row.incomeText);
+  mask::BindField(first + 4, row.expenseText);
 }
 
 void BindLayout2Row(CashBookListRow& row, std::int16_t first) {
   mask::BindField(first, row.number);
-  BindChars(first + 1, row.date);
-  BindChars(first + 2, row.costType);
-  BindChars(first + 3, row.costTypeName);
+  mask::BindField(first + 1, row.date);
+  mask::BindField(first + 2, row.costType);
+  mask::BindField(first + 3, row.costTypeName);
   mask::BindField(first + 4, row.vatRate);
   mask::BindField(first + 5, row.vatAmount);
   mask::BindField(first + 6, row.amount);
@@ -135,10 +130,10 @@ void BindLayout2Row(CashBookListRow& row, std::int16_t first) {
 
 void BindLayout3Row(CashBookListRow& row, std::int16_t first) {
   mask::BindField(first, row.number);
-  BindChars(first + 1, row.date);
-  BindChars(first + 2, row.name);
-  BindChars(first + 3, row.incomeText);
-  BindChars(first + 4, row.expenseText);
+  mask::BindField(first + 1, row.date);
+  mask::BindField(first + 2, row.name);
+  mask::BindField(first + 3, row.incomeText);
+  mask::BindField(first + 4, row.expenseText);
 }
 
 void BindHeading(HeadingText& heading) { mask::BindField(1, std::span<char>(heading)); }

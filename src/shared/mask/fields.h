@@ -40,6 +40,11 @@ bool BindField(std::int16_t field, std::int32_t& variable);
 bool BindField(std::int16_t field, platform::real48::Real48& variable);
 bool BindField(std::int16_t field, std::span<std::uint8_t> storage);
 bool BindField(std::int16_t field, std::span<char> storage);
+// A character array of a program's row or record (its whole length).
+template <std::size_t N>
+bool BindField(std::int16_t field, char (&chars)[N]) {
+  return BindField(field, std::span<char>(chars, N));
+}
 // A std::string grows and shrinks: bind it with BindStringField.
 bool BindField(std::int16_t field, std::string& variable) = delete;
 // A string of the field's length (text types; dates and times hold their
