@@ -17,6 +17,7 @@
 #include "platform/recordengine/recordengine.h"
 #include "programs/addresses/address_kind.h"
 #include "programs/addresses/address_program.h"
+#include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/clock/screen_clock.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
@@ -39,7 +40,6 @@
 namespace programs::addresses::test {
 
 namespace headless = platform::console::headless;
-using records::CashBookRecord;
 
 inline void ResetAllModules() {
   records::ResetCashBookUnit();
@@ -109,26 +109,26 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
     }
     Unit().Reset();
   }
-  // Entries of the cash book: number, date JJJJMMTT, kind, partner, net.
+  // Entries of the cash book, as a program books them: date JJJJMMTT,
+  // income or expense, partner, net amount (VAT 19 %).
   struct Entry {
-    std::int32_t number;
     const char* date;
-    const char* kind;
+    cashbookentry::EntryKind kind;
     std::int32_t partner;
     double net;
   };
   static void AddEntries(const std::vector<Entry>& entries) {
     ASSERT_TRUE(records::OpenCashBookFile());
     for (const Entry& e : entries) {
-      CashBookRecord rec;
-      rec.Clear();
-      rec.Set(CashBookRecord::kNumber, e.number);
-      rec.SetText(CashBookRecord::kDate, e.date);
-      rec.SetText(CashBookRecord::kKind, e.kind);
-      rec.Set(CashBookRecord::kPartner, e.partner);
-      rec.SetValue(CashBookRecord::kAmount, e.net);
-      rec.SetValue(CashBookRecord::kVatRate, 19);
-      ASSERT_TRUE(records::InsertCashBookRecord(rec));
+      cashbookentry::CashBookEntry entry;
+      entry.kind = e.kind;
+      entry.date = e.date;
+      entry.partner = e.partner;
+      entry.vatRate = platform::real48::Real48::FromDouble(19);
+      entry.net = platform::real48::Real48::FromDouble(e.net);
+      records::CashBookRecord rec = cashbookentry::MakeCashBookRecord(entry);
+      std::int32_t position = 0;
+      ASSERT_TRUE(cashbookentry::InsertCashBookEntry(rec, position));
     }
     records::ResetCashBookUnit();
   }

@@ -213,14 +213,15 @@ TEST_P(AddressEntryTest, F5PrintsTheScreenRowsOfTheProgram) {
 
 TEST_P(AddressEntryTest, TheTurnoverCountsTheEntriesOfTheAddressInTheRangeAndKeepsTheDates) {
   AddAddresses({{5, "Kunde", "Bonn"}});
-  const char* own = IsCustomers() ? "E " : "A ";
-  const char* other = IsCustomers() ? "A " : "E ";
-  AddEntries({{1, "20240105", own, 5, 100.00},
-              {2, "20240210", own, 5, 50.25},
-              {3, "20240211", other, 5, 999},   // the other kind
-              {4, "20240212", own, 6, 999},     // another address
-              {5, "20240301", own, 5, 10},      // after the range
-              {6, "20231231", own, 5, 999}});   // before it
+  using cashbookentry::EntryKind;
+  const EntryKind own = IsCustomers() ? EntryKind::kIncome : EntryKind::kExpense;
+  const EntryKind other = IsCustomers() ? EntryKind::kExpense : EntryKind::kIncome;
+  AddEntries({{"20240105", own, 5, 100.00},
+              {"20240210", own, 5, 50.25},
+              {"20240211", other, 5, 999},  // the other kind
+              {"20240212", own, 6, 999},    // another address
+              {"20240301", own, 5, 10},     // after the range
+              {"20231231", own, 5, 999}});  // before it
   EXPECT_FALSE(Run("Enter F6 \"01012024\" Enter \"29022024\" Enter"));
   EXPECT_NE(ScreenText().find("150.25   (2)"), std::string::npos) << ScreenText();
   EXPECT_NE(ScreenText().find("-Auswertung beendet-"), std::string::npos);
