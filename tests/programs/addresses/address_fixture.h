@@ -14,25 +14,20 @@
 #include "platform/console/console.h"
 #include "platform/cp437/cp437.h"
 #include "platform/dos/process.h"
-#include "platform/recordengine/recordengine.h"
 #include "programs/addresses/address_kind.h"
 #include "programs/addresses/address_program.h"
 #include "shared/cashbookentry/cash_book_entry.h"
-#include "shared/clock/screen_clock.h"
-#include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
-#include "shared/records/customer_file.h"
 #include "shared/records/memo_text.h"
 #include "shared/records/record_files.h"
-#include "shared/records/supplier_file.h"
-#include "shared/tools/current_dir.h"
-#include "shared/tools/list_output.h"
-#include "shared/tools/print_settings.h"
-#include "support/data_dir.h"
+#include "support/data_directory.h"
 #include "support/golden.h"
+#include "support/module_resets.h"
+#include "support/record_builders.h"
+#include "support/scenario.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
@@ -41,21 +36,10 @@ namespace programs::addresses::test {
 
 namespace headless = platform::console::headless;
 
-inline void ResetAllModules() {
-  records::ResetCashBookUnit();
-  records::ResetCustomerUnit();
-  records::ResetSupplierUnit();
-  records::ResetMemoTextModule();
-  platform::recordengine::ResetRecordEngine();
-  mask::ResetMaskModule();
-  screenclock::ResetClockModule();
-  tools::ResetPrintSettings();
-  tools::ResetListOutputModule();
-  tools::ResetCurrentDir();
-  helpwindow::ResetHelpWindowModule();
-  params::InitParameterFileUnit();
-  ResetAddressProgram();
-}
+// The program's own reset beside the shared ones, so that every scenario
+// (and every benchmark run) starts as the program does.
+inline const testsupport::ModuleReset kAddressProgramReset{testsupport::ResetStage::kProgram, ResetAddressProgram};
+using testsupport::ResetAllModules;
 
 struct Address {
   std::int32_t number;
@@ -69,9 +53,11 @@ struct Address {
 // One program of the table, with what its tests look for on screen.
 struct ProgramCase {
   const AddressKind* kind;
+  int (*run)();
   const char* name;
 };
-inline const ProgramCase kPrograms[] = {{&kCustomerProgram, "Customers"}, {&kSupplierProgram, "Suppliers"}};
+inline const ProgramCase kPrograms[] = {{&kCustomerProgram, RunCustomerProgram, "Customers"},
+                                        {&kSupplierProgram, RunSupplierProgram, "Suppliers"}};
 inline std::string ProgramName(const ::testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
 
 class AddressTest : public ::testing::TestWithParam<ProgramCase> {
@@ -80,8 +66,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
     platform::console::UseHeadless();
     ResetAllModules();
     dir_.Enter();
-    std::string error;
-    ASSERT_TRUE(testsupport::MakeProgramDataDirectory(dir_.path(), std::string(Kind().programName), error)) << error;
+    ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {Kind().programName}));
     platform::dos::SetProgramDirectory(dir_.path() / "bin");
   }
   void TearDown() override {
@@ -95,7 +80,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
 
   static std::string Cp437(const char* utf8) { return platform::cp437::FromUtf8(utf8); }
   static void AddAddresses(const std::vector<Address>& addresses) {
-    ASSERT_TRUE(Unit().OpenFile());
+    std::vector<AddressRecord> recs;
     for (const Address& a : addresses) {
       AddressRecord rec;
       ClearAddressRecord(Kind(), rec);
@@ -105,9 +90,9 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
       rec.SetText(AddressRecord::kTown, Cp437(a.town));
       rec.SetText(AddressRecord::kShortName, Cp437(a.shortName));
       rec.SetText(AddressRecord::kPostcode, Cp437(a.postcode));
-      ASSERT_TRUE(Unit().InsertRecord(rec.bytes)) << a.number;
+      recs.push_back(rec);
     }
-    Unit().Reset();
+    testsupport::StoreRecords(Unit(), recs);
   }
   // Entries of the cash book, as a program books them: date JJJJMMTT,
   // income or expense, partner, net amount (VAT 19 %).
@@ -140,15 +125,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
   // code in `code`), false when the script ran out first (the screen is
   // then the one it waited on).
   static bool Run(const std::string& script, int* code = nullptr) {
-    ResetAllModules();
-    headless::SetScript(script);
-    try {
-      const int result = RunAddressProgram(Kind());
-      if (code) *code = result;
-    } catch (const platform::console::ScriptExhausted&) {
-      return false;
-    }
-    return true;
+    return testsupport::RunScenario(GetParam().run, script, code);
   }
 
   // Every address in number order, read after the program.
@@ -171,7 +148,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
     return s;
   }
 
-  static std::string Line(int row) { return headless::ScreenLine(row); }
+  static std::string Line(int row) { return testsupport::Line(row); }
   static std::string Cells(int row, int column, int length) { return testsupport::ScreenCells(row, column, length); }
   static std::string ScreenText() {
     std::string text;
@@ -192,7 +169,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
   }
 
   static void ExpectGolden(const std::string& name, const std::string& actual) {
-    testsupport::ExpectGoldenFile("tests/programs/addresses/golden", name, actual);
+    testsupport::ExpectGolden("programs/addresses/golden/" + name, actual);
   }
 
   testsupport::TempDir dir_;

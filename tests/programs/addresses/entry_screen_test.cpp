@@ -6,11 +6,11 @@
 #include <string>
 
 #include "address_fixture.h"
+#include "support/record_calls.h"
 
 namespace programs::addresses::test {
 namespace {
 
-constexpr std::int16_t kOpInsert = 2;
 constexpr std::int16_t kOpGetLast = 13;
 constexpr std::int16_t kOpGetDirect = 23;
 // The start-up reads two records by position (the list order set on the
@@ -18,40 +18,20 @@ constexpr std::int16_t kOpGetDirect = 23;
 // entry screen's reads come after those.
 constexpr int kListFillReads = 2;
 
-// Another program at work on the same file: when the program sends the
-// n-th operation op, `act` runs first (through a unit of its own).
-struct Interference {
-  std::int16_t op = 0;
-  int countdown = 0;
-  std::function<void()> act;
-};
-Interference& Pending() {
-  static Interference pending;
-  return pending;
-}
-void Observe(records::RecordOperation op) {
-  Interference& p = Pending();
-  if (op != p.op || p.countdown <= 0 || --p.countdown > 0) return;
-  records::SetRecordCallObserver(nullptr);
-  p.act();
-}
-
 class AddressEntryTest : public AddressTest {
  protected:
-  void TearDown() override {
-    records::SetRecordCallObserver(nullptr);
-    AddressTest::TearDown();
-  }
-  // Before the program's n-th operation op, another unit on the same file
-  // does `act` to it.
-  void Interfere(std::int16_t op, int n, std::function<void(records::RecordFileUnit&)> act) {
+  // Another program at work on the same file: before this program's n-th
+  // operation op from now on, another unit on the file does `act` to it.
+  void Interfere(records::RecordOperation op, int n, std::function<void(records::RecordFileUnit&)> act) {
     other_ = std::make_unique<records::RecordFileUnit>(Unit().File());
-    Pending() = {op, n, [this, act] {
-                   ASSERT_TRUE(other_->OpenFile());
-                   act(*other_);
-                   other_->CloseFile();
-                 }};
-    records::SetRecordCallObserver(Observe);
+    calls_.OnCall([this, op, n, act, left = n](records::RecordOperation called) mutable {
+      if (called == op && left > 0 && --left == 0) {
+        EXPECT_TRUE(other_->OpenFile());
+        act(*other_);
+        other_->CloseFile();
+      }
+      return records::kStatusOk;
+    });
   }
   static void DeleteNumber(records::RecordFileUnit& unit, std::int32_t number) {
     AddressRecord rec;
@@ -89,6 +69,7 @@ class AddressEntryTest : public AddressTest {
     records::ResetMemoTextModule();
     return found;
   }
+  testsupport::RecordCallWatch calls_;
   std::unique_ptr<records::RecordFileUnit> other_;
 };
 

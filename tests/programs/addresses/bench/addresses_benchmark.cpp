@@ -46,10 +46,10 @@ void FillAddress(int i, addresses::AddressRecord& rec) {
 bool MakeDataDirectory() {
   static const bool made = [] {
     platform::console::UseHeadless();
-    std::string error;
     std::filesystem::create_directories(Dir() / "data");
-    if (!testsupport::MakeProgramDataDirectory(Dir() / "data", "QDMODKU", error)) {
-      std::fprintf(stderr, "set-up failed: %s\n", error.c_str());
+    if (const ::testing::AssertionResult made = testsupport::PrepareDataDirectory(Dir() / "data", {"QDMODKU"});
+        !made) {
+      std::fprintf(stderr, "set-up failed: %s\n", made.message());
       return false;
     }
     std::filesystem::current_path(Dir() / "data");
