@@ -7,6 +7,7 @@
 
 #include "programs/addresses/address_state.h"
 #include "shared/mask/mask.h"
+#include "shared/tools/discard.h"
 
 namespace programs::addresses {
 
@@ -34,7 +35,8 @@ void Search(std::int16_t k) {
   records::RecordFileUnit& unit = AddressUnit();
   unit.SetKeyNumber(k);
   if (unit.GetRecord(kGetGreaterOrEqual, s.searchRecord.bytes)) return;
-  unit.GetRecord(kGetFirst, s.searchRecord.bytes);  // an empty file leaves it as typed
+  // An empty file leaves the search record as typed.
+  tools::DiscardFlag(unit.GetRecord(kGetFirst, s.searchRecord.bytes));
   mask::Beep(0);
 }
 
