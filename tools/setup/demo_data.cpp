@@ -416,8 +416,11 @@ bool InsertInvoices(std::array<FileWriter*, 3> files, DemoTables& t, DemoCounts&
   return true;
 }
 
-bool InsertMemos(FileWriter& customers, FileWriter& suppliers, const std::vector<Memo>& memos, std::size_t& count,
-                 std::ostream& errors) {
+// The memo texts, after the other files are closed again (the engine keeps
+// ten files open at most).
+bool InsertMemos(const std::vector<Memo>& memos, std::size_t& count, std::ostream& errors) {
+  FileWriter customers(records::kCustomerMemoFile), suppliers(records::kSupplierMemoFile);
+  if (!customers.Open(errors) || !suppliers.Open(errors)) return false;
   for (const Memo& m : memos) {
     std::vector<std::uint8_t> bytes(records::kMemoNumberLength + m.text.size());
     for (std::size_t i = 0; i < records::kMemoNumberLength; ++i)
@@ -434,10 +437,9 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
       customers(records::kCustomerFile), suppliers(records::kSupplierFile), articles(records::kArticleFile),
       cashBook(records::kCashBookFile), incomingInvoices(records::kIncomingInvoiceFile),
       invoiceHeaders(records::kInvoiceFile), invoicePositions(records::kInvoicePositionFile),
-      invoiceTexts(records::kInvoiceTextFile), customerMemos(records::kCustomerMemoFile),
-      supplierMemos(records::kSupplierMemoFile);
+      invoiceTexts(records::kInvoiceTextFile);
   for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook, &incomingInvoices,
-                        &invoiceHeaders, &invoicePositions, &invoiceTexts, &customerMemos, &supplierMemos})
+                        &invoiceHeaders, &invoicePositions, &invoiceTexts})
     if (!f->Open(errors)) return false;
   if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
     errors << "the transaction does not begin (status " << status << ")\n";
@@ -454,8 +456,7 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
                     InsertAll(incomingInvoices, invoices, made.incomingInvoices, errors) &&
                     (options.cashBookEntries != 0 ||
                      (InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors) &&
-                      InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors))) &&
-                    InsertMemos(customerMemos, supplierMemos, t.memos, made.memos, errors);
+                      InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors)));
   if (!done) {
     records::AbortTransaction();
     return false;
@@ -480,7 +481,8 @@ std::chrono::year_month_day DefaultDemoLastDay() {
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
   return ReadTables(demoSource, options.year, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
-         CheckMemos(tables, errors) && InsertEverything(tables, options, counts, errors);
+         CheckMemos(tables, errors) && InsertEverything(tables, options, counts, errors) &&
+         InsertMemos(tables.memos, counts.memos, errors);
 }
 
 }  // namespace setup
