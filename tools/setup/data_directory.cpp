@@ -143,7 +143,7 @@ bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ost
          << counts.customers << " customers, " << counts.suppliers << " suppliers, " << counts.articles
          << " articles, " << counts.cashBookEntries << " cash-book entries of the twelve months up to today, "
          << counts.incomingInvoices << " incoming invoices, " << counts.invoices << " invoices, " << counts.memos
-         << " memos\n";
+         << " memos, " << counts.textTemplates << " letter templates\n";
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "shared/records/record_files.h"
 #include "shared/records/record_manager.h"
 #include "shared/records/shared_records.h"
+#include "shared/records/text_template_file.h"
 #include "tools/setup/demo_cash_book.h"
 #include "tools/setup/demo_invoices.h"
 #include "tools/setup/demo_table.h"
@@ -74,6 +75,19 @@ bool ReadCostTypes(const fs::path& file, std::vector<Row<records::CostTypeRecord
   static constexpr TextColumn kTexts[] = {{0, R::kNumber}, {1, R::kName}};
   return ReadRecords(file, 2, out, errors,
                      [&](const DemoRow& row, R& rec) { return PutTexts(rec, row, kTexts, errors); });
+}
+
+bool ReadTextTemplates(const fs::path& file, std::vector<Row<records::TextTemplateRecord>>& out,
+                       std::ostream& errors) {
+  using R = records::TextTemplateRecord;
+  static constexpr TextColumn kTexts[] = {
+      {1, R::kTemplateFile}, {2, R::kDescription}, {3, R::kDocumentDirectory}, {4, R::kCommand}, {5, R::kOutput}};
+  return ReadRecords(file, 6, out, errors, [&](const DemoRow& row, R& rec) {
+    std::int32_t number = 0;
+    if (!PositiveNumber(row, 0, number, errors)) return false;
+    rec.Set(R::kNumber, number);
+    return PutTexts(rec, row, kTexts, errors);
+  });
 }
 
 bool ReadBookingTexts(const fs::path& file, std::vector<Row<records::BookingTextRecord>>& out, std::ostream& errors) {
@@ -194,6 +208,7 @@ struct DemoTables {
   std::vector<Row<records::CustomerRecord>> customers;
   std::vector<Row<records::SupplierRecord>> suppliers;
   std::vector<Row<records::ArticleRecord>> articles;
+  std::vector<Row<records::TextTemplateRecord>> textTemplates;
   std::vector<EntryPattern> patterns;
   DemoInvoices invoices;
   std::vector<Memo> memos;
@@ -220,6 +235,7 @@ bool ReadTables(const fs::path& source, int year, DemoTables& t, std::ostream& e
          ReadAddresses(source / "kunden.txt", t.customers, errors) &&
          ReadAddresses(source / "lieferanten.txt", t.suppliers, errors) &&
          ReadArticles(source / "artikel.txt", t.articles, errors) &&
+         ReadTextTemplates(source / "textvorlagen.txt", t.textTemplates, errors) &&
          ReadEntryPatterns(source / "kassenbuch.txt", t.patterns, errors) &&
          ReadMemos(source / "notizen.txt", t.memos, errors);
 }
@@ -478,11 +494,39 @@ std::chrono::year_month_day DefaultDemoLastDay() {
   return std::chrono::year{now.year} / now.month / now.day;
 }
 
+// The template texts the demo's templates name, copied beside the record
+// files, and the directory their documents go to.
+// The templates go in after the other files are closed again (a program
+// keeps at most ten record files open).
+bool WriteLetterFiles(const fs::path& demoSource, DemoTables& t, DemoCounts& counts, std::ostream& errors) {
+  using R = records::TextTemplateRecord;
+  FileWriter templates(records::kTextTemplateFile);
+  if (!templates.Open(errors) || !InsertAll(templates, t.textTemplates, counts.textTemplates, errors)) return false;
+  for (const Row<R>& row : t.textTemplates) {
+    std::string name = row.rec.Text(R::kTemplateFile);
+    name.erase(name.find_last_not_of(' ') + 1);
+    std::error_code ec;
+    fs::copy_file(demoSource / name, name, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      errors << row.where << ": the template " << name << " cannot be copied: " << ec.message() << "\n";
+      return false;
+    }
+    std::string dir = row.rec.Text(R::kDocumentDirectory);
+    dir.erase(dir.find_last_not_of(' ') + 1);
+    fs::create_directories(dir, ec);
+    if (ec) {
+      errors << row.where << ": the document directory " << dir << " cannot be made: " << ec.message() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
   return ReadTables(demoSource, options.year, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
          CheckMemos(tables, errors) && InsertEverything(tables, options, counts, errors) &&
-         InsertMemos(tables.memos, counts.memos, errors);
+         InsertMemos(tables.memos, counts.memos, errors) && WriteLetterFiles(demoSource, tables, counts, errors);
 }
 
 }  // namespace setup

@@ -18,6 +18,7 @@
 #include "shared/records/customer_file.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
+#include "shared/records/text_template_file.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/text.h"
 
@@ -77,6 +78,12 @@ void FormatArticle(std::span<const std::uint8_t> bytes, std::span<char> text) {
 void FormatCostType(std::span<const std::uint8_t> bytes, std::span<char> text) {
   const auto rec = RecordOf<records::CostTypeRecord>(bytes);
   PutText(text, rec.Text(records::CostTypeRecord::kNumber) + " " + rec.Text(records::CostTypeRecord::kName));
+}
+
+void FormatTextTemplate(std::span<const std::uint8_t> bytes, std::span<char> text) {
+  using T = records::TextTemplateRecord;
+  const auto rec = RecordOf<T>(bytes);
+  PutText(text, tools::IntToText(rec.Get(T::kNumber), 6) + " " + rec.Text(T::kDescription));
 }
 
 // The key number of the list, made current for the dialog and given back
@@ -205,6 +212,11 @@ const PickListKind kArticlePickList{.title = {},
                                     .clearRecord = ClearOf<records::ArticleRecord>,
                                     .formatRow = FormatArticle};
 
+const PickListKind kTextTemplatePickList{.title = "Text-Vorlagen",
+                                         .textWidth = 67,
+                                         .clearRecord = ClearOf<records::TextTemplateRecord>,
+                                         .formatRow = FormatTextTemplate};
+
 bool ShowPickList(records::RecordFileUnit& unit, const PickListKind& kind, std::int16_t mask,
                   std::int16_t helpMask, std::span<std::uint8_t> rec) {
   if (rec.size() != static_cast<std::size_t>(unit.RecordLength())) return false;
@@ -229,6 +241,10 @@ bool ShowCostTypePickList(std::int16_t mask, std::int16_t helpMask, records::Cos
 }
 bool ShowArticlePickList(std::int16_t mask, std::int16_t helpMask, records::ArticleRecord& rec) {
   return ShowPickList(records::ArticleUnit(), kArticlePickList, mask, helpMask, rec.bytes);
+}
+
+bool ShowTextTemplatePickList(std::int16_t mask, std::int16_t helpMask, records::TextTemplateRecord& rec) {
+  return ShowPickList(records::TextTemplateUnit(), kTextTemplatePickList, mask, helpMask, rec.bytes);
 }
 
 }  // namespace listwindow

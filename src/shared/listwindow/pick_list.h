@@ -19,6 +19,7 @@
 #include "shared/records/record_file_unit.h"
 #include "shared/records/article_record.h"
 #include "shared/records/shared_records.h"
+#include "shared/records/text_template_file.h"
 
 namespace listwindow {
 
@@ -68,11 +69,13 @@ extern const PickListKind kCustomerPickList;     // number, Name1; key from QD.P
 extern const PickListKind kSupplierPickList;     // number, Name1; key from QD.PRM 401
 extern const PickListKind kCostTypePickList;     // number, name
 extern const PickListKind kArticlePickList;      // number, description; no title; key from QD.PRM 402
+extern const PickListKind kTextTemplatePickList; // number, description
 
 bool ShowBookingTextPickList(std::int16_t mask, std::int16_t helpMask, records::BookingTextRecord& rec);
 bool ShowCustomerPickList(std::int16_t mask, std::int16_t helpMask, records::CustomerRecord& rec);
 bool ShowSupplierPickList(std::int16_t mask, std::int16_t helpMask, records::SupplierRecord& rec);
 bool ShowCostTypePickList(std::int16_t mask, std::int16_t helpMask, records::CostTypeRecord& rec);
 bool ShowArticlePickList(std::int16_t mask, std::int16_t helpMask, records::ArticleRecord& rec);
+bool ShowTextTemplatePickList(std::int16_t mask, std::int16_t helpMask, records::TextTemplateRecord& rec);
 
 }  // namespace listwindow

@@ -122,7 +122,8 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
   const std::map<std::string, std::int32_t> designed = {{"QDKA.000", 35}, {"QDBT.000", 26}, {"QDKU.000", 36},
                                                         {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 712},
                                                         {"QDER.000", 199}, {"QDF1.000", 12}, {"QDF2.000", 66},
-                                                        {"QDF3.000", 17}, {"QDTXKU.000", 3}, {"QDTXLI.000", 1}};
+                                                        {"QDF3.000", 17}, {"QDTXKU.000", 3}, {"QDTXLI.000", 1},
+                                                        {"QDTV.000", 2}};
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     RecordFileUnit unit(file);
     ASSERT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
@@ -132,6 +133,17 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
   }
   EXPECT_NE(report_.find("712 cash-book entries of the twelve months up to today"), std::string::npos) << report_;
   EXPECT_NE(report_.find("invoices, 4 memos"), std::string::npos) << report_;
+}
+
+TEST_F(DemoDirectoryTest, LetterTemplatesWithTheirTextsAndDocumentDirectory) {
+  EXPECT_TRUE(fs::is_directory("BRIEFE"));
+  for (const char* name : {"BRIEFKU.TXT", "BRIEFLI.TXT"}) {
+    std::ifstream in(name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(text.starts_with(".*")) << name;
+    EXPECT_NE(text.find("Gr\x81\xE1" "en\r\n"), std::string::npos) << name;  // CP437 with CR LF
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << name;
+  }
 }
 
 // Every paid invoice names the expense that paid it, with the same date,
