@@ -136,7 +136,7 @@ bool CopyDataFiles(const SetupOptions& options, std::ostream& report, std::ostre
 
 // The example company's records, in the record files of the current directory.
 bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ostream& errors) {
-  const DemoOptions demo{DefaultDemoYear(), DefaultDemoLastDay(), options.demoEntries};
+  const DemoOptions demo{DefaultDemoLastDay(), options.demoEntries};
   DemoCounts counts;
   if (!FillDemoData(options.dataSource / "demo", demo, counts, errors)) return false;
   report << "demo records: " << counts.costTypes << " cost types, " << counts.bookingTexts << " booking texts, "

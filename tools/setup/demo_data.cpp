@@ -2,6 +2,8 @@
 #include "tools/setup/demo_data.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <array>
 #include <string>
 #include <vector>
@@ -148,23 +150,35 @@ bool ReadArticles(const fs::path& file, std::vector<Row<records::ArticleRecord>>
   });
 }
 
-// The open invoices: the day and month become a date of the demo year.
-bool ReadOpenInvoices(const fs::path& file, int year, std::vector<Row<records::IncomingInvoiceRecord>>& out,
-                      std::ostream& errors) {
+// The open invoices: the day and month become the last such date on or
+// before the last day of the cash book, so that they are the newest bills.
+bool ReadOpenInvoices(const fs::path& file, std::chrono::year_month_day lastDay,
+                      std::vector<Row<records::IncomingInvoiceRecord>>& out, std::ostream& errors) {
   using R = records::IncomingInvoiceRecord;
   static constexpr TextColumn kTexts[] = {{0, R::kNumber}, {3, R::kText}};
   return ReadRecords(file, 6, out, errors, [&](const DemoRow& row, R& rec) {
     const std::string& day = row.cells[1];
     std::int32_t supplier = 0;
     std::int64_t rate = 0, net = 0;
-    if (day.size() != 5 || day[2] != '.') {
+    const auto digits = [&](std::size_t at) { return std::isdigit(static_cast<unsigned char>(day[at])) != 0; };
+    if (day.size() != 5 || day[2] != '.' || !digits(0) || !digits(1) || !digits(3) || !digits(4)) {
       errors << row.where << ": a date TT.MM expected\n";
       return false;
     }
     if (!PutTexts(rec, row, kTexts, errors) || !PositiveNumber(row, 2, supplier, errors) ||
         !CentsCell(row, 4, rate, errors) || !CentsCell(row, 5, net, errors))
       return false;
-    rec.SetText(R::kDate, std::to_string(year) + day.substr(3, 2) + day.substr(0, 2));
+    const unsigned dd = static_cast<unsigned>(std::stoi(day.substr(0, 2)));
+    const unsigned mm = static_cast<unsigned>(std::stoi(day.substr(3, 2)));
+    if (dd < 1 || dd > 31 || mm < 1 || mm > 12) {
+      errors << row.where << ": a date TT.MM expected\n";
+      return false;
+    }
+    const bool thisYear = mm < unsigned(lastDay.month()) || (mm == unsigned(lastDay.month()) && dd <= unsigned(lastDay.day()));
+    const int year = static_cast<int>(lastDay.year()) - (thisYear ? 0 : 1);
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d%02u%02u", year, mm, dd);
+    rec.SetText(R::kDate, date);
     rec.Set(R::kSupplier, supplier);
     rec.SetValue(R::kVatRate, static_cast<double>(rate) / 100.0);
     rec.SetValue(R::kAmount, static_cast<double>(net) / 100.0);
@@ -228,8 +242,8 @@ bool ReadInvoices(const fs::path& source, std::chrono::year_month_day lastDay, D
                           t.invoices, errors);
 }
 
-bool ReadTables(const fs::path& source, int year, DemoTables& t, std::ostream& errors) {
-  return ReadOpenInvoices(source / "eingangsrechnungen.txt", year, t.openInvoices, errors) &&
+bool ReadTables(const fs::path& source, std::chrono::year_month_day lastDay, DemoTables& t, std::ostream& errors) {
+  return ReadOpenInvoices(source / "eingangsrechnungen.txt", lastDay, t.openInvoices, errors) &&
          ReadCostTypes(source / "kostenarten.txt", t.costTypes, errors) &&
          ReadBookingTexts(source / "buchungstexte.txt", t.bookingTexts, errors) &&
          ReadAddresses(source / "kunden.txt", t.customers, errors) &&
@@ -487,8 +501,6 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
 
 }  // namespace
 
-int DefaultDemoYear() { return platform::dos::CurrentDateTime().year - 1; }
-
 std::chrono::year_month_day DefaultDemoLastDay() {
   const platform::dos::DateTime now = platform::dos::CurrentDateTime();
   return std::chrono::year{now.year} / now.month / now.day;
@@ -524,7 +536,7 @@ bool WriteLetterFiles(const fs::path& demoSource, DemoTables& t, DemoCounts& cou
 
 bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   DemoTables tables;
-  return ReadTables(demoSource, options.year, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
+  return ReadTables(demoSource, options.lastDay, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
          CheckMemos(tables, errors) && InsertEverything(tables, options, counts, errors) &&
          InsertMemos(tables.memos, counts.memos, errors) && WriteLetterFiles(demoSource, tables, counts, errors);
 }

@@ -15,7 +15,6 @@
 namespace setup {
 
 struct DemoOptions {
-  int year = 0;                     // the year of the open incoming invoices
   std::chrono::year_month_day lastDay{};  // the cash book covers the twelve months up to this day
   std::size_t cashBookEntries = 0;  // 0: the year of the patterns; else this many entries
 };
@@ -25,8 +24,6 @@ struct DemoCounts {
               incomingInvoices = 0, invoices = 0, memos = 0, textTemplates = 0;
 };
 
-// The year of the demo's open incoming invoices: the one before today's.
-int DefaultDemoYear();
 // The last day of the demo's cash book: today.
 std::chrono::year_month_day DefaultDemoLastDay();
 

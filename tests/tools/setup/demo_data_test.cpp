@@ -158,7 +158,8 @@ TEST_F(DemoDirectoryTest, PaidIncomingInvoicesHaveTheirCashBookEntries) {
     if (!invoice.IsPaid()) {
       ++open;
       EXPECT_EQ(invoice.Get(I::kCashBookEntry), 0);
-      EXPECT_EQ(invoice.Text(I::kDate).substr(0, 6), std::to_string(setup::DefaultDemoYear()) + "12");
+      // The newest bills: their December before the set-up day (14.03.2026).
+      EXPECT_EQ(invoice.Text(I::kDate).substr(0, 6), "202512") << invoice.Text(I::kNumber);
       continue;
     }
     ++paid;
@@ -286,7 +287,7 @@ class DemoTablesTest : public DemoEngineTest {
   }
   bool Fill(std::size_t entries, setup::DemoCounts& counts) {
     errors_.str("");
-    return setup::FillDemoData(source_.path(), {2025, std::chrono::year{2025} / 12 / 31, entries}, counts, errors_);
+    return setup::FillDemoData(source_.path(), {std::chrono::year{2025} / 12 / 31, entries}, counts, errors_);
   }
   std::int32_t Count(const records::RecordFileDescription& file) {
     RecordFileUnit unit(file);
