@@ -66,4 +66,15 @@ void AddBookingText(char letter, const char* text) {
   StoreRecord(records::BookingTextUnit(), rec);
 }
 
+void AddClosingText(const char* kind, std::int32_t number, const char* text, bool active) {
+  using records::ClosingTextRecord;
+  ClosingTextRecord rec;
+  rec.Clear();
+  rec.SetText(ClosingTextRecord::kKind, kind);
+  rec.Set(ClosingTextRecord::kNumber, number);
+  rec.SetText(ClosingTextRecord::kText, text);
+  rec.SetText(ClosingTextRecord::kActive, active ? "J " : "N ");
+  StoreRecord(records::ClosingTextUnit(), rec);
+}
+
 }  // namespace testsupport

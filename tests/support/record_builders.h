@@ -14,6 +14,7 @@
 
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/closing_text_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/record_file_unit.h"
@@ -64,5 +65,7 @@ void AddCustomer(std::int32_t number, const char* name1, const char* town, const
 void AddSupplier(std::int32_t number, const char* name1, const char* town);
 void AddCostType(const char* number, const char* name);
 void AddBookingText(char letter, const char* text);
+// A closing text of a document kind ("RE", "AB", ...), active or kept.
+void AddClosingText(const char* kind, std::int32_t number, const char* text, bool active = true);
 
 }  // namespace testsupport

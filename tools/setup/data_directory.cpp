@@ -140,6 +140,7 @@ bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ost
   DemoCounts counts;
   if (!FillDemoData(options.dataSource / "demo", demo, counts, errors)) return false;
   report << "demo records: " << counts.costTypes << " cost types, " << counts.bookingTexts << " booking texts, "
+         << counts.closingTexts << " closing texts, "
          << counts.customers << " customers, " << counts.suppliers << " suppliers, " << counts.articles
          << " articles, " << counts.cashBookEntries << " cash-book entries of the twelve months up to today, "
          << counts.incomingInvoices << " incoming invoices, " << counts.invoices << " invoices, " << counts.memos

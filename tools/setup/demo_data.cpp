@@ -10,6 +10,7 @@
 
 #include "platform/dos/clock.h"
 #include "shared/records/article_record.h"
+#include "shared/records/closing_text_file.h"
 #include "shared/records/memo_text.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_files.h"
@@ -102,6 +103,29 @@ bool ReadBookingTexts(const fs::path& file, std::vector<Row<records::BookingText
       return false;
     }
     rec.SetText(R::kLetter, letter + " ");
+    return PutTexts(rec, row, kTexts, errors);
+  });
+}
+
+bool ReadClosingTexts(const fs::path& file, std::vector<Row<records::ClosingTextRecord>>& out, std::ostream& errors) {
+  using R = records::ClosingTextRecord;
+  static constexpr TextColumn kTexts[] = {{2, R::kText}};
+  return ReadRecords(file, 4, out, errors, [&](const DemoRow& row, R& rec) {
+    const std::string& kind = row.cells[0];
+    const std::string& active = row.cells[3];
+    std::int32_t number = 0;
+    if (kind != "RE" && kind != "AB" && kind != "LS" && kind != "BE" && kind != "AN") {
+      errors << row.where << ": a kind RE, AB, LS, BE or AN expected\n";
+      return false;
+    }
+    if (active != "J" && active != "N") {
+      errors << row.where << ": J or N expected\n";
+      return false;
+    }
+    if (!PositiveNumber(row, 1, number, errors)) return false;
+    rec.SetText(R::kKind, kind);
+    rec.Set(R::kNumber, number);
+    rec.SetText(R::kActive, active + " ");
     return PutTexts(rec, row, kTexts, errors);
   });
 }
@@ -219,6 +243,7 @@ struct DemoTables {
   std::vector<Row<records::IncomingInvoiceRecord>> openInvoices;
   std::vector<Row<records::CostTypeRecord>> costTypes;
   std::vector<Row<records::BookingTextRecord>> bookingTexts;
+  std::vector<Row<records::ClosingTextRecord>> closingTexts;
   std::vector<Row<records::CustomerRecord>> customers;
   std::vector<Row<records::SupplierRecord>> suppliers;
   std::vector<Row<records::ArticleRecord>> articles;
@@ -246,6 +271,7 @@ bool ReadTables(const fs::path& source, std::chrono::year_month_day lastDay, Dem
   return ReadOpenInvoices(source / "eingangsrechnungen.txt", lastDay, t.openInvoices, errors) &&
          ReadCostTypes(source / "kostenarten.txt", t.costTypes, errors) &&
          ReadBookingTexts(source / "buchungstexte.txt", t.bookingTexts, errors) &&
+         ReadClosingTexts(source / "abschlusstexte.txt", t.closingTexts, errors) &&
          ReadAddresses(source / "kunden.txt", t.customers, errors) &&
          ReadAddresses(source / "lieferanten.txt", t.suppliers, errors) &&
          ReadArticles(source / "artikel.txt", t.articles, errors) &&
@@ -499,6 +525,13 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
   return true;
 }
 
+// The closing texts, like the memos after the other files are closed
+// again; their table was read and checked before anything was written.
+bool InsertClosingTexts(DemoTables& t, DemoCounts& counts, std::ostream& errors) {
+  FileWriter closingTexts(records::kClosingTextFile);
+  return closingTexts.Open(errors) && InsertAll(closingTexts, t.closingTexts, counts.closingTexts, errors);
+}
+
 }  // namespace
 
 std::chrono::year_month_day DefaultDemoLastDay() {
@@ -538,7 +571,8 @@ bool FillDemoData(const fs::path& demoSource, const DemoOptions& options, DemoCo
   DemoTables tables;
   return ReadTables(demoSource, options.lastDay, tables, errors) && ReadInvoices(demoSource, options.lastDay, tables, errors) && CheckPatterns(tables, errors) && CheckArticles(tables, errors) &&
          CheckMemos(tables, errors) && InsertEverything(tables, options, counts, errors) &&
-         InsertMemos(tables.memos, counts.memos, errors) && WriteLetterFiles(demoSource, tables, counts, errors);
+         InsertMemos(tables.memos, counts.memos, errors) &&
+         InsertClosingTexts(tables, counts, errors) && WriteLetterFiles(demoSource, tables, counts, errors);
 }
 
 }  // namespace setup

@@ -1,6 +1,7 @@
 // The example company of a demo data directory: cost types, booking texts
-// A-Z, customers, suppliers, articles, a year of cash-book entries and the
-// incoming invoices of that year (the paid ones with their entries), the
+// A-Z, closing texts of the documents, customers, suppliers, articles, a
+// year of cash-book entries and the incoming invoices of that year (the
+// paid ones with their entries), the
 // invoices of its last quarter (the booked ones with their entries), the
 // letter templates with their texts and document directory, read
 // from the text tables of data/demo/ and written into the empty record
@@ -20,8 +21,8 @@ struct DemoOptions {
 };
 
 struct DemoCounts {
-  std::size_t costTypes = 0, bookingTexts = 0, customers = 0, suppliers = 0, articles = 0, cashBookEntries = 0,
-              incomingInvoices = 0, invoices = 0, memos = 0, textTemplates = 0;
+  std::size_t costTypes = 0, bookingTexts = 0, closingTexts = 0, customers = 0, suppliers = 0, articles = 0,
+              cashBookEntries = 0, incomingInvoices = 0, invoices = 0, memos = 0, textTemplates = 0;
 };
 
 // The last day of the demo's cash book: today.

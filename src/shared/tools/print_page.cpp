@@ -42,7 +42,7 @@ void PrintPage::FinishPage() {
     EndPage();
     return;
   }
-  output_.Write(PageEndString());
+  output_.Write(pageEnd_.empty() ? PageEndString() : pageEnd_);
   output_.WriteLine();
   lines_ = 0;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "shared/tools/list_output.h"
 #include "shared/tools/walk_progress.h"
@@ -39,6 +40,12 @@ class PrintPage {
   // A finished page ends with the page end string and CR LF always (the
   // article lists), not only when it is not a lone form feed (EndPage).
   void EndFinishedPagesWithLineEnd() { lineEndAfterFoot_ = true; }
+  // A finished page ends with this string and CR LF, whatever the printer
+  // settings say (a list with its own fixed page end).
+  void SetPageEnd(std::string pageEnd) {
+    pageEnd_ = std::move(pageEnd);
+    lineEndAfterFoot_ = true;
+  }
 
   // Bytes as they stand, counted nowhere (the printer initialisation).
   void Write(std::string_view text);
@@ -85,6 +92,7 @@ class PrintPage {
   PageHook header_;
   PageHook foot_;
   bool lineEndAfterFoot_ = false;
+  std::string pageEnd_;  // empty: the page end string of the settings
 };
 
 // A list without a single record: its one line, the page end, the output

@@ -20,6 +20,7 @@
 #include "platform/recordengine/recordengine.h"
 #include "shared/params/parameter_file.h"
 #include "shared/records/article_record.h"
+#include "shared/records/closing_text_file.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/record_file_unit.h"
 #include "shared/records/shared_records.h"
@@ -123,7 +124,7 @@ TEST_F(DemoDirectoryTest, EveryUnitOpensAndTheCountsAreAsDesigned) {
                                                         {"QDLI.000", 24}, {"QDAR.000", 30}, {"QDKB.000", 712},
                                                         {"QDER.000", 199}, {"QDF1.000", 12}, {"QDF2.000", 66},
                                                         {"QDF3.000", 17}, {"QDTXKU.000", 3}, {"QDTXLI.000", 1},
-                                                        {"QDTV.000", 2}};
+                                                        {"QDTV.000", 2}, {"QDAT.000", 14}};
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     RecordFileUnit unit(file);
     ASSERT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
@@ -144,6 +145,17 @@ TEST_F(DemoDirectoryTest, LetterTemplatesWithTheirTextsAndDocumentDirectory) {
     EXPECT_NE(text.find("Gr\x81\xE1" "en\r\n"), std::string::npos) << name;  // CP437 with CR LF
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << name;
   }
+}
+
+// Each kind of document has its active closing texts; some are kept
+// inactive.
+TEST_F(DemoDirectoryTest, ClosingTextsForEveryKindActiveAndInactive) {
+  using C = records::ClosingTextRecord;
+  std::set<std::string> active, inactive;
+  for (const C& text : AllRecords<C>(records::kClosingTextFile))
+    (text.Text(C::kActive) == "J " ? active : inactive).insert(text.Text(C::kKind));
+  EXPECT_EQ(active, (std::set<std::string>{"AB", "AN", "BE", "LS", "RE"}));
+  EXPECT_FALSE(inactive.empty());
 }
 
 // Every paid invoice names the expense that paid it, with the same date,
