@@ -1,7 +1,10 @@
 // A program run on the headless console with a key script, from a clean
-// start of every module (module_resets.h).
+// start of every module (module_resets.h). The program is anything that
+// runs it and returns its exit code: a function or a lambda that passes
+// arguments.
 //
 //   EXPECT_FALSE(testsupport::RunScenario(RunCashBookProgram, "F3 Esc"));
+//   testsupport::RunScenario([&] { return RunReorganisation(args); }, script);
 #pragma once
 
 #include <string_view>
@@ -13,7 +16,8 @@ namespace testsupport {
 
 // True when the program ended by itself (its exit code in *exitCode), false
 // when the script ran out first: the screen is then the one it waited on.
-inline bool RunScenario(int (*program)(), std::string_view script, int* exitCode = nullptr) {
+template <typename Program>
+bool RunScenario(Program&& program, std::string_view script, int* exitCode = nullptr) {
   ResetAllModules();
   platform::console::headless::SetScript(script);
   try {

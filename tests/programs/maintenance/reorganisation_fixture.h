@@ -14,6 +14,7 @@
 #include "programs/maintenance/reorganisation.h"
 #include "support/data_directory.h"
 #include "support/module_resets.h"
+#include "support/scenario.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
@@ -40,14 +41,7 @@ class ReorganisationTest : public ::testing::Test {
   // Runs the program; true when it ended by itself, false when the script
   // ran out first (the screen is the one it waited on).
   static bool Run(const std::vector<std::string>& args, const std::string& script) {
-    ResetModules();
-    headless::SetScript(script);
-    try {
-      RunReorganisation(args);
-    } catch (const platform::console::ScriptExhausted&) {
-      return false;
-    }
-    return true;
+    return testsupport::RunScenario([&] { return RunReorganisation(args); }, script);
   }
 
   // Result line k (1..13) and the status line, trimmed at the end.

@@ -16,6 +16,7 @@
 #include "shared/mask/mask.h"
 #include "support/data_directory.h"
 #include "support/module_resets.h"
+#include "support/scenario.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
@@ -44,14 +45,7 @@ class EditorTest : public ::testing::Test {
   // Runs the program; true when it ended by itself, false when the script
   // ran out first (the screen is the one it waited on).
   static bool Run(const std::vector<std::string>& args, const std::string& script) {
-    ResetModules();
-    headless::SetScript(script);
-    try {
-      RunParameterEditor(args);
-    } catch (const platform::console::ScriptExhausted&) {
-      return false;
-    }
-    return true;
+    return testsupport::RunScenario([&] { return RunParameterEditor(args); }, script);
   }
 
   static std::string Line(int row) { return testsupport::Line(row); }

@@ -75,14 +75,7 @@ bool MakeDataDirectory() {
 // One run from fresh modules; true when the program ended by itself.
 bool Run(const std::string& script) {
   platform::console::UseHeadless();
-  addresses::test::ResetAllModules();
-  headless::SetScript(script);
-  try {
-    addresses::RunAddressProgram(Kind());
-  } catch (const platform::console::ScriptExhausted&) {
-    return false;
-  }
-  return true;
+  return testsupport::RunScenario([] { return addresses::RunAddressProgram(Kind()); }, script);
 }
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }

@@ -13,6 +13,7 @@
 #include "support/data_directory.h"
 #include "support/module_resets.h"
 #include "support/record_builders.h"
+#include "support/scenario.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -78,14 +79,7 @@ bool MakeDataDirectory() {
 
 bool Run(const std::string& script) {
   platform::console::UseHeadless();
-  testsupport::ResetAllModules();
-  headless::SetScript(script);
-  try {
-    invoicing::RunInvoicingProgram();
-  } catch (const platform::console::ScriptExhausted&) {
-    return false;
-  }
-  return true;
+  return testsupport::RunScenario([] { return invoicing::RunInvoicingProgram(); }, script);
 }
 
 // Everything before the list waits for its first key.
