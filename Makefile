@@ -38,7 +38,7 @@ bench: build
 demo: build
 	@[ -d demo ] || { rm -rf demo.new && build/bin/qdsetup --demo demo.new && mv demo.new demo; }
 	cd demo && PATH="$(CURDIR)/build/bin:$$PATH" QVPATH="$(CURDIR)/demo" \
-	  QD_PRINTER="$${QD_PRINTER-$(DEMO_PRINTER)}" "$(CURDIR)/build/bin/QDMODKB"
+	  QD_PRINTER="$${QD_PRINTER-$(DEMO_PRINTER)}" "$(CURDIR)/build/bin/qdstart" QDMODKB
 
 # The fuzz targets of tests/fuzz, built with clang and libFuzzer under the
 # sanitizers, each run for FUZZ_SECONDS from its regression corpus; what they

@@ -46,6 +46,11 @@ const AddressKind kCustomerProgram{
     .turnoverKind = "E ",
     .printTitle = "Kundenbestand ",
     .printTitleGap = 18,
+    .numberPlaceholder = "&&KUNR&",
+    .placeholderValueName = "&&KULINU",
+    .placeholderValueLast = false,
+    .batchFileName = "TVKU.BAT",
+    .fillsCommandPlaceholders = true,
 };
 
 const AddressKind kSupplierProgram{
@@ -72,6 +77,11 @@ const AddressKind kSupplierProgram{
     .turnoverKind = "A ",
     .printTitle = "Lieferantenbestand ",
     .printTitleGap = 13,
+    .numberPlaceholder = "&&KNR&",
+    .placeholderValueName = "&&LIKUNU",
+    .placeholderValueLast = true,
+    .batchFileName = "TVLI.BAT",
+    .fillsCommandPlaceholders = false,
 };
 
 void ClearAddressRecord(const AddressKind& kind, AddressRecord& rec) {

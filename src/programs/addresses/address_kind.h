@@ -41,6 +41,15 @@ struct AddressKind {
   std::string_view turnoverKind;   // the cash-book entries counted: "E " or "A "
   std::string_view printTitle;     // header of the address list
   int printTitleGap;               // blanks between the company name and "Seite"
+  // Letters: the placeholder of the number, that of the field at
+  // placeholderValue (filled before the telephone, or last), the batch
+  // file, and whether the command's arguments take the document and the
+  // telefax through placeholders (else the document is added at its end).
+  std::string_view numberPlaceholder;
+  std::string_view placeholderValueName;
+  bool placeholderValueLast;
+  std::string_view batchFileName;
+  bool fillsCommandPlaceholders;
 };
 
 extern const AddressKind kCustomerProgram;

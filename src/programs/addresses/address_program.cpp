@@ -7,6 +7,7 @@
 #include "programs/addresses/address_print.h"
 #include "programs/addresses/address_state.h"
 #include "programs/addresses/entry_screen.h"
+#include "programs/addresses/letter.h"
 #include "programs/addresses/search_dialog.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::uint8_t kMarkedRowAttribute = 0x70;
 constexpr std::size_t kRestartModeLength = 30;
+
+constexpr int kLetterExitCode = 1;  // the start script runs the letter's batch file
 
 const char* const kMainFile = params::kMainParameterFile;
 const char* const kRestartFile = params::kLetterRestartFile;
@@ -142,6 +145,17 @@ void EditRowMemo() {
   mask::PopScreen();
 }
 
+// Alt-T: a letter to the highlighted row's address, read again by its
+// position; a row whose address has gone starts none (the status box says
+// so).
+void LetterFromRow() {
+  AddressList& list = List();
+  mask::SetFieldColour(list.RowCursor(), kMarkedRowAttribute, 0);
+  AddressRecord& rec = Addresses().record;
+  if (!AddressUnit().GetDirect(list.RowAt(list.CursorRow()).position, rec.bytes)) return;
+  PrepareAddressLetter(rec, kLetterFromList);
+}
+
 bool ListKey(mask::KeyCode k) {
   switch (k) {
     case key::kF3: NewAddress(false); break;
@@ -151,6 +165,7 @@ bool ListKey(mask::KeyCode k) {
     case key::kF10: SwitchAddressListLayout(); break;
     case key::kAltS: Search(); break;
     case key::kAltE: EditRowMemo(); break;
+    case key::kAltT: LetterFromRow(); break;
     default:
       if (StartsSearch(k)) SearchWithKey(k);
       break;
@@ -165,6 +180,7 @@ void ShutDownAddresses() { program::ShutDownProgram(Kind().frame); }
 void ResetAddressProgram() {
   ResetAddressList();
   ResetAddressState(Kind());
+  ResetLetter();
 }
 
 namespace {
@@ -180,9 +196,18 @@ void ShowList() {
   BindAddressListLayout(Addresses().listLayout);
 }
 
+// A letter handed off ends the loop wherever it was started; the screens
+// saved on the way are given back, so that the shut-down finds the one of
+// the start.
 int RunList() {
-  RestartFromLetter();
-  List().Run({.entryScreen = EditRow, .programKey = ListKey});
+  const std::int16_t saved = mask::SavedScreenCount();
+  try {
+    RestartFromLetter();
+    List().Run({.entryScreen = EditRow, .programKey = ListKey});
+  } catch (const LetterHandedOff&) {
+    while (mask::SavedScreenCount() > saved) mask::PopScreen();
+    return kLetterExitCode;
+  }
   return program::kNormalExit;
 }
 

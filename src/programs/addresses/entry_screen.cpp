@@ -6,6 +6,7 @@
 
 #include "programs/addresses/address_list.h"
 #include "programs/addresses/address_state.h"
+#include "programs/addresses/letter.h"
 #include "programs/addresses/turnover_view.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
@@ -209,6 +210,11 @@ void ActOnKey(Screen& screen, mask::KeyCode& k) {
     case key::kF6: ShowTurnover(screen); break;
     case key::kF8: Delete(screen); break;
     case key::kAltE: EditMemo(screen); break;
+    case key::kAltT:
+      // The values on screen as they stand, not saved.
+      screen.numbers.Store(Addresses().record);
+      PrepareAddressLetter(Addresses().record, kLetterFromEntryScreen);
+      break;
     case key::kEsc: break;
     default: break;
   }
