@@ -158,6 +158,55 @@ TEST_F(DemoDirectoryTest, ClosingTextsForEveryKindActiveAndInactive) {
   EXPECT_FALSE(inactive.empty());
 }
 
+// The form files of the documents: code page 437 with CR LF, both kinds of
+// comment line, the three field forms, and every placeholder that their
+// document fills (order confirmation and invoice, delivery note, dunning
+// letters); the set-up copies them as they stand.
+TEST_F(DemoDirectoryTest, FormFilesUseEveryPlaceholderOfTheirDocument) {
+  const std::vector<std::string> common = {"&&DATUM__&", "&&DATUM&", "&&REDAT__&", "&&REDAT&", "&&RENR", "&&LSNR",
+                                           "&&ABNR", "&&KUNR", "&&ANREDE", "&&NAME1", "&&NAME2", "&&STRASSE",
+                                           "&&ORT", "&&BFANREDE", "&&ABSNAME1", "&&ABSNAME2", "&&ABSSTRASSE",
+                                           "&&ABSORT", "&&ABSTELEFON", "&&ABSKONTO", "&&ABSBANK", "&&ABSBLZ"};
+  const std::vector<std::string> priced = {"&&LSDAT__&", "&&ABDAT__&", "&&LSDAT&", "&&ABDAT&", "&&SEITE",
+                                           "&&POSTFACH"};
+  const std::vector<std::string> delivery = {"&&SEITE", "&&POSTFACH"};
+  const std::vector<std::string> dunning = {"&&BETRAG"};
+  const struct {
+    const char* name;
+    const std::vector<std::string>* own;
+  } forms[] = {{"QD.F10", &priced},  {"QD.F20", &priced},  {"QD.F30", &delivery},
+               {"QD.F91", &dunning}, {"QD.F92", &dunning}, {"QD.F93", &dunning}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    std::ifstream in(form.name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream source(fs::path(kData) / form.name, std::ios::binary);
+    EXPECT_EQ(text, std::string((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    std::string printed;
+    bool dotComment = false, starComment = false;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      ASSERT_NE(end, std::string::npos);
+      ASSERT_EQ(text[end - 1], '\r');
+      const std::string line = text.substr(at, end - 1 - at);
+      at = end + 1;
+      EXPECT_LE(line.size(), 255u);
+      dotComment = dotComment || line.starts_with('.');
+      starComment = starComment || (line.size() > 1 && line[0] != '.' && line[1] == '*');
+      if (!line.starts_with('.') && !(line.size() > 1 && line[1] == '*')) printed += line + "\n";
+    }
+    EXPECT_TRUE(dotComment && starComment);
+    for (const char* ending : {"_&", "/&", "\xAE&"}) EXPECT_NE(printed.find(ending), std::string::npos) << ending;
+    std::vector<std::string> names = common;
+    names.insert(names.end(), form.own->begin(), form.own->end());
+    for (const std::string& name : names) EXPECT_NE(printed.find(name), std::string::npos) << name;
+    // The rule under the letterhead in code page 437, not UTF-8.
+    EXPECT_NE(text.find("\xC4\xC4\xC4"), std::string::npos);
+    EXPECT_EQ(text.find("\xE2\x94"), std::string::npos);
+  }
+}
+
 // Every paid invoice names the expense that paid it, with the same date,
 // number, supplier and amounts; the open ones lie at the end of the year.
 TEST_F(DemoDirectoryTest, PaidIncomingInvoicesHaveTheirCashBookEntries) {
