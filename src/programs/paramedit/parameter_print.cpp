@@ -6,6 +6,7 @@
 
 #include "platform/dos/clock.h"
 #include "platform/dos/files.h"
+#include "platform/dos/printer.h"
 #include "programs/paramedit/edit_dialog.h"
 #include "programs/paramedit/parameter_list.h"
 #include "shared/mask/mask.h"
@@ -61,7 +62,7 @@ bool IsForbiddenOutput(const std::string& name) {
 }
 
 bool OpenOutput(const std::string& name, tools::ListOutput& out) {
-  const bool printer = name == "PRN" || name == "LPT1";
+  const bool printer = platform::dos::IsPrinterName(name);
   if ((printer && !tools::PrinterReady()) || IsForbiddenOutput(name) || out.Open(name) != 0) {
     mask::Beep(0);
     mask::ShowMask(kOutputErrorMask);

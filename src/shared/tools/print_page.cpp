@@ -1,5 +1,6 @@
 #include "shared/tools/print_page.h"
 
+#include "platform/dos/printer.h"
 #include "shared/mask/keys.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -16,8 +17,6 @@ std::string FitTextRight(std::string_view text, std::size_t width) {
   if (text.size() >= width) return std::string(text.substr(0, width));
   return std::string(width - text.size(), ' ') + std::string(text);
 }
-
-bool IsPrinterName(std::string_view name) { return name == "PRN" || name == "LPT1"; }
 
 PrintPage::PrintPage(ListOutput& output, std::string_view outputName, std::int16_t pageLines)
     : output_(output), outputName_(outputName), pageLines_(pageLines) {}
@@ -67,7 +66,7 @@ bool PrintPage::StopRequested(std::int16_t questionMask, char defaultAnswer) {
   if (!mask::PollKey(key)) return false;
   mask::FlushKeyboard();
   if (key != mask::key::kEsc || !AskYesNo(questionMask, defaultAnswer)) return false;
-  if (IsPrinterName(outputName_)) InitPrinter();
+  if (platform::dos::IsPrinterName(outputName_)) InitPrinter();
   Close();
   return true;
 }

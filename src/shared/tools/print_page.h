@@ -22,9 +22,6 @@ std::string FitText(std::string_view text, std::size_t width);
 // The text right-aligned in width characters, cut to width when longer.
 std::string FitTextRight(std::string_view text, std::size_t width);
 
-// "PRN" and "LPT1" exactly (the names the printer reset is for).
-bool IsPrinterName(std::string_view name);
-
 class PrintPage {
  public:
   using PageHook = std::function<void(PrintPage&)>;
