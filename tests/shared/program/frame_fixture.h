@@ -14,8 +14,8 @@
 #include "shared/mask/mask.h"
 #include "shared/program/program.h"
 #include "shared/tools/print_settings.h"
+#include "support/mask_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 
 namespace program::test {
 
@@ -63,19 +63,14 @@ class FrameTest : public ::testing::Test {
     console::UseHeadless();
     ResetModules();
     dir_.Enter();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/FRAME.mask",
-                                       "include common/palette.inc\n"
-                                       "mask 11 plain\n"
-                                       "  include common/frame.inc\n"
-                                       "  text 1 2 \"FRAME  Test\"\n"
-                                       "end\n"
-                                       "include common/popups.inc\n",
-                                       model, error))
-        << error;
-    const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("FRAME.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::WriteMaskFile(dir_, "FRAME.mask",
+                                           "include common/palette.inc\n"
+                                           "mask 11 plain\n"
+                                           "  include common/frame.inc\n"
+                                           "  text 1 2 \"FRAME  Test\"\n"
+                                           "end\n"
+                                           "include common/popups.inc\n",
+                                           "FRAME.MSK"));
     console::SetIdleHandler(CaptureScreen, 10);
   }
   void TearDown() override { ResetModules(); }

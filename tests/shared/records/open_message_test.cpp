@@ -7,8 +7,8 @@
 #include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/records/record_file_unit.h"
+#include "support/mask_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 
 namespace {
 
@@ -23,13 +23,9 @@ TEST(OpenMessageTest, ClosingTextsAndTemplatesShowMask6WithTheirName) {
   mask::ResetMaskModule();
   testsupport::TempDir dir;
   dir.Enter();
-  maskc::MaskFileModel model;
-  std::string error;
-  ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/TEST.mask",
-                                     "include common/palette.inc\ninclude common/popups.inc\n", model, error))
-      << error;
-  std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-  dir.Write("TEST.MSK", std::string(file.begin(), file.end()));
+  ASSERT_TRUE(testsupport::WriteMaskFile(dir, "TEST.mask",
+                                         "include common/palette.inc\ninclude common/popups.inc\n",
+                                         "TEST.MSK"));
   ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
   platform::console::SetIdleHandler(CaptureRow, 10);
 

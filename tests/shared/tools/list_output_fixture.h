@@ -16,9 +16,9 @@
 #include "shared/params/parameter_test_files.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
+#include "support/mask_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 
 namespace listtest {
 
@@ -43,14 +43,9 @@ class ListOutputTest : public ::testing::Test {
     tools::ResetListOutputModule();
     params::InitParameterFileUnit();
     dir_.Enter();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/LISTTEST.mask",
-                                       "include common/palette.inc\ninclude common/popups.inc\n", model,
-                                       error))
-        << error;
-    const std::vector<std::uint8_t> bytes = maskc::BuildMaskFile(model);
-    dir_.Write("LISTTEST.MSK", std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(testsupport::WriteMaskFile(dir_, "LISTTEST.mask",
+                                           "include common/palette.inc\ninclude common/popups.inc\n",
+                                           "LISTTEST.MSK"));
     ASSERT_EQ(mask::OpenMaskFile("LISTTEST.MSK"), mask::kMaskFileOpened);
   }
   void TearDown() override {

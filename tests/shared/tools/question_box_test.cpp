@@ -7,8 +7,8 @@
 #include "platform/console/console.h"
 #include "shared/mask/mask.h"
 #include "shared/tools/question_box.h"
+#include "support/mask_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 
 namespace {
 
@@ -33,16 +33,11 @@ class QuestionBoxTest : public ::testing::Test {
     console::UseHeadless();
     mask::ResetMaskModule();
     dir_.Enter();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/TEST.mask",
-                                       "include common/palette.inc\n"
-                                       "include common/popups.inc\n"
-                                       "include common/delete.inc\n",
-                                       model, error))
-        << error;
-    std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("TEST.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::WriteMaskFile(dir_, "TEST.mask",
+                                           "include common/palette.inc\n"
+                                           "include common/popups.inc\n"
+                                           "include common/delete.inc\n",
+                                           "TEST.MSK"));
     ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
     mask::WriteText(3, 0, 0x1E, "the program's own screen");
     console::SetIdleHandler(CaptureScreen, 10);

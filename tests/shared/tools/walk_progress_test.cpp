@@ -10,8 +10,8 @@
 #include "platform/console/console.h"
 #include "shared/mask/mask.h"
 #include "shared/tools/walk_progress.h"
+#include "support/mask_text.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 
 namespace {
 
@@ -28,13 +28,9 @@ class WalkProgressTest : public ::testing::Test {
     console::UseHeadless();
     mask::ResetMaskModule();
     dir_.Enter();
-    maskc::MaskFileModel model;
-    std::string error;
-    ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/TEST.mask",
-                                       "include common/palette.inc\ninclude common/popups.inc\n", model, error))
-        << error;
-    std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-    dir_.Write("TEST.MSK", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(testsupport::WriteMaskFile(dir_, "TEST.mask",
+                                           "include common/palette.inc\ninclude common/popups.inc\n",
+                                           "TEST.MSK"));
     ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
   }
   void TearDown() override { mask::ResetMaskModule(); }
