@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/shared_records.h"
@@ -16,6 +17,9 @@ namespace programs::incoming {
 
 using HeadingText = std::array<char, 8>;
 using DateText = std::array<char, 8>;  // JJJJMMTT
+
+// The date as the text a record's date field holds.
+inline std::string_view DateTextView(const DateText& date) { return std::string_view(date.data(), date.size()); }
 
 enum class EntryMode { kNotSet, kGross, kNet };
 

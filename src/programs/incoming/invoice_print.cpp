@@ -32,8 +32,6 @@ constexpr std::size_t kSumWidth = 12;
 
 const std::string kRule(kLineWidth, '\xC4');
 
-std::string_view Text(const DateText& date) { return std::string_view(date.data(), date.size()); }
-
 // The print mask edited until Enter; false on Esc.
 bool AskRange() {
   IncomingState& s = Incoming();
@@ -109,10 +107,10 @@ void PrintRange(tools::PrintPage& page) {
   const IncomingState& s = Incoming();
   IncomingInvoiceRecord invoice;
   invoice.Clear();
-  invoice.SetText(IncomingInvoiceRecord::kDate, Text(s.printFrom));
+  invoice.SetText(IncomingInvoiceRecord::kDate, DateTextView(s.printFrom));
   records::SetIncomingInvoiceKeyNumber(0);
   records::SetSupplierKeyNumber(0);
-  const auto inRange = [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.printTo); };
+  const auto inRange = [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.printTo); };
   if (!ReadInvoice(records::kGetGreaterOrEqual, invoice) || !inRange()) {
     tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
     return;

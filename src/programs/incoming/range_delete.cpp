@@ -25,8 +25,6 @@ constexpr std::int16_t kRangeMask = 10;
 constexpr std::int16_t kConfirmQuestion = 15;
 constexpr std::int16_t kCountMask = 99;
 
-std::string_view Text(const DateText& date) { return std::string_view(date.data(), date.size()); }
-
 // The range mask edited until Enter; false on Esc.
 bool AskRange() {
   IncomingState& s = Incoming();
@@ -44,12 +42,12 @@ bool DeleteInRange(std::int32_t& count) {
   const IncomingState& s = Incoming();
   IncomingInvoiceRecord invoice;
   invoice.Clear();
-  invoice.SetText(IncomingInvoiceRecord::kDate, Text(s.deleteFrom));
+  invoice.SetText(IncomingInvoiceRecord::kDate, DateTextView(s.deleteFrom));
   records::SetIncomingInvoiceKeyNumber(0);
   const records::RangeDeleteSteps steps{
       [&] { return ReadInvoice(records::kGetGreaterOrEqual, invoice); },
       [&] { return ReadInvoice(records::kGetNext, invoice); },
-      [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= Text(s.deleteTo); },
+      [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.deleteTo); },
       [] { return records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition()); },
       [] { mask::DisplayFields(0); }};
   return records::DeleteRange(steps, count, reports::kStopQuestionMask, records::StopCheck::kAfterEachDelete);
