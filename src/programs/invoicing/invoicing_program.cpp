@@ -4,6 +4,7 @@
 #include <string>
 
 #include "programs/invoicing/invoice_list.h"
+#include "programs/invoicing/invoice_reports.h"
 #include "programs/invoicing/invoice_screen.h"
 #include "programs/invoicing/invoicing_state.h"
 #include "shared/listwindow/list_loop.h"
@@ -93,6 +94,17 @@ bool ListKey(mask::KeyCode k) {
       }
       break;
     }
+    case key::kF5:
+      mask::PushScreen();
+      PrintInvoiceList();
+      mask::PopScreen();
+      records::SetInvoiceKeyNumber(Invoicing().listOrder);
+      break;
+    case key::kF9:
+      mask::PushScreen();
+      ShowInvoiceStatistics();
+      mask::PopScreen();
+      break;
     case key::kAltA: StartArticleProgram(); break;
     case key::kAltK:
       tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODKU", records::OpenCustomerFile}));

@@ -10,6 +10,15 @@
 
 namespace invoicing {
 
+// The range and filter of the printed list, kept for the run.
+struct InvoiceRange {
+  std::int32_t fromNumber = 0;
+  std::int32_t toNumber = 999999;
+  char fromDate[8] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+  char toDate[8] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+  char filter = 'A';  // A all, B paid, O open
+};
+
 struct InvoicingState {
   std::int16_t listOrder = 0;            // key of the list: 0 number, 1 date (QD.PRM 222)
   std::string listOutputName = "LPT1";   // QD.PRM 223
@@ -19,6 +28,7 @@ struct InvoicingState {
   bool copy = false;                     // the entry screen starts from a copy of `invoice`
   std::int16_t statusChoice = 1;         // last row of the status choice
   std::int16_t lineKindChoice = 1;       // last row of the text-line kind choice
+  InvoiceRange range;
 };
 
 InvoicingState& Invoicing();
