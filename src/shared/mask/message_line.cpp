@@ -61,24 +61,39 @@ Mark FindMark(std::string_view text, int column) {
   return mark;
 }
 
+// The answer cell of a mark while the answer is asked: the cursor stands
+// on it until GiveBackCursor puts it back where it was.
+class AnswerCell {
+ public:
+  AnswerCell(std::int16_t row, std::int16_t column) {
+    GetRowCol(savedRow_, savedColumn_);
+    GotoRowCol(row, column);
+    SetNormalCursor();
+    at_ = static_cast<std::size_t>(row * console::kColumns + column) * 2;
+  }
+  std::uint8_t Get() const { return internal::Cells()[at_]; }
+  void Set(std::uint8_t ch) const { internal::Cells()[at_] = ch; }
+  void GiveBackCursor() const { GotoRowCol(savedRow_, savedColumn_); }
+
+ private:
+  std::int16_t savedRow_ = 0;
+  std::int16_t savedColumn_ = 0;
+  std::size_t at_ = 0;
+};
+
 // The "#" and "$" marks: the answer shown in the mark's cell, changed by the
 // keys of the set, until Enter confirms it ("$": a key of the set at once).
 std::uint8_t AskAtMark(std::int16_t row, const Mark& mark, std::uint8_t answer, const CharSet& keys) {
-  std::int16_t savedRow = 0, savedColumn = 0;
-  GetRowCol(savedRow, savedColumn);
-  GotoRowCol(row, mark.column);
-  SetNormalCursor();
-  auto cells = internal::Cells();
-  const auto at = static_cast<std::size_t>(row * console::kColumns + mark.column) * 2;
+  AnswerCell cell(row, mark.column);
   for (;;) {
-    cells[at] = answer;
+    cell.Set(answer);
     const std::uint8_t key = UpCaseChar(ReadRawKey());
     const bool inSet = keys.test(key);
     if (inSet) answer = key;
     FlushKeyboard();
     if ((mark.kind == '$' && inSet) || (key == key::kEnter && keys.test(answer))) break;
   }
-  GotoRowCol(savedRow, savedColumn);
+  cell.GiveBackCursor();
   return answer;
 }
 
@@ -87,12 +102,7 @@ std::uint8_t AskAtMark(std::int16_t row, const Mark& mark, std::uint8_t answer, 
 // key read goes into the answer cell in upper case, Enter takes the cell's
 // character as the answer, "#" waits for Enter or Esc, "$" for one key.
 std::uint8_t AskPlainly(std::int16_t row, const Mark& mark, std::uint8_t answer) {
-  std::int16_t savedRow = 0, savedColumn = 0;
-  GetRowCol(savedRow, savedColumn);
-  GotoRowCol(row, mark.column);
-  SetNormalCursor();
-  auto cells = internal::Cells();
-  const auto at = static_cast<std::size_t>(row * console::kColumns + mark.column) * 2;
+  AnswerCell cell(row, mark.column);
   for (;;) {
     std::uint8_t key = ReadRawKey();
     if (key == 0) {
@@ -102,14 +112,14 @@ std::uint8_t AskPlainly(std::int16_t row, const Mark& mark, std::uint8_t answer)
     }
     FlushKeyboard();
     if (key == key::kEnter) {
-      answer = cells[at];
+      answer = cell.Get();
       break;
     }
-    cells[at] = key;
+    cell.Set(key);
     answer = key;
     if (mark.kind == '$' || key == key::kEsc) break;
   }
-  GotoRowCol(savedRow, savedColumn);
+  cell.GiveBackCursor();
   return answer;
 }
 
