@@ -138,6 +138,8 @@ void RestoreTerminal() {
   }
 }
 
+bool UsesTerminal() { return State().backend == &detail::TerminalBackend(); }
+
 void UseHeadless() {
   detail::SelectBackend(detail::HeadlessBackend());
   ConsoleState& state = State();

@@ -70,6 +70,8 @@ void SetIdleHandler(IdleHandler handler, int periodMs);
 // SIGABRT, SIGBUS and SIGFPE before the signal takes its course.
 bool UseTerminal();
 void RestoreTerminal();
+// True while the terminal back end is active.
+bool UsesTerminal();
 // Selects the headless back end and resets the whole console: blank screen
 // in attribute 07h, cursor 0,0 with the normal shape, no idle handler, empty
 // key script, no tones, presentation count 0. Headless is also the back end

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 extern char** environ;
 
@@ -45,12 +46,10 @@ fs::path SiblingPath(std::string_view programName) {
   return ProgramDirectory() / StripExtension(programName);
 }
 
-int RunSiblingProgram(std::string_view programName, const std::vector<std::string>& args) {
-  fs::path exe = SiblingPath(programName);
-  if (StripExtension(programName).empty() || ::access(exe.c_str(), X_OK) != 0) return kProgramNotStarted;
-  std::vector<std::string> argStrings;
-  argStrings.push_back(exe.filename().string());
-  argStrings.insert(argStrings.end(), args.begin(), args.end());
+namespace {
+
+// Starts exe with the arguments (argStrings[0] is its name) and waits.
+int SpawnAndWait(const fs::path& exe, std::vector<std::string> argStrings) {
   std::vector<char*> argv;
   for (std::string& a : argStrings) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -62,6 +61,21 @@ int RunSiblingProgram(std::string_view programName, const std::vector<std::strin
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+}  // namespace
+
+int RunSiblingProgram(std::string_view programName, const std::vector<std::string>& args) {
+  fs::path exe = SiblingPath(programName);
+  if (StripExtension(programName).empty() || ::access(exe.c_str(), X_OK) != 0) return kProgramNotStarted;
+  std::vector<std::string> argStrings;
+  argStrings.push_back(exe.filename().string());
+  argStrings.insert(argStrings.end(), args.begin(), args.end());
+  return SpawnAndWait(exe, std::move(argStrings));
+}
+
+int RunShellScript(const fs::path& script) {
+  return SpawnAndWait("/bin/sh", {"sh", script.string()});
 }
 
 }  // namespace platform::dos

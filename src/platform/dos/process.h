@@ -24,4 +24,8 @@ inline constexpr int kProgramNotStarted = -1;
 // there or could not be started (it then never runs).
 int RunSiblingProgram(std::string_view programName, const std::vector<std::string>& args = {});
 
+// Runs a script with /bin/sh in the current directory and waits for it: its
+// exit code, or kProgramNotStarted.
+int RunShellScript(const std::filesystem::path& script);
+
 }  // namespace platform::dos

@@ -27,7 +27,6 @@ namespace {
 constexpr std::uint8_t kMarkedRowAttribute = 0x70;
 constexpr std::size_t kRestartModeLength = 30;
 
-constexpr int kLetterExitCode = 1;  // the start script runs the letter's batch file
 
 const char* const kMainFile = params::kMainParameterFile;
 const char* const kRestartFile = params::kLetterRestartFile;
@@ -206,7 +205,7 @@ int RunList() {
     List().Run({.entryScreen = EditRow, .programKey = ListKey});
   } catch (const LetterHandedOff&) {
     while (mask::SavedScreenCount() > saved) mask::PopScreen();
-    return kLetterExitCode;
+    return program::kLetterExit;
   }
   return program::kNormalExit;
 }

@@ -21,8 +21,15 @@ struct ChildProgram {
 };
 
 // Runs the child in the current directory with an empty command line and
-// waits for it (its exit code is not read). False when the kept file could
-// not be opened again.
+// waits for it. When it ends with kLetterExit and has left its letter's
+// batch file, the batch file runs with the terminal in its normal mode, is
+// deleted, and the child starts again (it comes back on the address), as
+// the start script qdstart does. False when the kept file could not be
+// opened again.
 bool StartChildProgram(const ProgramDescription& program, const ChildProgram& child);
+
+// The batch file a program leaves for its letter ("TVKU.BAT" for QDMODKU,
+// "TVLI.BAT" for QDMODLI), empty for the others.
+std::string_view LetterBatchFileName(std::string_view program);
 
 }  // namespace program

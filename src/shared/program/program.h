@@ -34,6 +34,8 @@
 namespace program {
 
 inline constexpr int kNormalExit = 0;
+// A letter waits in its batch file for the start script (qdstart).
+inline constexpr int kLetterExit = 1;
 
 // One record file of a program. An empty title means the file's own open
 // shows its message when it fails.

@@ -1,11 +1,15 @@
 // Starting another program: the kept file closed around the start, the
 // notice when the program is missing, the message when the file does not
 // open again.
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame_fixture.h"
+#include "support/temp_dir.h"
 #include "platform/dos/process.h"
 #include "shared/program/child_program.h"
 
@@ -85,6 +89,59 @@ TEST_F(ChildProgramTest, KeptFileThatDoesNotOpenAgainIsNamed) {
   EXPECT_FALSE(StartChildProgram(kFakeProgram, {"CHILD", OpenFake<2>}));
   EXPECT_EQ(Steps(), (Lines{"close 2", "open 2"}));
   EXPECT_EQ(headless::KeysLeft(), 0u);
+}
+
+// An address program that ends for a letter: its batch file runs, is
+// deleted, and the program starts again; the kept file stays closed until
+// the program ends for good.
+TEST_F(ChildProgramTest, ALetterRunsItsBatchFileAndTheProgramStartsAgain) {
+  dir_.Write("bin/QDMODKU",
+             "#!/bin/sh\n"
+             "echo start >> starts\n"
+             "[ -f letter-done ] && exit 0\n"
+             "printf 'echo batch >> starts; : > letter-done\\n' > TVKU.BAT\n"
+             "exit 1\n");
+  std::filesystem::permissions(dir_ / "bin" / "QDMODKU", std::filesystem::perms::owner_all);
+  EXPECT_TRUE(StartChildProgram(kFakeProgram, {"QDMODKU", OpenFake<1>}));
+  EXPECT_EQ(dir_.Read("starts"), "start\nbatch\nstart\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TVKU.BAT"));
+  EXPECT_EQ(Steps(), (Lines{"close 1", "open 1"}));
+}
+
+// Exit code 1 without a batch file (or from a program that writes none)
+// starts nothing more.
+TEST_F(ChildProgramTest, ExitCodeOneWithoutABatchFileEndsTheStart) {
+  dir_.Write("bin/QDMODLI", "#!/bin/sh\necho start >> starts\nexit 1\n");
+  dir_.Write("bin/CHILD", "#!/bin/sh\necho start >> starts\nexit 1\n");
+  dir_.Write("TVKU.BAT", "echo batch >> starts\n");  // not the supplier program's
+  for (const char* name : {"QDMODLI", "CHILD"}) {
+    std::filesystem::permissions(dir_ / "bin" / name, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(StartChildProgram(kFakeProgram, {name}));
+  }
+  EXPECT_EQ(dir_.Read("starts"), "start\nstart\n");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "TVKU.BAT"));
+}
+
+// qdstart does the same for the program it starts.
+TEST(StartScript, RunsTheBatchFileAndStartsTheProgramAgain) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  std::filesystem::copy_file(std::filesystem::path(SUITE_BIN_DIR) / "qdstart", dir / "bin" / "qdstart");
+  dir.Write("bin/QDMODLI",
+            "#!/bin/sh\n"
+            "echo start >> starts\n"
+            "[ -f letter-done ] && exit 3\n"
+            "printf 'echo batch >> starts; : > letter-done\\n' > TVLI.BAT\n"
+            "exit 1\n");
+  std::filesystem::permissions(dir / "bin" / "QDMODLI", std::filesystem::perms::owner_all);
+  const std::string run = "cd '" + dir.path().string() + "' && sh bin/qdstart QDMODLI";
+  const int status = std::system(run.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 3);  // the program's own exit code
+  EXPECT_EQ(dir.Read("starts"), "start\nbatch\nstart\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "TVLI.BAT"));
+
+  const std::string bad = "cd '" + dir.path().string() + "' && sh bin/qdstart '../x' 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
 }
 
 }  // namespace
