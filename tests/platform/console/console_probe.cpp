@@ -11,8 +11,10 @@
 
 #include "platform/console/console.h"
 #include "platform/cp437/cp437.h"
+#include "support/hex_text.h"
 
 namespace console = platform::console;
+using testsupport::Hex;
 
 namespace {
 
@@ -37,17 +39,6 @@ void DrawMain() {
   console::ClearScreen();
   Write(0, 0, "╔══ Tastenprobe ══╗", 0x1E);
   Write(1, 0, "Zuletzt:", 0x07);
-}
-
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buffer[4];
-  for (unsigned char byte : bytes) {
-    std::snprintf(buffer, sizeof buffer, "%02X", byte);
-    if (!out.empty()) out += ' ';
-    out += buffer;
-  }
-  return out;
 }
 
 std::string ReadKey() {

@@ -14,6 +14,7 @@
 
 #include "platform/console/console.h"
 #include "platform/console/keynames.h"
+#include "support/hex_text.h"
 #include "support/shell.h"
 
 namespace platform::console {
@@ -21,18 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testsupport::Hex;
 using testsupport::Shell;
-
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buffer[4];
-  for (unsigned char byte : bytes) {
-    std::snprintf(buffer, sizeof buffer, "%02X", byte);
-    if (!out.empty()) out += ' ';
-    out += buffer;
-  }
-  return out;
-}
 
 // Whether stty -a output has a setting switched on ("echo", not "-echo").
 bool SettingOn(const std::string& stty, const std::string& setting) {
