@@ -61,6 +61,41 @@ Mark FindMark(std::string_view text, int column) {
   return mark;
 }
 
+// The row a message line stands on, kept to be put back by Restore.
+class KeptRow {
+ public:
+  explicit KeptRow(std::int16_t row) : start_(static_cast<std::ptrdiff_t>(row) * console::kColumns * 2) {
+    std::copy_n(internal::Cells().begin() + start_, saved_.size(), saved_.begin());
+  }
+  void Restore() const { std::copy(saved_.begin(), saved_.end(), internal::Cells().begin() + start_); }
+
+ private:
+  std::ptrdiff_t start_;
+  std::array<std::uint8_t, console::kColumns * 2> saved_{};
+};
+
+// What follows the shown line: "@" leaves it standing and returns at once,
+// "#" and "$" ask for the answer, no mark waits for a key (left unread);
+// then the row is put back.
+template <typename Ask>
+std::uint8_t AnswerLine(const KeptRow& kept, const Mark& mark, std::uint8_t defaultAnswer, Ask ask) {
+  FlushKeyboard();
+  std::uint8_t answer = defaultAnswer;
+  switch (mark.kind) {
+    case '@':
+      return defaultAnswer;
+    case '#':
+    case '$':
+      answer = ask();
+      break;
+    default:
+      internal::WaitForKeyUnread();
+      break;
+  }
+  kept.Restore();
+  return answer;
+}
+
 // The answer cell of a mark while the answer is asked: the cursor stands
 // on it until GiveBackCursor puts it back where it was.
 class AnswerCell {
@@ -131,8 +166,7 @@ std::uint8_t ShowPlainMessageLine(std::int16_t row, std::int16_t column, std::ui
   }
   auto cells = internal::Cells();
   const auto rowStart = static_cast<std::size_t>(row) * console::kColumns * 2;
-  std::array<std::uint8_t, console::kColumns * 2> savedRow{};
-  std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(rowStart), savedRow.size(), savedRow.begin());
+  const KeptRow kept(row);
   Mark mark;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto at = rowStart + (static_cast<std::size_t>(column) + i) * 2;
@@ -142,21 +176,7 @@ std::uint8_t ShowPlainMessageLine(std::int16_t row, std::int16_t column, std::ui
     cells[at + 1] = attribute;
   }
   if (mark.column == 0) mark.kind = 0;
-  FlushKeyboard();
-  std::uint8_t answer = defaultAnswer;
-  switch (mark.kind) {
-    case '@':
-      return defaultAnswer;
-    case '#':
-    case '$':
-      answer = AskPlainly(row, mark, answer);
-      break;
-    default:
-      internal::WaitForKeyUnread();
-      break;
-  }
-  std::copy(savedRow.begin(), savedRow.end(), cells.begin() + static_cast<std::ptrdiff_t>(rowStart));
-  return answer;
+  return AnswerLine(kept, mark, defaultAnswer, [&] { return AskPlainly(row, mark, defaultAnswer); });
 }
 
 }  // namespace
@@ -173,28 +193,10 @@ std::uint8_t ShowMessageLine(std::int16_t row, std::int16_t column, std::uint8_t
     ShowMaskError(1);
     shown = CutAtRowEnd(text, column);
   }
-  auto cells = internal::Cells();
-  const auto rowStart = static_cast<std::size_t>(row) * console::kColumns * 2;
-  std::array<std::uint8_t, console::kColumns * 2> savedRow{};
-  std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(rowStart), savedRow.size(), savedRow.begin());
-
+  const KeptRow kept(row);
   WriteText(row, column, attribute, shown);
   const Mark mark = FindMark(shown, column);
-  FlushKeyboard();
-  std::uint8_t answer = defaultAnswer;
-  switch (mark.kind) {
-    case '@':
-      return defaultAnswer;
-    case '#':
-    case '$':
-      answer = AskAtMark(row, mark, answer, answerKeys);
-      break;
-    default:
-      internal::WaitForKeyUnread();
-      break;
-  }
-  std::copy(savedRow.begin(), savedRow.end(), cells.begin() + static_cast<std::ptrdiff_t>(rowStart));
-  return answer;
+  return AnswerLine(kept, mark, defaultAnswer, [&] { return AskAtMark(row, mark, defaultAnswer, answerKeys); });
 }
 
 void ShowMaskError(std::int16_t code) {
