@@ -12,6 +12,7 @@
 #include "programs/invoicing/invoicing_state.h"
 #include "programs/invoicing/position_entry.h"
 #include "programs/invoicing/position_list.h"
+#include "programs/invoicing/print_menu.h"
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
@@ -363,8 +364,16 @@ void InvoiceDialog::Act(mask::KeyCode k) {
       else Queue({key::kF2, k});
       break;
     case key::kF5:
-      // The documents of a stored invoice come with the print menu.
-      if (!Stored()) Queue({key::kF2, k});
+      if (!Stored()) {
+        Queue({key::kF2, k});
+        break;
+      }
+      // A dunning letter changes the invoice's status and date.
+      mask::PushScreen();
+      RunPrintMenu(Number());
+      tools::DiscardFlag(ReadAgain());
+      RefillListRow();
+      mask::PopScreen();
       break;
     case key::kF6: {
       mask::PushScreen();

@@ -7,6 +7,7 @@
 #include "programs/invoicing/invoice_reports.h"
 #include "programs/invoicing/invoice_screen.h"
 #include "programs/invoicing/invoicing_state.h"
+#include "programs/invoicing/print_menu.h"
 #include "shared/listwindow/list_loop.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_numbers.h"
@@ -160,6 +161,7 @@ const program::ProgramDescription& InvoicingProgram() { return kProgram; }
 void ResetInvoicingProgram() {
   ResetInvoicingState();
   ResetInvoiceList();
+  ResetPrintMenu();
 }
 
 int RunInvoicingProgram() {
