@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +26,7 @@
 #include "shared/texttools/document_name.h"
 #include "shared/texttools/placeholder.h"
 #include "shared/texttools/sender_data.h"
+#include "shared/texttools/text_lines.h"
 
 namespace programs::addresses {
 
@@ -41,7 +41,6 @@ constexpr std::int16_t kOutputErrorMask = 9;
 constexpr std::int16_t kTemplateFileTone = 100;
 constexpr int kClockRow = 1;
 constexpr int kClockColumn = 60;
-constexpr std::size_t kMaxLine = 255;
 
 TextTemplateRecord& ChosenTemplate() {
   static TextTemplateRecord chosen = [] {
@@ -76,18 +75,9 @@ std::optional<fs::path> DocumentDirectory(const TextTemplateRecord& t) {
   return (dir.is_absolute() ? dir : fs::current_path() / dir).lexically_normal();
 }
 
-// The template's lines (CR LF or LF, each cut to 255 characters); none
-// when it cannot be read.
+// The template's lines; none when it cannot be read.
 std::optional<std::vector<std::string>> ReadTemplateLines(const TextTemplateRecord& t) {
-  std::ifstream in(DiskPath(Trimmed(t.Text(TextTemplateRecord::kTemplateFile))), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kMaxLine) line.resize(kMaxLine);
-    lines.push_back(line);
-  }
-  return lines;
+  return texttools::ReadTextLines(Trimmed(t.Text(TextTemplateRecord::kTemplateFile)));
 }
 
 using Placeholders = std::vector<std::pair<std::string_view, std::string>>;

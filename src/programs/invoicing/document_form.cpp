@@ -1,10 +1,8 @@
 #include "programs/invoicing/document_form.h"
 
-#include <fstream>
-
-#include "platform/dos/files.h"
 #include "shared/mask/fields.h"
 #include "shared/texttools/placeholder.h"
+#include "shared/texttools/text_lines.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/text.h"
 
@@ -14,8 +12,6 @@ using records::CustomerRecord;
 using records::InvoiceRecord;
 
 namespace {
-
-constexpr std::size_t kMaxLine = 255;
 
 // The documents that fill a placeholder.
 enum Documents : unsigned { kO = 1, kL = 2, kM = 4, kOL = kO | kL, kOLM = kO | kL | kM };
@@ -75,15 +71,7 @@ std::vector<Placeholder> Placeholders(const FormValues& v, FormDocument document
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadFormLines(std::string_view fileName) {
-  std::ifstream in(platform::dos::NameToPath(fileName), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kMaxLine) line.resize(kMaxLine);
-    lines.push_back(line);
-  }
-  return lines;
+  return texttools::ReadTextLines(fileName);
 }
 
 bool IsFormRemark(std::string_view line) {
