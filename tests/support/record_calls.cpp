@@ -1,11 +1,16 @@
 #include "support/record_calls.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "platform/console/console.h"
+#include "shared/records/record_operations.h"
 
 namespace testsupport {
 
 namespace {
 RecordCallWatch* active = nullptr;
+constexpr int kStatusBoxTone = 440;
 }  // namespace
 
 RecordCallWatch::RecordCallWatch() {
@@ -26,6 +31,14 @@ void RecordCallWatch::FailCall(int nth, records::RecordStatus status, records::R
   rules_.push_back({op, nth, status});
 }
 
+void RecordCallWatch::FailNextInWalk(int nth, records::RecordStatus status) {
+  auto nexts = std::make_shared<int>(-1);  // -1: no walk begun yet
+  OnCall([nexts, nth, status](records::RecordOperation op) -> records::RecordStatus {
+    if (op == records::kGetFirst) *nexts = 0;
+    return op == records::kGetNext && *nexts >= 0 && ++*nexts == nth ? status : records::kStatusOk;
+  });
+}
+
 records::RecordStatus RecordCallWatch::Observe(records::RecordOperation op) {
   return active ? active->Handle(op) : records::kStatusOk;
 }
@@ -42,6 +55,12 @@ records::RecordStatus RecordCallWatch::Handle(records::RecordOperation op) {
     if (--rule.callsLeft == 0 && result == records::kStatusOk) result = rule.status;
   }
   return result;
+}
+
+bool StatusBoxSounded() {
+  for (const auto& tone : platform::console::headless::Tones())
+    if (tone.frequencyHz == kStatusBoxTone) return true;
+  return false;
 }
 
 }  // namespace testsupport

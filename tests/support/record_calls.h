@@ -36,6 +36,10 @@ class RecordCallWatch {
   // Called with every operation before the rules; its status, when not 0,
   // is the call's result (for a test that does something else at a call).
   void OnCall(std::function<records::RecordStatus(records::RecordOperation)> action) { action_ = std::move(action); }
+  // In every walk from a get-first on, the nth get-next gives status: a
+  // read that fails inside the walk, not at the end of the file (an OnCall
+  // action).
+  void FailNextInWalk(int nth, records::RecordStatus status);
 
  private:
   struct FailRule {
@@ -50,5 +54,9 @@ class RecordCallWatch {
   std::vector<FailRule> rules_;
   std::function<records::RecordStatus(records::RecordOperation)> action_;
 };
+
+// Whether the record-status box has sounded (its tone of 440 Hz) since the
+// headless console's tones were cleared.
+bool StatusBoxSounded();
 
 }  // namespace testsupport

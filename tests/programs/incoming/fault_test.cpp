@@ -19,7 +19,6 @@ namespace {
 namespace engine = platform::recordengine;
 constexpr records::RecordStatus kConflict = 80;
 constexpr records::RecordStatus kIoError = 2;
-constexpr int kStatusBoxTone = 440;
 
 class FaultTest : public IncomingTest {
  protected:
@@ -27,11 +26,6 @@ class FaultTest : public IncomingTest {
     IncomingTest::SetUp();
     AddSupplier(70001, "Papier Nord GmbH", "Hamburg");
     AddCostType("4900", "Sonstige Kosten");
-  }
-  static bool StatusBoxShown() {
-    for (const auto& tone : headless::Tones())
-      if (tone.frequencyHz == kStatusBoxTone) return true;
-    return false;
   }
   // Neither the expense nor the paid mark was stored.
   static void ExpectUnpaid() {
@@ -51,7 +45,7 @@ TEST_F(FaultTest, PaymentWhoseInsertFailsLeavesNeitherChange) {
   calls.FailCall(1, kConflict, engine::kOpInsert);
   EXPECT_FALSE(Run("Enter F9 F10 x"));
   EXPECT_TRUE(testsupport::ScreenContains("nicht gelungen"));
-  EXPECT_TRUE(StatusBoxShown());
+  EXPECT_TRUE(testsupport::StatusBoxSounded());
   EXPECT_EQ(calls.Count(engine::kOpAbortTransaction), 1);
   EXPECT_EQ(calls.Count(engine::kOpEndTransaction), 0);
   ExpectUnpaid();
@@ -93,7 +87,7 @@ TEST_F(FaultTest, FailedReadsByPositionChangeNothing) {
     testsupport::RecordCallWatch calls;
     calls.FailCall(c.failingRead, 43, engine::kOpGetDirect);
     EXPECT_FALSE(Run(c.script));
-    EXPECT_TRUE(StatusBoxShown());
+    EXPECT_TRUE(testsupport::StatusBoxSounded());
     EXPECT_EQ(calls.Count(engine::kOpUpdate), 0);
     EXPECT_EQ(calls.Count(engine::kOpDelete), 0);
     const std::vector<IncomingInvoiceRecord> invoices = StoredInvoices();
@@ -108,14 +102,9 @@ TEST_F(FaultTest, WalkCutShortShowsTheStatus) {
   AddInvoices({{"R-1", "20250110", 100}, {"R-2", "20250111", 100}, {"R-3", "20250112", 100}});
   testsupport::RecordCallWatch calls;
   // The totals' walk begins with get first; its second get next fails.
-  int nextsInWalk = -1;
-  calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
-    if (op == engine::kOpGetFirst) nextsInWalk = 0;
-    if (op == engine::kOpGetNext && nextsInWalk >= 0 && ++nextsInWalk == 2) return kIoError;
-    return records::kStatusOk;
-  });
+  calls.FailNextInWalk(2, kIoError);
   EXPECT_FALSE(Run("F9 x"));
-  EXPECT_TRUE(StatusBoxShown());
+  EXPECT_TRUE(testsupport::StatusBoxSounded());
   EXPECT_NE(Line(12).find("     2"), std::string::npos) << Line(12);
 }
 
@@ -126,7 +115,7 @@ TEST_F(FaultTest, RangeDeleteCountsWhatItDeleted) {
   testsupport::RecordCallWatch calls;
   calls.FailCall(2, kConflict, engine::kOpDelete);
   EXPECT_FALSE(Run("F8 \"01012025\" Enter \"31122025\" Enter Enter x"));
-  EXPECT_TRUE(StatusBoxShown());
+  EXPECT_TRUE(testsupport::StatusBoxSounded());
   EXPECT_NE(Line(11).find("     2"), std::string::npos) << Line(11);
   EXPECT_EQ(StoredInvoices().size(), 1u);
 }

@@ -164,16 +164,10 @@ TEST_F(ClosingTextTest, PrintedListOnePageAndTwoPages) {
 TEST_F(ClosingTextTest, PrintCutShortShowsTheStatus) {
   for (int i = 1; i <= 3; ++i) testsupport::AddClosingText("RE", i, ("Text " + std::to_string(i)).c_str());
   testsupport::RecordCallWatch calls;
-  int nexts = -1;
-  calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
-    if (op == records::kGetFirst) nexts = 0;
-    return op == records::kGetNext && nexts >= 0 && ++nexts == 1 ? 2 : records::kStatusOk;
-  });
+  calls.FailNextInWalk(1, 2);
   std::remove("LISTE.TXT");
   EXPECT_FALSE(Run("F5 Enter x"));
-  bool statusBox = false;
-  for (const auto& tone : platform::console::headless::Tones()) statusBox = statusBox || tone.frequencyHz == 440;
-  EXPECT_TRUE(statusBox);
+  EXPECT_TRUE(testsupport::StatusBoxSounded());
   const std::string printed = dir_.Read("LISTE.TXT");
   EXPECT_NE(printed.find("Text 1"), std::string::npos);
   EXPECT_EQ(printed.find("Text 2"), std::string::npos);
