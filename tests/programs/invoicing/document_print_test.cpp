@@ -11,6 +11,7 @@
 #include "platform/dos/clock.h"
 #include "programs/invoicing/document_lines.h"
 #include "support/golden.h"
+#include "support/record_calls.h"
 
 namespace invoicing::test {
 namespace {
@@ -119,6 +120,45 @@ TEST_F(DocumentPrintTest, MissingFormPrintsNothing) {
   EXPECT_EQ(PrintItem(4), "");
   EXPECT_TRUE(testsupport::ScreenContains("fehlt"));
   EXPECT_EQ(Invoices()[0].Text(InvoiceRecord::kStatus), "F ");
+}
+
+// The invoice cannot be read when the letter prints: the letter has blank
+// fields and the invoice keeps its status and dates.
+TEST_F(DocumentPrintTest, DunningLetterForAnUnreadableInvoiceChangesNothing) {
+  AddInvoice(MakeInvoice(24036, "20240110", 10003, 19, "F ", 250), {{10, "A-1", 1, 4.5}});
+  testsupport::RecordCallWatch calls;
+  bool menu = false;
+  calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
+    menu = menu || testsupport::ScreenContains("Ausgabe auf");
+    return menu && op == records::kGetEqual ? 2 : records::kStatusOk;
+  });
+  // The status boxes of the failed reads take a key each.
+  EXPECT_FALSE(Run("Enter F5 PgUp Down Down Down Enter Enter x x x"));
+  const std::string letter = dir_.Read("BELEG.TXT");
+  EXPECT_NE(letter.find("ZAHLUNGSERINNERUNG"), std::string::npos);
+  EXPECT_EQ(letter.find("24036"), std::string::npos);
+  const InvoiceRecord invoice = Invoices()[0];
+  EXPECT_EQ(invoice.Text(InvoiceRecord::kStatus), "F ");
+  EXPECT_EQ(invoice.Text(InvoiceRecord::kDunningDate1), "        ");
+}
+
+// The margin of QD.PRM 235 is held within the page; the menu keeps the
+// document chosen last for the next F5.
+TEST_F(DocumentPrintTest, MarginIsBoundedAndTheMenuRemembersTheDocument) {
+  AddInvoice(MakeInvoice(24037, "20240110", 10003, 19, "  ", 10), {{10, "A-1", 1, 4.5}});
+  const struct {
+    const char* margin;
+    std::size_t blanks;
+  } cases[] = {{"4", 4}, {"-7", 0}, {"32767", 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.margin);
+    SetParameter(params::kInvoicingParameterBase + 15, c.margin);
+    const std::string printed = PrintItem(3);
+    EXPECT_NE(printed.find("\r\n" + std::string(c.blanks, ' ') + "Art.-Nr."), std::string::npos);
+  }
+  std::remove("BELEG.TXT");
+  EXPECT_FALSE(Run("Enter F5 PgUp Down Enter Enter F5 Enter Enter"));
+  EXPECT_NE(dir_.Read("BELEG.TXT").find("LIEFERSCHEIN"), std::string::npos);
 }
 
 TEST(DocumentLinesTest, TextCommands) {
