@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,11 +36,10 @@
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
 #include "shared/trialbalance/trial_balance.h"
+#include "support/data_directory.h"
 #include "support/golden.h"
 #include "support/module_resets.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
-#include "tools/maskc/mask_writer.h"
 
 namespace reportstest {
 
@@ -104,15 +101,7 @@ class ReportTest : public ::testing::Test {
   }
 
   void CompileMasks() {
-    maskc::MaskFileModel model;
-    std::string error;
-    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask");
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(maskc::CompileMaskText(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask", text.str(), model, error))
-        << error;
-    const std::vector<std::uint8_t> bytes = maskc::BuildMaskFile(model);
-    dir_.Write("QDMODKB.MSK", std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(testsupport::CompileProgramMasks(dir_.path(), "QDMODKB"));
     ASSERT_EQ(mask::OpenMaskFile("QDMODKB.MSK"), mask::kMaskFileOpened);
   }
 
