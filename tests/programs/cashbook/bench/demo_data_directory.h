@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/console/console.h"
 #include "platform/dos/process.h"
+#include "support/data_directory.h"
 #include "support/temp_dir.h"
-#include "tools/maskc/mask_source.h"
 #include "tools/setup/data_directory.h"
 
 namespace cashbookbench {
@@ -34,14 +33,10 @@ inline bool MakeDemoDataDirectory(testsupport::TempDir& dir, std::size_t entries
   }
   std::fprintf(stderr, "set-up of %zu entries: %.1f s\n", entries,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  maskc::MaskFileModel model;
-  std::string error;
-  if (!maskc::CompileMaskSource(std::string(SUITE_SOURCE_DIR) + "/masks/QDMODKB.mask", model, error)) {
-    std::fprintf(stderr, "mask: %s\n", error.c_str());
+  if (const ::testing::AssertionResult compiled = testsupport::CompileProgramMasks(dir / "data", "QDMODKB"); !compiled) {
+    std::fprintf(stderr, "mask: %s\n", compiled.message());
     return false;
   }
-  const std::vector<std::uint8_t> file = maskc::BuildMaskFile(model);
-  dir.Write("data/QDMODKB.MSK", std::string(file.begin(), file.end()));
   std::filesystem::current_path(dir / "data");
   platform::dos::SetProgramDirectory(dir / "bin");  // no sibling programs
   return true;
