@@ -2,7 +2,12 @@
 
 namespace records {
 
-WriteBatch::WriteBatch() : open_(BeginTransaction() == kStatusOk), begun_(std::chrono::steady_clock::now()) {}
+WriteBatch::WriteBatch() : begun_(std::chrono::steady_clock::now()) { Begin(); }
+
+void WriteBatch::Begin() {
+  open_ = BeginTransaction() == kStatusOk;
+  if (open_) HoldStatusBox();
+}
 
 WriteBatch::~WriteBatch() {
   if (open_) static_cast<void>(Finish());
@@ -13,6 +18,7 @@ bool WriteBatch::Finish() {
   if (!open_) return true;
   open_ = false;
   const RecordStatus status = EndTransaction();
+  ReleaseStatusBox();
   if (status == kStatusOk) return true;
   ShowRecordStatus(status, "");
   return false;
@@ -20,7 +26,7 @@ bool WriteBatch::Finish() {
 
 bool WriteBatch::Commit() {
   const bool committed = Finish();
-  open_ = BeginTransaction() == kStatusOk;
+  Begin();
   begun_ = std::chrono::steady_clock::now();
   return committed;
 }

@@ -3,7 +3,9 @@
 // kMaxWrites writes or is kMaxAge old (Full, asked at the walk's due
 // points), before any question and at the end (Finish). A batch so
 // stays small, a question is never asked inside one, and a crash loses no
-// batch already committed. Where no transaction can be begun (one is open
+// batch already committed. A failure's status box is held while the batch
+// is open and shown once it has been committed, so no box waits for a key
+// with the files locked. Where no transaction can be begun (one is open
 // already) the writes go through one by one as before.
 #pragma once
 
@@ -39,6 +41,8 @@ class WriteBatch {
   [[nodiscard]] bool Finish();
 
  private:
+  void Begin();
+
   bool open_ = false;
   std::int32_t pending_ = 0;
   std::chrono::steady_clock::time_point begun_;

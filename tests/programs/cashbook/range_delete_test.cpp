@@ -106,9 +106,9 @@ TEST_F(RangeDeleteTest, AnEntryGoneDuringTheWalkIsReportedAndNotCounted) {
   gVanishing = 11;
   gDirectReads = 0;
   records::SetRecordCallObserver(DeleteBehindTheWalk);
-  const bool ended = Run(kNumberRange + "x x");
+  const bool ended = Run(kNumberRange + "x");
   records::SetRecordCallObserver(nullptr);
-  EXPECT_FALSE(ended);  // waits for the last key, after two status boxes
+  EXPECT_FALSE(ended);  // waits for the last key, after the status box, shown once the batch is committed
   EXPECT_EQ(Cells(12, 45, 6), "     2");
   std::vector<std::int32_t> expected;
   for (int i = 1; i <= 20; ++i)
