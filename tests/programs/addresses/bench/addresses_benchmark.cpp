@@ -12,6 +12,7 @@
 
 #include "address_fixture.h"
 #include "shared/records/record_manager.h"
+#include "support/bench_timing.h"
 
 namespace {
 
@@ -99,13 +100,7 @@ void BM_SearchByKey(benchmark::State& state) {
   std::string script = "Alt-S";
   for (int i = 0; i < k; ++i) script += " Down";
   script += std::string(" Ctrl-E ") + kValues[k] + " Enter";
-  constexpr int kStartUps = 5;
-  double startUp = 0;
-  for (int i = 0; i < kStartUps; ++i) {
-    const auto start = Clock::now();
-    Run("");
-    startUp += Seconds(start) / kStartUps;
-  }
+  const double startUp = testsupport::MeanSeconds(5, [] { Run(""); });
   for (auto _ : state) {
     const auto start = Clock::now();
     if (Run(script)) return state.SkipWithError("the program ended during the search");

@@ -32,6 +32,7 @@
 #include "shared/tools/print_settings.h"
 #include "programs/cashbook/cashbook_modules.h"
 #include "programs/cashbook/bench/demo_data_directory.h"
+#include "support/bench_timing.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -100,13 +101,7 @@ void BM_PageDown(benchmark::State& state) {
   if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
   std::string script;
   for (int i = 0; i < kPages; ++i) script += "PgDn ";
-  constexpr int kStartUps = 5;
-  double startUp = 0;
-  for (int i = 0; i < kStartUps; ++i) {
-    const auto start = Clock::now();
-    Run("");
-    startUp += Seconds(start) / kStartUps;
-  }
+  const double startUp = testsupport::MeanSeconds(5, [] { Run(""); });
   const std::string firstRow = FirstListRow();
   double paging = 0;
   for (auto _ : state) {

@@ -40,6 +40,7 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/records/record_manager.h"
 #include "programs/cashbook/bench/demo_data_directory.h"
+#include "support/bench_timing.h"
 #include "support/scenario.h"
 #include "support/temp_dir.h"
 
@@ -289,13 +290,7 @@ double transactionSeconds = 0;
 // program shows the count and waits.
 void BM_RangeDeleteInTheProgram(benchmark::State& state) {
   if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
-  constexpr int kStartUps = 3;
-  double startUp = 0;
-  for (int i = 0; i < kStartUps; ++i) {
-    const auto start = Clock::now();
-    RunHeadless("");
-    startUp += Seconds(Clock::now() - start) / kStartUps;
-  }
+  const double startUp = testsupport::MeanSeconds(3, [] { RunHeadless(""); });
   static int run = 0;
   double total = 0;
   for (auto _ : state) {
