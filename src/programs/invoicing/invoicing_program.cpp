@@ -43,11 +43,6 @@ constexpr program::ProgramFile kFiles[] = {
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODFA.MSK",
                                                .parameterBase = params::kInvoicingParameterBase,
                                                .files = kFiles,
-                                               .exitKeys = {},
-                                               .clock = {1, 60},
-                                               .companyName = {0, 25},
-                                               .frameMask = 11,
-                                               .listAfterClock = false,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 void EditRow(std::int32_t& position, std::int16_t row) {

@@ -30,7 +30,7 @@ constexpr int kResultLines = 13;
 constexpr mask::KeyCode kCtrlF = 6;
 constexpr int kIoAccessDenied = 5;
 constexpr program::ProgramDescription kProgram{
-    .maskFile = "DATREB.MSK", .files = {}, .exitKeys = {}, .clock = {1, 60}};
+    .maskFile = "DATREB.MSK"};
 
 // Buffers of one record manager call on a listed file.
 struct FileCall {

@@ -68,11 +68,6 @@ constexpr program::ProgramFile kFiles[] = {
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODBT.MSK",
                                                .parameterBase = kBase,
                                                .files = kFiles,
-                                               .exitKeys = {},
-                                               .clock = {1, 60},
-                                               .companyName = {0, 25},
-                                               .frameMask = 11,
-                                               .listAfterClock = false,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 // A letter typed on the list: the first proposal from that letter on.

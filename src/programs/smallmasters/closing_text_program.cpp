@@ -75,11 +75,6 @@ constexpr program::ProgramFile kFiles[] = {
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAT.MSK",
                                                .parameterBase = kBase,
                                                .files = kFiles,
-                                               .exitKeys = {},
-                                               .clock = {1, 60},
-                                               .companyName = {0, 25},
-                                               .frameMask = 11,
-                                               .listAfterClock = false,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 void EditRow(std::int32_t& position, std::int16_t row) {

@@ -109,10 +109,6 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODKA.MSK",
                                                .parameterBase = kBase,
                                                .files = kFiles,
                                                .exitKeys = kExitKeys,
-                                               .clock = {1, 60},
-                                               .companyName = {0, 25},
-                                               .frameMask = 11,
-                                               .listAfterClock = false,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 void Refill() {

@@ -64,8 +64,8 @@ inline constexpr MaskFileTexts kMaskFileTextsMixedCase = {
 struct ProgramDescription {
   std::string_view maskFile;  // "QDMODKB.MSK"
   int parameterBase = 0;      // the program's block of QD.PRM numbers
-  std::span<const ProgramFile> files;  // opened in this order, closed at the shut-down
-  std::span<const mask::KeyCode> exitKeys;  // added to ExitKeys once the files are open
+  std::span<const ProgramFile> files{};  // opened in this order, closed at the shut-down
+  std::span<const mask::KeyCode> exitKeys{};  // added to ExitKeys once the files are open
   ScreenPlace clock{1, 60};
   ScreenPlace companyName{0, 25};
   std::int16_t frameMask = 11;
