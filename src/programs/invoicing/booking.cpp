@@ -12,7 +12,7 @@
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace key = mask::key;
 using records::CashBookRecord;
@@ -58,4 +58,4 @@ bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& in
   return false;
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

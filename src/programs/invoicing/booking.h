@@ -8,7 +8,7 @@
 #include "shared/records/invoice_records.h"
 #include "shared/records/shared_records.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // The entry as proposed: today, "E ", the invoice's number, customer, VAT
 // rate and net, the default cost type and payment kind, and the text
@@ -20,4 +20,4 @@ records::CashBookRecord ProposedEntry(const records::InvoiceRecord& invoice, con
 bool BookInvoiceToCashBook(std::int32_t invoicePosition, const records::InvoiceRecord& invoice,
                            const records::CustomerRecord& customer);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

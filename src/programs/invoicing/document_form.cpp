@@ -6,7 +6,7 @@
 #include "shared/tools/numbers.h"
 #include "shared/tools/text.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 using records::CustomerRecord;
 using records::InvoiceRecord;
@@ -91,4 +91,4 @@ double InvoiceGross(const InvoiceRecord& invoice) {
   return invoice.Value(InvoiceRecord::kNet) * (1.0 + invoice.Value(InvoiceRecord::kVatRate) / 100.0);
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -13,7 +13,7 @@
 #include "shared/records/shared_records.h"
 #include "shared/texttools/sender_data.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // Which placeholders a document fills: order confirmation and invoice,
 // delivery note, dunning letter.
@@ -41,4 +41,4 @@ std::string FillFormLine(std::string_view line, const FormValues& values, FormDo
 // The invoice's gross amount: net x (1 + VAT percent / 100).
 double InvoiceGross(const records::InvoiceRecord& invoice);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "shared/tools/numbers.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string CarryOverLine(double total) {
   return kIndent + "\x9A" "bertrag     " + std::string(5, ' ') + Amount(total);
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

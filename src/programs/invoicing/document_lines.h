@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace invoicing {
+namespace programs::invoicing {
 
 enum class TextCommand { kNone, kSubTotal, kTotals, kEmptyLines, kRemark };
 
@@ -30,4 +30,4 @@ std::vector<std::string> InvoiceTotalsLines(double total, int pricedLines, doubl
 std::string SubTotalLine(double subTotal);
 std::string CarryOverLine(double total);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

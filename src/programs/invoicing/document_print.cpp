@@ -26,7 +26,7 @@
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 using records::ArticleRecord;
 using records::ClosingTextRecord;
@@ -346,4 +346,4 @@ std::int16_t PrintDunningLetter(std::int32_t invoiceNumber, std::int16_t level) 
   return 0;
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

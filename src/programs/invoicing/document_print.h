@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace invoicing {
+namespace programs::invoicing {
 
 std::int16_t PrintPricedDocument(std::int32_t invoiceNumber, std::string_view formFile, std::string_view kind);
 std::int16_t PrintDeliveryNote(std::int32_t invoiceNumber, std::string_view formFile);
@@ -15,4 +15,4 @@ std::int16_t PrintDeliveryNote(std::int32_t invoiceNumber, std::string_view form
 // the letter printed, records the dunning date and status "M1".."M3".
 std::int16_t PrintDunningLetter(std::int32_t invoiceNumber, std::int16_t level);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -11,7 +11,7 @@
 #include "shared/records/record_operations.h"
 #include "shared/tools/numbers.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 using records::ArticleRecord;
 using records::InvoicePositionRecord;
@@ -230,4 +230,4 @@ bool DeleteInvoice(std::int32_t invoicePosition) {
   return group.Commit();
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -11,7 +11,7 @@
 #include "shared/records/invoice_records.h"
 #include "shared/records/shared_records.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // Price setting and stock keeping the changes follow (QD.PRM 73 and 240).
 struct PriceRules {
@@ -58,4 +58,4 @@ std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)
 // Deletes text lines, positions and the header at invoicePosition.
 bool DeleteInvoice(std::int32_t invoicePosition);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

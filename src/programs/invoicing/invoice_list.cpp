@@ -10,7 +10,7 @@
 #include "shared/records/invoice_files.h"
 #include "shared/tools/text.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 using records::CustomerRecord;
 using records::InvoiceRecord;
@@ -114,4 +114,4 @@ void RefillInvoiceListRow(int n, std::int32_t position) {
   if (records::GetInvoiceDirect(position, InvoiceListRecord())) InvoiceListWindow().FillListRow(n);
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -9,7 +9,7 @@
 #include "shared/listwindow/list_window.h"
 #include "shared/records/invoice_records.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 struct InvoiceListRow {
   std::int32_t position;  // of the invoice in QDF1.000; 0 = empty row
@@ -39,4 +39,4 @@ bool ScrollInvoiceList(int n);
 // Row n from the invoice at position (read again), when it can be read.
 void RefillInvoiceListRow(int n, std::int32_t position);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

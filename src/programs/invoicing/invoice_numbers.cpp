@@ -7,7 +7,7 @@
 #include "shared/records/invoice_files.h"
 #include "shared/records/record_operations.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 using records::InvoicePositionRecord;
 using records::InvoiceRecord;
@@ -54,4 +54,4 @@ std::int32_t NextPositionNumber(std::int32_t invoice, PositionKind kind) {
   return step * (last / step + 1);
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // QDF1.000 must be open; its key number is left at 0.
 std::int32_t NextInvoiceNumber();
@@ -23,4 +23,4 @@ std::int32_t NextPositionNumber(std::int32_t invoice, PositionKind kind);
 // The step of QD.PRM 233; 1 when it cannot be read or is 0 or less.
 std::int32_t PositionStep();
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

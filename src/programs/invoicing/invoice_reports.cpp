@@ -19,7 +19,7 @@
 #include "shared/tools/text.h"
 #include "shared/tools/walk_progress.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace key = mask::key;
 using platform::real48::Real48;
@@ -202,4 +202,4 @@ void ShowInvoiceStatistics() {
   }
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -4,9 +4,9 @@
 // and the F invoices.
 #pragma once
 
-namespace invoicing {
+namespace programs::invoicing {
 
 void PrintInvoiceList();
 void ShowInvoiceStatistics();
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -23,7 +23,7 @@
 #include "shared/tools/discard.h"
 #include "shared/tools/question_box.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace key = mask::key;
 using platform::real48::Real48;
@@ -474,4 +474,4 @@ bool ChooseInvoiceStatus(char (&status)[2]) {
   }
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

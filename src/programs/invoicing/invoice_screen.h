@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // position: the invoice's record position, 0 for a new invoice or a copy
 // of the invoice in the state's buffer (Invoicing().copy); it receives the
@@ -17,4 +17,4 @@ void EditInvoice(std::int32_t& position, std::int16_t row);
 // Mask 30: the seven statuses; false on Esc.
 bool ChooseInvoiceStatus(char (&status)[2]);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

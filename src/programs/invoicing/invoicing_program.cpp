@@ -20,7 +20,7 @@
 #include "shared/records/invoice_files.h"
 #include "shared/tools/discard.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace key = mask::key;
 
@@ -163,4 +163,4 @@ int RunInvoicingProgram() {
   return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -5,7 +5,7 @@
 
 #include "shared/program/program.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 int RunInvoicingProgram();
 const program::ProgramDescription& InvoicingProgram();
@@ -16,4 +16,4 @@ void StartArticleProgram();
 // Everything the program keeps, as at its start; for tests.
 void ResetInvoicingProgram();
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -8,7 +8,7 @@
 #include "shared/tools/date_time.h"
 #include "shared/tools/discard.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace {
 constexpr int kBase = params::kInvoicingParameterBase;
@@ -40,4 +40,4 @@ void ReadInvoicingParameters() {
   tools::CompactDateText(std::span<char, 8>(s.today));
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

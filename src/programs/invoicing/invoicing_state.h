@@ -8,7 +8,7 @@
 #include "programs/invoicing/invoice_changes.h"
 #include "shared/records/invoice_records.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // The range and filter of the printed list, kept for the run.
 struct InvoiceRange {
@@ -37,4 +37,4 @@ void ResetInvoicingState();
 // Reads the settings of QD.PRM; what cannot be read keeps its default.
 void ReadInvoicingParameters();
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -4,7 +4,7 @@
 
 int main() {
   if (!platform::console::UseTerminal()) return 1;
-  const int code = invoicing::RunInvoicingProgram();
+  const int code = programs::invoicing::RunInvoicingProgram();
   platform::console::RestoreTerminal();
   return code;
 }

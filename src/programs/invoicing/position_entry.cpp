@@ -20,7 +20,7 @@
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace key = mask::key;
 using platform::real48::Real48;
@@ -339,4 +339,4 @@ bool ChooseTextLineKind(char& kind) {
   }
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

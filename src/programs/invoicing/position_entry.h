@@ -10,7 +10,7 @@
 
 #include "programs/invoicing/invoice_changes.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 // position: the record position of the stored position (0 = a new one).
 // nullopt: Esc, or the position could not be read.
@@ -21,4 +21,4 @@ std::optional<PositionChange> EditTextPosition(std::int32_t position, std::int32
 // remark); false on Esc.
 bool ChooseTextLineKind(char& kind);
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -13,7 +13,7 @@
 #include "shared/tools/numbers.h"
 #include "shared/tools/text.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 using records::ArticleRecord;
 using records::InvoicePositionRecord;
@@ -152,4 +152,4 @@ bool PositionList::Scroll(int n, std::int32_t invoice) {
   return FillFrom(invoice, top, records::kGetGreaterOrEqual);
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -9,7 +9,7 @@
 
 #include "shared/records/invoice_records.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 inline constexpr int kPositionRows = 10;
 inline constexpr std::int16_t kFirstPositionField = 13;
@@ -45,4 +45,4 @@ class PositionList {
   int count_ = 0;
 };
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -10,7 +10,7 @@
 #include "shared/tools/discard.h"
 #include "shared/tools/print_page.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 
 namespace key = mask::key;
 
@@ -96,4 +96,4 @@ void RunPrintMenu(std::int32_t invoiceNumber) {
   }
 }
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

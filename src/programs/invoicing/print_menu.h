@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-namespace invoicing {
+namespace programs::invoicing {
 
 void RunPrintMenu(std::int32_t invoiceNumber);
 
 // The menu's item back to "Rechnung", for tests.
 void ResetPrintMenu();
 
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -7,7 +7,7 @@
 #include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
 
-namespace maintenance {
+namespace programs::maintenance {
 
 int RunRecordManagerStop() {
   // Only the run time's variables: no mask file, no screen.
@@ -20,4 +20,4 @@ int RunRecordManagerStop() {
   return 0;
 }
 
-}  // namespace maintenance
+}  // namespace programs::maintenance

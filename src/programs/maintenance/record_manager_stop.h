@@ -4,9 +4,9 @@
 // process holds, which is nothing, so every run ends the same way.
 #pragma once
 
-namespace maintenance {
+namespace programs::maintenance {
 
 // The program; the exit code is always 0.
 int RunRecordManagerStop();
 
-}  // namespace maintenance
+}  // namespace programs::maintenance

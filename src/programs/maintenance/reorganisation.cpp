@@ -19,7 +19,7 @@
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
-namespace maintenance {
+namespace programs::maintenance {
 namespace {
 
 namespace key = mask::key;
@@ -260,4 +260,4 @@ int RunReorganisation(const std::vector<std::string>& args) {
   }
 }
 
-}  // namespace maintenance
+}  // namespace programs::maintenance

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace maintenance {
+namespace programs::maintenance {
 
 // The program; args are the command-line arguments after the program name
 // (the first names the file list). The exit code is always 0.
@@ -21,4 +21,4 @@ std::string StartListName(const std::vector<std::string>& args);
 // texts otherwise, with the program's own texts for 20 and 99.
 std::string ReorganisationStatusText(std::int16_t status);
 
-}  // namespace maintenance
+}  // namespace programs::maintenance

@@ -3,7 +3,7 @@
 #include "programs/paramedit/parameter_list.h"
 #include "shared/mask/mask.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 namespace {
 
 namespace key = mask::key;
@@ -85,4 +85,4 @@ void EditParameter(std::int32_t& number, std::int32_t line) {
   }
 }
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

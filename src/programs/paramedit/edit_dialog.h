@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace paramedit {
+namespace programs::paramedit {
 
 // The dialog on mask 3 for the record `number`: description and value are
 // edited, the value by the input rule of the record's type; F2 (or Enter in
@@ -18,4 +18,4 @@ void PrintParameterList();
 // Today as JJMMTT and the time of day as HHMMSS.
 void DateTimeTexts(std::span<char, 6> date, std::span<char, 6> time);
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   if (!platform::console::UseTerminal()) return 1;
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const int code = paramedit::RunParameterEditor(args);
+  const int code = programs::paramedit::RunParameterEditor(args);
   platform::console::RestoreTerminal();
   return code;
 }

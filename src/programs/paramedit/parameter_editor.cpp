@@ -7,7 +7,7 @@
 #include "shared/mask/mask.h"
 #include "shared/program/program.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 namespace {
 
 namespace key = mask::key;
@@ -140,4 +140,4 @@ int RunParameterEditor(const std::vector<std::string>& args) {
   return 0;
 }
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace paramedit {
+namespace programs::paramedit {
 
 // The program; args are the command-line arguments after the program name
 // (the first names the file). The exit code is always 0.
@@ -15,4 +15,4 @@ int RunParameterEditor(const std::vector<std::string>& args);
 // when it has no ".", or "QVDTA.PRM".
 std::string StartFileName(const std::vector<std::string>& args);
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

@@ -8,7 +8,7 @@
 #include "shared/mask/screen.h"
 #include "shared/tools/text.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 namespace {
 
 constexpr std::int16_t kListMask = 1;
@@ -78,4 +78,4 @@ void BindParameterList() {
 
 void FillParameterListRow(int k) { Editor().window.FillListRow(k); }
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

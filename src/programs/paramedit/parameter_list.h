@@ -10,7 +10,7 @@
 #include "programs/paramedit/prm_record_file.h"
 #include "shared/listwindow/row_window.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 
 inline constexpr int kListLines = 11;
 inline constexpr std::size_t kTypeNameSize = 10;
@@ -67,4 +67,4 @@ void BindParameterList();
 // Line k from the record buffer.
 void FillParameterListRow(int k);
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

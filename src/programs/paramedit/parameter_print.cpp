@@ -13,7 +13,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/text.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 namespace {
 
 namespace key = mask::key;
@@ -142,4 +142,4 @@ void PrintParameterList() {
   out.Close();
 }
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

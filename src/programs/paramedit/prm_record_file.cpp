@@ -11,7 +11,7 @@
 
 #include "platform/dos/files.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 namespace {
 
 using params::kParameterRecordSize;
@@ -164,4 +164,4 @@ bool PrmRecordFile::Write(const ParameterRecord& rec) {
   return true;
 }
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

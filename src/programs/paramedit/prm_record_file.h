@@ -14,7 +14,7 @@
 
 #include "shared/params/parameter_record.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 
 using params::ParameterRecord;
 
@@ -69,4 +69,4 @@ class PrmRecordFile {
 // Number and type 0, blanks in the texts, the listed mark and the reserve.
 void ClearPrmRecord(ParameterRecord& rec);
 
-}  // namespace paramedit
+}  // namespace programs::paramedit

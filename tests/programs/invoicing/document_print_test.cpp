@@ -13,7 +13,7 @@
 #include "support/golden.h"
 #include "support/record_calls.h"
 
-namespace invoicing::test {
+namespace programs::invoicing::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -201,4 +201,4 @@ TEST(DocumentLinesTest, TotalsRules) {
 }
 
 }  // namespace
-}  // namespace invoicing::test
+}  // namespace programs::invoicing::test

@@ -10,7 +10,7 @@
 #include "shared/records/customer_file.h"
 #include "support/record_calls.h"
 
-namespace invoicing::test {
+namespace programs::invoicing::test {
 namespace {
 
 namespace engine = platform::recordengine;
@@ -230,4 +230,4 @@ TEST_F(InvoiceChangesTest, DeleteRemovesTextsPositionsAndHeaderOrNothing) {
 }
 
 }  // namespace
-}  // namespace invoicing::test
+}  // namespace programs::invoicing::test

@@ -15,7 +15,7 @@
 #include "support/module_resets.h"
 #include "support/temp_dir.h"
 
-namespace invoicing {
+namespace programs::invoicing {
 namespace {
 
 using records::InvoicePositionRecord;
@@ -91,4 +91,4 @@ TEST_F(InvoiceNumbersTest, PositionsAboveTheOldSearchLimitAreFound) {
 }
 
 }  // namespace
-}  // namespace invoicing
+}  // namespace programs::invoicing

@@ -7,7 +7,7 @@
 #include "invoicing_fixture.h"
 #include "support/golden.h"
 
-namespace invoicing::test {
+namespace programs::invoicing::test {
 namespace {
 
 class InvoiceReportsTest : public InvoicingTest {
@@ -52,4 +52,4 @@ TEST_F(InvoiceReportsTest, StatisticsSumTheOpenAndTheFInvoices) {
 }
 
 }  // namespace
-}  // namespace invoicing::test
+}  // namespace programs::invoicing::test

@@ -26,7 +26,7 @@
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
-namespace invoicing::test {
+namespace programs::invoicing::test {
 
 inline const testsupport::ModuleReset kInvoicingProgramReset{testsupport::ResetStage::kProgram,
                                                              ResetInvoicingProgram};
@@ -131,4 +131,4 @@ class InvoicingTest : public ::testing::Test {
   testsupport::TempDir dir_;
 };
 
-}  // namespace invoicing::test
+}  // namespace programs::invoicing::test

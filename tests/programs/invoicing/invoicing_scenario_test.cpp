@@ -6,7 +6,7 @@
 #include "invoicing_fixture.h"
 #include "support/record_calls.h"
 
-namespace invoicing::test {
+namespace programs::invoicing::test {
 namespace {
 
 namespace engine = platform::recordengine;
@@ -215,4 +215,4 @@ TEST_F(InvoicingScenarioTest, AnInvoiceThatHasGoneShowsTheStatusBoxAndNoDialog) 
 }
 
 }  // namespace
-}  // namespace invoicing::test
+}  // namespace programs::invoicing::test

@@ -16,7 +16,7 @@
 #include "programs/invoicing/invoice_changes.h"
 #include "shared/records/customer_file.h"
 
-namespace invoicing::test {
+namespace programs::invoicing::test {
 namespace {
 
 void OpenFiles() {
@@ -93,4 +93,4 @@ TEST_F(KillTest, EveryCopyAndBookingIsWholeOrAbsentAfterSigkill) {
 }
 
 }  // namespace
-}  // namespace invoicing::test
+}  // namespace programs::invoicing::test

@@ -10,7 +10,7 @@
 
 #include "reorganisation_fixture.h"
 
-namespace maintenance::test {
+namespace programs::maintenance::test {
 namespace {
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -88,4 +88,4 @@ TEST_F(ReorganisationTest, AFileLockedByAnotherProgramIsInUse) {
 }
 
 }  // namespace
-}  // namespace maintenance::test
+}  // namespace programs::maintenance::test

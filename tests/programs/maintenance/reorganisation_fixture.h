@@ -19,7 +19,7 @@
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
-namespace maintenance::test {
+namespace programs::maintenance::test {
 
 namespace headless = platform::console::headless;
 
@@ -57,4 +57,4 @@ class ReorganisationTest : public ::testing::Test {
   testsupport::ScopedEnv qvpath_{"QVPATH", nullptr};
 };
 
-}  // namespace maintenance::test
+}  // namespace programs::maintenance::test

@@ -5,7 +5,7 @@
 #include "reorganisation_fixture.h"
 #include "support/golden.h"
 
-namespace maintenance::test {
+namespace programs::maintenance::test {
 namespace {
 
 TEST_F(ReorganisationTest, EveryRecordFileOfTheDataDirectoryOpens) {
@@ -81,4 +81,4 @@ TEST_F(ReorganisationTest, StatusTexts) {
 }
 
 }  // namespace
-}  // namespace maintenance::test
+}  // namespace programs::maintenance::test

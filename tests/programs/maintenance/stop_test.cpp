@@ -8,7 +8,7 @@
 #include "shared/mask/mask.h"
 #include "support/temp_dir.h"
 
-namespace maintenance {
+namespace programs::maintenance {
 namespace {
 
 TEST(RecordManagerStop, EndsWithZeroAndTouchesNothing) {
@@ -25,4 +25,4 @@ TEST(RecordManagerStop, EndsWithZeroAndTouchesNothing) {
 }
 
 }  // namespace
-}  // namespace maintenance
+}  // namespace programs::maintenance

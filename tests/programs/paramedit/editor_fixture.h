@@ -20,7 +20,7 @@
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
-namespace paramedit::test {
+namespace programs::paramedit::test {
 
 namespace headless = platform::console::headless;
 
@@ -66,4 +66,4 @@ class EditorTest : public ::testing::Test {
   testsupport::TempDir dir_;
 };
 
-}  // namespace paramedit::test
+}  // namespace programs::paramedit::test

@@ -8,7 +8,7 @@
 
 #include "programs/paramedit/edit_dialog.h"
 
-namespace paramedit::test {
+namespace programs::paramedit::test {
 namespace {
 
 class ListTest : public EditorTest {
@@ -192,4 +192,4 @@ TEST_F(EditorTest, WithoutItsMaskFileItSaysSoAndEnds) {
 }
 
 }  // namespace
-}  // namespace paramedit::test
+}  // namespace programs::paramedit::test

@@ -7,7 +7,7 @@
 
 #include "shared/params/parameter_record.h"
 
-namespace paramedit::test {
+namespace programs::paramedit::test {
 
 inline params::ParameterRecord Typed(std::int32_t number, std::int16_t type = params::kTypeString,
                                      char listed = 'J', const std::string& value = "") {
@@ -39,4 +39,4 @@ inline std::vector<params::ParameterRecord> Numbered(int n, std::int16_t type = 
   return out;
 }
 
-}  // namespace paramedit::test
+}  // namespace programs::paramedit::test

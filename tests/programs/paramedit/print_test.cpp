@@ -7,7 +7,7 @@
 #include "programs/paramedit/edit_dialog.h"
 #include "support/golden.h"
 
-namespace paramedit::test {
+namespace programs::paramedit::test {
 namespace {
 
 class PrintTest : public EditorTest {
@@ -69,4 +69,4 @@ TEST_F(EditorTest, TheEditedFileAndTheSuitesFilesAreNoOutput) {
 }
 
 }  // namespace
-}  // namespace paramedit::test
+}  // namespace programs::paramedit::test

@@ -7,7 +7,7 @@
 #include "programs/paramedit/prm_record_file.h"
 #include "support/temp_dir.h"
 
-namespace paramedit {
+namespace programs::paramedit {
 namespace {
 
 using params::EmptyParameterRecord;
@@ -115,4 +115,4 @@ TEST_F(PrmRecordFileTest, WhatIsNoParameterFileIsRefusedAndLeftAlone) {
 }
 
 }  // namespace
-}  // namespace paramedit
+}  // namespace programs::paramedit

@@ -25,7 +25,7 @@ using records::InvoiceRecord;
 constexpr std::int32_t kInvoices = 100'000;
 constexpr std::int32_t kLongInvoicePositions = 50;
 
-const testsupport::ModuleReset kInvoicingReset{testsupport::ResetStage::kProgram, invoicing::ResetInvoicingProgram};
+const testsupport::ModuleReset kInvoicingReset{testsupport::ResetStage::kProgram, programs::invoicing::ResetInvoicingProgram};
 
 testsupport::TempDir& Dir() {
   static testsupport::TempDir dir;
@@ -79,7 +79,7 @@ bool MakeDataDirectory() {
 
 bool Run(const std::string& script) {
   platform::console::UseHeadless();
-  return testsupport::RunScenario([] { return invoicing::RunInvoicingProgram(); }, script);
+  return testsupport::RunScenario([] { return programs::invoicing::RunInvoicingProgram(); }, script);
 }
 
 // Everything before the list waits for its first key.
