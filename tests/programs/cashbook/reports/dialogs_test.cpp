@@ -18,12 +18,24 @@ TEST_F(DialogTest, VatSummaryScreenAndHardcopy) {
   cb::ShowVatSummary(List(cb::kKeyNumber));
   EXPECT_TRUE(ScreenHas("01.01.2024")) << ScreenText();
   // Row 16 %: income 100 + 500, expense 50 + 25.50.
-  EXPECT_TRUE(ScreenHas(" 16.00%    600.00       96.00       75.50       12.08      524.50       83.92 "))
+  EXPECT_TRUE(ScreenHas(" 16.00%     600.00      96.00        75.50      12.08       524.50      83.92 "))
       << ScreenText();
   EXPECT_EQ(headless::KeysLeft(), 0u);
   // The printed rows carry the period.
   EXPECT_NE(dir_.Read("LISTE.TXT").find("Zeitraum vom 01.01.2024 bis 15.03.2024"), std::string::npos);
   ExpectGolden("vat_summary_hardcopy.txt", dir_.Read("LISTE.TXT"));
+}
+
+// Amounts that fill all ten cells of every column still stand apart, from
+// the rate's mark and from each other, on the screen and in the print.
+TEST_F(DialogTest, VatSummaryColumnsKeepAGapAtFullWidth) {
+  AddEntries({{1, "20240110", "E ", 0, "", "8400", "Erl\x94se", 19, 9999999, 'B'},
+              {2, "20240111", "A ", 0, "", "4900", "Kosten", 19, 1000000, 'B'}});
+  headless::SetScript("F10 F5 Enter Esc");
+  cb::ShowVatSummary(List(cb::kKeyNumber));
+  const std::string row = " 19.00% 9999999.00 1899999.81   1000000.00  190000.00   8999999.00 1709999.81 ";
+  EXPECT_TRUE(ScreenHas(row)) << ScreenText();
+  EXPECT_NE(dir_.Read("LISTE.TXT").find(row.substr(1, row.size() - 2)), std::string::npos);
 }
 
 TEST_F(DialogTest, VatSummaryWarnsOfRatesWithoutARow) {
