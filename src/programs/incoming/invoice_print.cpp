@@ -116,6 +116,7 @@ void PrintRange(tools::PrintPage& page) {
     return;
   }
   InvoicePrint print(page);
+  page.EndFinishedPagesWithLineEnd();
   page.SetHeader([&](tools::PrintPage&) { print.Header(); });
   page.SetFoot([&](tools::PrintPage&) { print.Foot(); });
   tools::PrintRecords(

@@ -35,6 +35,7 @@ void Header(tools::PrintPage& page) {
 void PrintProposals(tools::PrintPage& page) {
   BookingTextRecord rec;
   rec.Clear();
+  page.EndFinishedPagesWithLineEnd();
   if (!Read(records::kGetFirst, rec)) {
     tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
     return;

@@ -37,17 +37,16 @@ bool PrintPage::BeginPageIfNeeded() {
 
 void PrintPage::FinishPage() {
   if (foot_) foot_(*this);
-  if (!lineEndAfterFoot_) {
-    EndPage();
-    return;
-  }
-  output_.Write(pageEnd_.empty() ? PageEndString() : pageEnd_);
-  output_.WriteLine();
-  lines_ = 0;
+  EndPage();
 }
 
 void PrintPage::EndPage() {
-  tools::EndPage(output_);
+  if (lineEndAfterFoot_) {
+    output_.Write(pageEnd_.empty() ? PageEndString() : pageEnd_);
+    output_.WriteLine();
+  } else {
+    tools::EndPage(output_);
+  }
   lines_ = 0;
 }
 

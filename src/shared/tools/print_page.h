@@ -34,8 +34,8 @@ class PrintPage {
   // before every page end. Either may be empty.
   void SetHeader(PageHook header) { header_ = std::move(header); }
   void SetFoot(PageHook foot) { foot_ = std::move(foot); }
-  // A finished page ends with the page end string and CR LF always (the
-  // article lists), not only when it is not a lone form feed (EndPage).
+  // Every page ends with the page end string and CR LF, also when it is a
+  // lone form feed (the default leaves a lone form feed without a line end).
   void EndFinishedPagesWithLineEnd() { lineEndAfterFoot_ = true; }
   // A finished page ends with this string and CR LF, whatever the printer
   // settings say (a list with its own fixed page end).
@@ -54,7 +54,7 @@ class PrintPage {
   bool BeginPageIfNeeded();
   // Foot, page end string and line counter 0.
   void FinishPage();
-  // The page end string alone, line counter 0.
+  // The page end (as the list chose above), line counter 0.
   void EndPage();
   // Empty lines until the line counter reaches count.
   void FillTo(std::int16_t count);

@@ -104,6 +104,7 @@ TEST_F(BookingTextTest, EmptyFileEndsOnAnyKeyButF3) {
   EXPECT_TRUE(Run("F3 Esc"));
 }
 
+// Every page of the list ends with the page end and a line end.
 TEST_F(BookingTextTest, PrintedListSmallAndTwoPages) {
   for (const char letter : std::string("ABC")) testsupport::AddBookingText(letter, ("Vorschlag " + std::string(1, letter)).c_str());
   testsupport::ExpectGolden("programs/smallmasters/golden/booking_texts_small.txt", Print());
@@ -143,7 +144,7 @@ TEST_F(BookingTextTest, PrintedListOfAnEmptyFile) {
   BookingTexts().listOutputName = "LISTE.TXT";
   platform::console::headless::SetScript("Enter");
   PrintBookingTextList();
-  EXPECT_EQ(dir_.Read("LISTE.TXT"), "Keine Eintr\x84ge gefunden \r\n\x0C");
+  EXPECT_EQ(dir_.Read("LISTE.TXT"), "Keine Eintr\x84ge gefunden \r\n\x0C\r\n");
 }
 
 }  // namespace
