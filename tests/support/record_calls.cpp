@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "platform/console/console.h"
 #include "shared/records/record_operations.h"
 
@@ -36,6 +38,19 @@ void RecordCallWatch::FailNextInWalk(int nth, records::RecordStatus status) {
   OnCall([nexts, nth, status](records::RecordOperation op) -> records::RecordStatus {
     if (op == records::kGetFirst) *nexts = 0;
     return op == records::kGetNext && *nexts >= 0 && ++*nexts == nth ? status : records::kStatusOk;
+  });
+}
+
+void RecordCallWatch::OtherProgramActs(const records::RecordFileDescription& file,
+                                       std::vector<records::RecordOperation> ops, int nth,
+                                       std::function<void(records::RecordFileUnit&)> act) {
+  auto other = std::make_shared<records::RecordFileUnit>(file);
+  OnCall([other, ops = std::move(ops), left = nth, act = std::move(act)](records::RecordOperation called) mutable {
+    if (std::ranges::find(ops, called) == ops.end() || left <= 0 || --left > 0) return records::kStatusOk;
+    EXPECT_TRUE(other->OpenFile()) << other->FileName();
+    act(*other);
+    other->CloseFile();
+    return records::kStatusOk;
   });
 }
 

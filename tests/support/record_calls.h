@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "shared/records/record_file_unit.h"
 #include "shared/records/record_manager.h"
 
 namespace testsupport {
@@ -40,6 +41,11 @@ class RecordCallWatch {
   // read that fails inside the walk, not at the end of the file (an OnCall
   // action).
   void FailNextInWalk(int nth, records::RecordStatus status);
+  // Another program at work on the same file: before the nth call from now
+  // on of one of ops, a unit of its own on file does act to it (reads,
+  // changes, deletes), then closes again (an OnCall action).
+  void OtherProgramActs(const records::RecordFileDescription& file, std::vector<records::RecordOperation> ops, int nth,
+                        std::function<void(records::RecordFileUnit&)> act);
 
  private:
   struct FailRule {

@@ -17,6 +17,7 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
+#include "shared/records/entry_update.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/date_time.h"
@@ -46,7 +47,6 @@ constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kOutputAskMask = 7;
 constexpr std::int16_t kOutputErrorMask = 9;
-constexpr records::RecordStatus kStatusPositioning = platform::recordengine::kStatusPositioning;
 
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
@@ -479,11 +479,7 @@ void EntryDialog::Save() {
     // box says so and the dialog stays, to be left and read again. One that
     // has gone (8) ends the dialog, and the list starts again.
     entry.Set(CashBookRecord::kNumber, number);
-    done = records::UpdateCashBookRecord(entry);
-    if (!done && records::LastCashBookStatus() == kStatusPositioning) {
-      position = 0;
-      done = true;
-    }
+    done = records::EndsEntry(records::UpdateAsRead(records::CashBookUnit(), entry.bytes, position));
     return;
   }
   // The number is taken again now, in case another program has inserted

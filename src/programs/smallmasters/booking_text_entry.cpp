@@ -3,6 +3,7 @@
 #include "programs/smallmasters/booking_text_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/booking_text_file.h"
+#include "shared/records/entry_update.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 
@@ -23,18 +24,15 @@ constexpr std::int16_t kTextField = 2;
 // The letter must not be blank (nor below a blank).
 bool LetterGiven(const BookingTextRecord& rec) { return rec.Text(BookingTextRecord::kLetter) > "  "; }
 
-// True when the proposal was stored; a refused write has shown the status
-// box.
+// True when the screen ends: the proposal was stored, or it has gone since
+// the screen read it. A refused write has shown the status box.
 bool Save(std::int32_t& position, BookingTextRecord& rec) {
   if (position == 0) {
     if (!records::InsertBookingTextRecord(rec)) return false;
     position = records::GetBookingTextPosition();
     return true;
   }
-  // The update acts on the record read last: read this one again first.
-  BookingTextRecord current;
-  if (!records::GetBookingTextDirect(position, current)) return false;
-  return records::UpdateBookingTextRecord(rec);
+  return records::EndsEntry(records::UpdateAsRead(records::BookingTextUnit(), rec.bytes, position));
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ void EditBookingText(std::int32_t& position, std::int16_t row, const std::functi
           break;
         }
         if (!Save(position, rec)) break;
-        if (row > 0) refillRow(row);
+        if (row > 0 && position != 0) refillRow(row);
         return;
       case key::kF5:
         tools::HardcopyScreenArea(3, 1, 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask, BookingTexts().listOutputName,

@@ -6,6 +6,7 @@
 #include "programs/smallmasters/closing_text_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/closing_text_file.h"
+#include "shared/records/entry_update.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -34,17 +35,15 @@ std::int16_t FirstFault(const ClosingTextRecord& rec, std::int32_t number) {
   return 0;
 }
 
-// True when the text was stored; a refused write has shown the status box.
+// True when the screen ends: the text was stored, or it has gone since the
+// screen read it. A refused write has shown the status box.
 bool Save(std::int32_t& position, ClosingTextRecord& rec) {
   if (position == 0) {
     if (!records::InsertClosingTextRecord(rec)) return false;
     position = records::GetClosingTextPosition();
     return true;
   }
-  // The update acts on the record read last: read this one again first.
-  ClosingTextRecord current;
-  if (!records::GetClosingTextDirect(position, current)) return false;
-  return records::UpdateClosingTextRecord(rec);
+  return records::EndsEntry(records::UpdateAsRead(records::ClosingTextUnit(), rec.bytes, position));
 }
 
 // The record as it starts: empty and active, read again, or the copied one.
@@ -94,7 +93,7 @@ void EditClosingText(std::int32_t& position, std::int16_t row, bool copy,
           break;
         }
         if (!Save(position, rec)) break;
-        if (row > 0) refillRow(row);
+        if (row > 0 && position != 0) refillRow(row);
         return;
       case key::kF5:
         tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask,

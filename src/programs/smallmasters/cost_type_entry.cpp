@@ -8,6 +8,7 @@
 #include "programs/smallmasters/cost_type_state.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/records/entry_update.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -41,19 +42,17 @@ void SetMessage(std::array<char, 40>& text, bool shown) {
   mask::Beep(0);
 }
 
+// True when the screen ends: the cost type was stored, or it has gone since
+// the screen read it. A refused write has shown the status box. The update
+// keeps the sums the screen read; sums that an evaluation has rewritten
+// since are a change by another program (80), not overwritten.
 bool Save(std::int32_t& position, CostTypeRecord& rec) {
   if (position == 0) {
     if (!records::InsertCostTypeRecord(rec)) return false;
     position = records::GetCostTypePosition();
     return true;
   }
-  // The update acts on the record read last: read this one again first,
-  // and keep the sums it holds now.
-  CostTypeRecord current;
-  if (!records::GetCostTypeDirect(position, current)) return false;
-  rec.Set(CostTypeRecord::kIncomeSum, current.Get(CostTypeRecord::kIncomeSum));
-  rec.Set(CostTypeRecord::kExpenseSum, current.Get(CostTypeRecord::kExpenseSum));
-  return records::UpdateCostTypeRecord(rec);
+  return records::EndsEntry(records::UpdateAsRead(records::CostTypeUnit(), rec.bytes, position));
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ void EditCostType(std::int32_t& position, std::int16_t row, bool copy, const std
           break;
         }
         if (!Save(position, rec)) break;
-        if (row > 0) refillRow(row);
+        if (row > 0 && position != 0) refillRow(row);
         return;
       case key::kF5:
         tools::HardcopyScreenArea(3, 1, 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask, CostTypes().listOutputName,

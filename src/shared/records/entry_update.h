@@ -1,0 +1,32 @@
+// The save of an entry screen that changes a stored record: the update
+// acts on the record as the screen read it when it opened (the unit's
+// current record), never on one read again just before. When another
+// program has changed the record meanwhile the engine refuses with 80,
+// the status box says "(80) Conflict" with the file's name and the screen
+// stays with what the user typed; when the record has gone (8) the screen
+// ends and the list starts again.
+//
+//   switch (records::UpdateAsRead(records::ArticleUnit(), rec.bytes, position)) {
+//     case records::EntryUpdate::kWritten: ... refill the row, end
+//     case records::EntryUpdate::kGone:    ... end (position is now 0)
+//     case records::EntryUpdate::kRefused: ... stay
+//   }
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "shared/records/record_file_unit.h"
+
+namespace records {
+
+enum class EntryUpdate { kWritten, kRefused, kGone };
+
+// Updates the unit's current record with rec; a failure has shown the
+// status box. position := 0 when the record has gone.
+[[nodiscard]] EntryUpdate UpdateAsRead(RecordFileUnit& unit, std::span<const std::uint8_t> rec, std::int32_t& position);
+
+// True when the screen ends after the update: written, or gone.
+inline bool EndsEntry(EntryUpdate result) { return result != EntryUpdate::kRefused; }
+
+}  // namespace records
