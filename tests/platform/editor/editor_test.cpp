@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console/console.h"
+#include "support/sealed_file.h"
 #include "support/temp_dir.h"
 
 namespace console = platform::console;
@@ -204,12 +205,10 @@ TEST_F(EditorTest, FailedLoadsLeaveAnEmptyTextAndReleaseFreesAll) {
   EXPECT_EQ(editor::SaveFile(""), editor::kWriteError);
   EXPECT_EQ(std::filesystem::file_size(dir / "BIG.TXT"), editor::kMaxBufferSize)
       << "the file that did not fit is not replaced by the empty text";
-  std::filesystem::create_directory(dir / "SUB");
-  dir.Write("SUB/X", "x");
-  std::filesystem::permissions(dir / "SUB" / "X", std::filesystem::perms::none);
-  if (::geteuid() != 0) {
-    EXPECT_EQ(editor::LoadFile((dir / "SUB" / "X").string()), editor::kReadError);
-  }
+  ASSERT_TRUE(testsupport::MakeUnreadableFile(dir / "X"));
+  EXPECT_EQ(editor::LoadFile((dir / "X").string()), editor::kReadError);
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(editor::SaveFile(""), editor::kWriteError) << "no file to save the empty text into";
 
   editor::Release();
   EXPECT_FALSE(editor::Ready());

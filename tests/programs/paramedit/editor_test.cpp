@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/scoped_env.h"
+#include "support/sealed_file.h"
 
 #include "programs/paramedit/edit_dialog.h"
 
@@ -123,6 +124,24 @@ TEST_F(EditorTest, F2StoresFromTheDescriptionAndEnterThereMovesOn) {
   EXPECT_FALSE(Run({"A"}, "Enter Up Up Up Enter Home Ctrl-E \"9\" Enter"));
   params::SetParameterText(rec.Value, "9");
   EXPECT_EQ(dir_.Read("A.PRM"), FileOf({rec}, 2));
+}
+
+// A write the file refuses (for root too) is not taken as stored: the
+// dialog stays with the entries as typed, the file and, after Esc, the list
+// line are as they were.
+TEST_F(EditorTest, AFailedWriteKeepsTheDialogAndStoresNothing) {
+  const std::string bytes = FileOf({Typed(1), Typed(2)}, 3);
+  testsupport::SealedFile file(dir_ / "A.PRM", bytes);
+  ASSERT_TRUE(file.Made());
+  const std::string edit = "Down Enter Home Ctrl-E \"Neuer Wert\" Enter ";
+  EXPECT_FALSE(Run({"A"}, edit));
+  EXPECT_TRUE(ScreenShows("Parameter \xC3\xA4ndern")) << "the dialog stays open";
+  EXPECT_EQ(Cells(13, 31, 30), "Neuer Wert                    ");
+  EXPECT_EQ(file.Bytes(), bytes);
+  EXPECT_FALSE(Run({"A"}, edit + "Esc"));
+  EXPECT_FALSE(ScreenShows("Parameter \xC3\xA4ndern"));
+  EXPECT_EQ(Cells(7, 49, 30), "Wert 2                        ");
+  EXPECT_EQ(file.Bytes(), bytes);
 }
 
 TEST_F(EditorTest, AFailedReadOpensNoDialog) {

@@ -1,7 +1,6 @@
 #include "shared/params/parameter_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 
 #include "platform/dos/files.h"
 #include "shared/params/parameter_test_files.h"
+#include "support/sealed_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -321,17 +321,26 @@ TEST(ParameterFileLookup, MissingFileOrUnreadableRecordGivesFalseWithStatus) {
   EXPECT_EQ(LastParameterIoStatus(), platform::dos::kIoOk);
 }
 
+// A file that refuses every write, for root too: read as usual, and a write
+// is false with the file unchanged.
 TEST(ParameterFileLookup, ReadsAFileThatMayNotBeWritten) {
   TempDir dir;
   EnvVar qvpath("QVPATH", dir.path().c_str());
-  dir.Write("QD.PRM", ParameterFileBytes({{1, {kTypeString, "nur lesen"}}}));
-  ::chmod((dir / "QD.PRM").c_str(), 0444);
+  const std::string bytes = ParameterFileBytes({{1, {kTypeString, "nur lesen"}}});
+  testsupport::SealedFile file(dir / "QD.PRM", bytes);
+  ASSERT_TRUE(file.Made());
+  // Read-only as well: where the mode counts (not for root) a read still
+  // opens it.
+  std::filesystem::permissions(dir / "QD.PRM", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+  InitParameterFileUnit();
   std::string value;
   EXPECT_TRUE(ReadParameter("QD.PRM", 1, value));
   EXPECT_EQ(value, "nur lesen");
-  if (::geteuid() != 0) {
-    EXPECT_FALSE(WriteParameter("QD.PRM", 1, "x"));
-  }
+  EXPECT_FALSE(WriteParameter("QD.PRM", 1, "x"));
+  EXPECT_NE(LastParameterIoStatus(), platform::dos::kIoOk);
+  EXPECT_EQ(file.Bytes(), bytes);
 }
 
 }  // namespace
