@@ -1,5 +1,6 @@
 // Runs a shell command for a test (tmux, stty ...) and returns what it wrote
-// on its standard output; REQUIRE_TMUX() for the tests on a real terminal.
+// on its standard output; REQUIRE_PROGRAM() for a test that needs an outside
+// program, REQUIRE_TMUX() for the tests on a real terminal.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ inline std::string Shell(const std::string& command) {
   return out;
 }
 
-inline bool HasTmux() { return !Shell("command -v tmux").empty(); }
+inline bool HasProgram(const std::string& program) { return !Shell("command -v " + program).empty(); }
+inline bool HasTmux() { return HasProgram("tmux"); }
 
 // CI sets CI; there every tool the tests need must be installed.
 inline bool RunningInCi() {
@@ -31,13 +33,16 @@ inline bool RunningInCi() {
 
 }  // namespace testsupport
 
-// In a terminal test's SetUp or body: without tmux the test is skipped on a
+// In a test's SetUp or body: without the program the test is skipped on a
 // developer's machine and fails in CI, where a skip would hide that the
-// terminal was never tested.
-#define REQUIRE_TMUX()                                                            \
-  do {                                                                            \
-    if (!testsupport::HasTmux()) {                                                \
-      if (testsupport::RunningInCi()) FAIL() << "tmux is not installed in CI";    \
-      GTEST_SKIP() << "tmux is not installed";                                    \
-    }                                                                             \
+// program was never tried. `what` names it for the message.
+#define REQUIRE_PROGRAM(program, what)                                             \
+  do {                                                                             \
+    if (!testsupport::HasProgram(program)) {                                       \
+      if (testsupport::RunningInCi()) FAIL() << what << " is not installed in CI"; \
+      GTEST_SKIP() << what << " is not installed";                                 \
+    }                                                                              \
   } while (false)
+
+// The terminal tests run in tmux.
+#define REQUIRE_TMUX() REQUIRE_PROGRAM("tmux", "tmux")

@@ -3,8 +3,6 @@
 // position block.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/recordengine/recordengine.h"
+#include "support/temp_dir.h"
 
 namespace recordengine_test {
 
@@ -22,25 +21,16 @@ inline constexpr const char* kCashBook = "96;i32@0 U;c8@4 D;c2@12+i32@14+c8@4 D;
 inline constexpr const char* kCostTypes = "46;c4@0 U;ci30@4 D";
 inline constexpr const char* kMemo = "var;i32@0 U";
 
+// The test's temporary directory as the current directory; the engine
+// forgets its files before the directory goes.
 class TempDataDir {
  public:
-  TempDataDir() {
-    char pattern[] = "/tmp/recordengine-XXXXXX";
-    path_ = mkdtemp(pattern);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-  }
-  ~TempDataDir() {
-    re::ResetRecordEngine();
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
+  TempDataDir() { dir_.Enter(); }
+  ~TempDataDir() { re::ResetRecordEngine(); }
+  const std::filesystem::path& path() const { return dir_.path(); }
 
  private:
-  std::filesystem::path path_;
-  std::filesystem::path old_;
+  testsupport::TempDir dir_;
 };
 
 inline void PutI32(Bytes& record, std::size_t offset, std::int32_t value) {

@@ -10,6 +10,7 @@
 
 #include "address_fixture.h"
 #include "shared/records/text_template_file.h"
+#include "support/shell.h"
 
 namespace programs::addresses::test {
 namespace {
@@ -20,7 +21,7 @@ using records::TextTemplateRecord;
 class WriterTest : public AddressTest {};
 
 TEST_P(WriterTest, WriterReadsTheLetterWithItsUmlautsAndLineEnds) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice Writer is not installed";
+  REQUIRE_PROGRAM("soffice", "LibreOffice Writer");
   fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "data/demo/BRIEFKU.TXT", dir_ / "BRIEFKU.TXT");
   fs::create_directories(dir_ / "BRIEFE");
   TextTemplateRecord t;
