@@ -69,7 +69,7 @@ void PrintAddressList() {
     page.SetHeader(Header);
     page.SetFoot(Foot);
     tools::PrintRecords(
-        page, reports::kStopQuestionMask, 'J', [&] { page.Line(AddressLine(rec)); },
+        page, mask::kStopQuestionMask, 'J', [&] { page.Line(AddressLine(rec)); },
         [&] {
           if (ReadAddress(unit, records::kGetNext, rec)) return true;
           page.FillTo(kLastPageFill);

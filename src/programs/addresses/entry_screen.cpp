@@ -14,6 +14,7 @@
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
+#include "shared/tools/text.h"
 
 namespace programs::addresses {
 
@@ -22,11 +23,7 @@ using platform::real48::Real48;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 constexpr std::int16_t kGetLast = 13;
 constexpr std::int16_t kFirstField = 1;
 constexpr std::int16_t kLastField = 21;
@@ -111,8 +108,7 @@ void ShowMessage(Screen& screen) {
   AddressState& s = Addresses();
   screen.message.fill(' ');
   if (s.messageFlag == 1) {
-    const std::string_view text = Kind().numberMessage;
-    std::copy_n(text.begin(), std::min(text.size(), screen.message.size()), screen.message.begin());
+    tools::CopyPadded(screen.message, Kind().numberMessage);
     mask::SetFieldColour(kMessageField, kMessageAttribute, 1);
     mask::Beep(0);
     s.messageFlag = 0;
@@ -178,7 +174,7 @@ void EditMemo(const Screen& screen) {
 void Hardcopy() {
   const AddressKind& kind = Kind();
   tools::HardcopyScreenArea(3, tools::LeftMargin(), kind.hardcopyFirstRow, kind.hardcopyLastRow, 2, 77,
-                            kOutputAskMask, kOutputErrorMask, Addresses().listOutputName,
+                            mask::kOutputPromptMask, mask::kOutputErrorMask, Addresses().listOutputName,
                             tools::PrinterInitString(), tools::PageEndString());
 }
 
@@ -201,7 +197,7 @@ void ActOnKey(Screen& screen, mask::KeyCode& k) {
       break;
     case key::kPgUp: screen.field = kFirstField; break;
     case key::kPgDn: screen.field = kLastField; break;
-    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
     case key::kF2:
     case key::kCtrlEnter:
       if (!Save(screen)) k = kNoKey;
@@ -234,7 +230,7 @@ void EditAddress(std::int32_t& position, std::int16_t row) {
     return;
   }
   if (position == 0 && !s.copyEntry) ClearAddressRecord(Kind(), s.record);
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   screen.message.fill(' ');
   BindEntryFields(screen);
   if (s.copyEntry) mask::WriteText(5, 68, 0, " Kopiert ");

@@ -37,7 +37,6 @@ namespace {
 
 constexpr std::int16_t kTemplatePickMask = 25;
 constexpr std::int16_t kTemplateMissingMask = 15;
-constexpr std::int16_t kOutputErrorMask = 9;
 constexpr std::int16_t kTemplateFileTone = 100;
 constexpr int kClockRow = 1;
 constexpr int kClockColumn = 60;
@@ -135,7 +134,7 @@ bool WriteNewDocument(const fs::path& path, const std::string& text) {
 // The document to the name of the output field (a file or the printer).
 bool WriteNamedOutput(std::string name, const std::string& text) {
   tools::ListOutput output;
-  if (tools::OpenListOutput(name, output, 0, kOutputErrorMask) != tools::kListOutputOpen) return false;
+  if (tools::OpenListOutput(name, output, 0, mask::kOutputErrorMask) != tools::kListOutputOpen) return false;
   output.Write(text);
   output.Close();
   return true;
@@ -143,7 +142,7 @@ bool WriteNamedOutput(std::string name, const std::string& text) {
 
 void ShowOutputError() {
   mask::Beep(0);
-  tools::internal::WaitOnErrorMask(kOutputErrorMask);
+  tools::internal::WaitOnErrorMask(mask::kOutputErrorMask);
 }
 
 // Everything after the template was chosen; true when the letter was

@@ -29,13 +29,9 @@ using records::SupplierRecord;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kReceiptMask = 19;
 constexpr std::int16_t kPickMask = 25;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 
 constexpr int kPriceDecimals = 2;  // the decimals mask 3 shows prices and stock with
 
@@ -168,7 +164,7 @@ void ArticleDialog::TakeReals() {
 }
 
 void ArticleDialog::Run() {
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   Bind();
   records::SetSupplierKeyNumber(0);
   if (!Open()) {
@@ -195,11 +191,11 @@ void ArticleDialog::Run() {
 void ArticleDialog::Act(mask::KeyCode k) {
   switch (k) {
     case key::kEsc: done_ = true; break;
-    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
     case key::kF2:
     case key::kCtrlEnter: Save(); break;
     case key::kF5:
-      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask,
+      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
                                 Articles().listOutputName, tools::PrinterInitString(), tools::PageEndString());
       break;
     case key::kF7:

@@ -22,8 +22,6 @@ using records::ArticleRecord;
 
 namespace {
 
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kPageLines = 58;
 constexpr int kOutputParameter = params::kArticleParameterBase + params::ListOutputParameter;
@@ -113,7 +111,7 @@ void PrintArticleList() {
   ArticleState& s = Articles();
   records::SetSupplierKeyNumber(0);
   tools::ListOutput output;
-  if (tools::OpenListOutput(s.listOutputName, output, kOutputAskMask, kOutputErrorMask, kOutputParameter) !=
+  if (tools::OpenListOutput(s.listOutputName, output, mask::kOutputPromptMask, mask::kOutputErrorMask, kOutputParameter) !=
       tools::kListOutputOpen)
     return;
   tools::PrintPage page(output, s.listOutputName, kPageLines);

@@ -40,13 +40,9 @@ using records::kGetEqual;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
@@ -217,7 +213,7 @@ void EntryDialog::TakeCostType() {
 }
 
 bool EntryDialog::Open() {
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   income = Real48{};
   expense = Real48{};
   costTypeName.fill(' ');
@@ -490,7 +486,7 @@ void EntryDialog::Save() {
 
 void EntryDialog::Act(mask::KeyCode k) {
   switch (k) {
-    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
     case key::kF2:
     case key::kCtrlEnter: Save(); break;
     case key::kEnter:
@@ -502,7 +498,7 @@ void EntryDialog::Act(mask::KeyCode k) {
     case key::kUp: MoveUp(); break;
     case key::kDown: MoveDown(); break;
     case key::kF5:
-      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask,
+      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
                                 CashBook().listOutputName, tools::PrinterInitString(), tools::PageEndString());
       break;
     case key::kF7: PickPartner(); break;

@@ -52,7 +52,7 @@ void PrintEntryRange(tools::PrintPage& page, const EntryRange& range, std::int16
     return;
   }
   tools::PrintRecords(
-      page, kStopQuestionMask, 'J', [&] { printEntry(rec); },
+      page, mask::kStopQuestionMask, 'J', [&] { printEntry(rec); },
       [&] { return ReadCashBook(records::kGetNext, rec) && InRange(rec, range, sortKey); });
 }
 

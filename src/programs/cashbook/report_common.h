@@ -42,9 +42,6 @@ using reports::Trimmed;
 using reports::TrimmedCompanyName;
 using reports::VatAmount;
 using reports::YearStartText;
-using reports::kOutputErrorMask;
-using reports::kOutputPromptMask;
-using reports::kStopQuestionMask;
 
 // The cash-book list as the reports see it: its key (0 number, 1 date,
 // 2 customer/supplier, 3 cost type), its layout (1-3), net or gross, and

@@ -122,7 +122,7 @@ void ResultLoop(const VatRateTable& t, const ListState& list) {
       case mask::key::kPgDn: cursor = lastCursor; break;
       case mask::key::kF1: mask::ShowMask(kHelpMask); break;
       case mask::key::kF5:
-        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputPromptMask, kOutputErrorMask,
+        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
                                   *list.outputName, tools::PrinterInitString(), tools::PageEndString());
         break;
       case mask::key::kEsc: return;
@@ -247,7 +247,7 @@ void ShowVatSummary(const ListState& list) {
         ComputeVatRows(s.table);
         DisplayTable(s.table);
       },
-      kStopQuestionMask, 'J');
+      mask::kStopQuestionMask, 'J');
   const auto onEntry = [&pace] { return pace.Step(); };
   if (!SumVatRates(s.table, s.fromDate, s.toDate, onEntry)) return;
   TruncateIncomeNets(s.table);

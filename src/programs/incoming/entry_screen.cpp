@@ -29,14 +29,10 @@ using records::SupplierRecord;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kSupplierPickMask = 25;
 constexpr std::int16_t kPickMask = 12;
 constexpr std::int16_t kPickHelpMask = 14;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 
 
 constexpr mask::KeyCode kCtrlB = 2;
@@ -138,7 +134,7 @@ bool InvoiceDialog::TakeSupplier(std::int32_t number) {
 
 bool InvoiceDialog::Open() {
   SetEntryModeOnFirstCall();
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   Bind();
   IncomingInvoiceRecord& invoice = Invoice();
   if (IsNew() && !copy_) {
@@ -292,10 +288,10 @@ void InvoiceDialog::Act(mask::KeyCode k) {
     case key::kEnter:
     case key::kDown: MoveDown(); break;
     case key::kUp: MoveUp(); break;
-    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
     case key::kF2: Save(); break;
     case key::kF5:
-      tools::HardcopyScreenArea(3, tools::LeftMargin(), 7, 20, 2, 77, kOutputAskMask, kOutputErrorMask,
+      tools::HardcopyScreenArea(3, tools::LeftMargin(), 7, 20, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
                                 Incoming().listOutputName, tools::PrinterInitString(), tools::PageEndString());
       break;
     case key::kF7: PickSupplier(); break;

@@ -1,10 +1,10 @@
 #include "programs/incoming/incoming_state.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/reports/walk_reads.h"
+#include "shared/tools/text.h"
 
 namespace programs::incoming {
 
@@ -20,8 +20,7 @@ constexpr std::string_view kNetHeading = "\xAENetto\xAF ";
 constexpr std::string_view kGrossHeading = "\xAE" "Brutto\xAF";
 
 void SetHeading(HeadingText& target, std::string_view text) {
-  target.fill(' ');
-  std::copy_n(text.begin(), std::min(text.size(), target.size()), target.begin());
+  tools::CopyPadded(target, text);
 }
 
 }  // namespace

@@ -22,31 +22,20 @@ namespace {
 
 constexpr std::int16_t kFieldsPerRow = 6;
 
-template <std::size_t N>
-void CopyText(char (&target)[N], std::string_view source) {
-  std::fill(std::begin(target), std::end(target), ' ');
-  std::copy_n(source.begin(), std::min(N, source.size()), target);
-}
-
-template <std::size_t N>
-void CopyArea(char (&target)[N], std::span<const std::uint8_t> source) {
-  CopyText(target, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
-}
-
 void FillRow(IncomingInvoiceListRow& row) {
   const IncomingState& s = Incoming();
   const IncomingInvoiceRecord& invoice = s.invoice;
-  CopyArea(row.number, invoice.Area(IncomingInvoiceRecord::kNumber));
-  CopyArea(row.date, invoice.Area(IncomingInvoiceRecord::kDate));
-  CopyArea(row.text, invoice.Area(IncomingInvoiceRecord::kText));
+  tools::CopyPadded(row.number, invoice.Area(IncomingInvoiceRecord::kNumber));
+  tools::CopyPadded(row.date, invoice.Area(IncomingInvoiceRecord::kDate));
+  tools::CopyPadded(row.text, invoice.Area(IncomingInvoiceRecord::kText));
   row.vatRate = invoice.Get(IncomingInvoiceRecord::kVatRate);
   row.amount = s.listNet ? invoice.Get(IncomingInvoiceRecord::kAmount) : real48::Real48::FromDouble(GrossOf(invoice));
   // CP437 FBh is the check mark.
-  CopyText(row.paidMark, invoice.IsPaid() ? "  \xFB " : "");
+  tools::CopyPadded(row.paidMark, invoice.IsPaid() ? "  \xFB " : "");
   row.supplier = invoice.Get(IncomingInvoiceRecord::kSupplier);
   std::string supplierText;
   SupplierNameAndTown(row.supplier, " -  ", false, supplierText);
-  CopyText(row.supplierText, supplierText);
+  tools::CopyPadded(row.supplierText, supplierText);
 }
 
 void ClearRowNumbers(IncomingInvoiceListRow& row) {

@@ -120,7 +120,7 @@ void PrintRange(tools::PrintPage& page) {
   page.SetHeader([&](tools::PrintPage&) { print.Header(); });
   page.SetFoot([&](tools::PrintPage&) { print.Foot(); });
   tools::PrintRecords(
-      page, reports::kStopQuestionMask, 'J', [&] { print.Invoice(invoice); },
+      page, mask::kStopQuestionMask, 'J', [&] { print.Invoice(invoice); },
       [&] { return ReadInvoice(records::kGetNext, invoice) && inRange(); });
 }
 

@@ -50,7 +50,7 @@ bool DeleteInRange(std::int32_t& count) {
       [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.deleteTo); },
       [] { return records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition()); },
       [] { mask::DisplayFields(0); }};
-  return records::DeleteRange(steps, count, reports::kStopQuestionMask, records::StopCheck::kAfterEachDelete);
+  return records::DeleteRange(steps, count, mask::kStopQuestionMask, records::StopCheck::kAfterEachDelete);
 }
 
 }  // namespace

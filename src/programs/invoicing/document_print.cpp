@@ -125,7 +125,7 @@ struct Document {
     for (int i = 0; i < count; ++i) page->Line();
   }
   // Esc confirmed: the printer reset, the output closed.
-  bool Stopped() { return page->StopRequested(reports::kStopQuestionMask, 'J'); }
+  bool Stopped() { return page->StopRequested(mask::kStopQuestionMask, 'J'); }
 };
 
 // Opens the output and reads the form: 0 and the document ready, the result
@@ -138,8 +138,8 @@ std::int16_t Open(Document& d, std::string_view formFile) {
   d.values.today.assign(today.data(), today.size());
   d.values.sender = texttools::ReadSenderData();
   std::string& name = Invoicing().listOutputName;
-  const std::int16_t opened = tools::OpenListOutput(name, d.output, reports::kOutputPromptMask,
-                                                    reports::kOutputErrorMask);
+  const std::int16_t opened = tools::OpenListOutput(name, d.output, mask::kOutputPromptMask,
+                                                    mask::kOutputErrorMask);
   if (opened != tools::kListOutputOpen) return opened;
   std::optional<std::vector<std::string>> lines = ReadFormLines(formFile);
   if (!lines) {

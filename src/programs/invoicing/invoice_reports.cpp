@@ -111,7 +111,7 @@ class ListWalk {
     page_.SetHeader([this](tools::PrintPage& p) { Header(p); });
     page_.SetFoot([this](tools::PrintPage& p) { Foot(p); });
     tools::PrintRecords(
-        page_, reports::kStopQuestionMask, 'J', [this] { Line(); }, [this] { return Read(records::kGetNext); },
+        page_, mask::kStopQuestionMask, 'J', [this] { Line(); }, [this] { return Read(records::kGetNext); },
         [this] { return complete_; });
   }
 

@@ -33,8 +33,6 @@ using records::InvoiceRecord;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kCustomerPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
@@ -129,7 +127,7 @@ bool InvoiceDialog::Open() {
 
 void InvoiceDialog::Bind() {
   InvoiceRecord& inv = Invoice();
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   mask::BindField(1, number_);
   mask::BindField(2, inv.Area(InvoiceRecord::kDate));
   mask::BindField(3, inv.Area(InvoiceRecord::kStatus));
@@ -357,7 +355,7 @@ void InvoiceDialog::Act(mask::KeyCode k) {
         field_ = positions_.LastField();
       }
       break;
-    case key::kF1: mask::ShowMask(kHelpMask); break;
+    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
     case key::kF3:
     case key::kF4:
       if (Stored()) NewPosition(k == key::kF4);

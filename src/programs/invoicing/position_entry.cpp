@@ -39,14 +39,12 @@ constexpr std::int16_t kArticlePickMask = 27;
 constexpr std::int16_t kBookingTextPickMask = 28;
 constexpr std::int16_t kLineKindMask = 32;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 
 // The cursor to the end of the field, after a text was put into it.
 constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
 
 void Hardcopy(std::int16_t leftMargin) {
-  tools::HardcopyScreenArea(3, leftMargin, 6, 20, 2, 77, kOutputAskMask, kOutputErrorMask, Invoicing().listOutputName,
+  tools::HardcopyScreenArea(3, leftMargin, 6, 20, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask, Invoicing().listOutputName,
                             tools::PrinterInitString(), tools::PageEndString());
 }
 

@@ -1,6 +1,5 @@
 #include "programs/maintenance/reorganisation.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -77,8 +76,7 @@ void AddResult(Reorganisation& r, const std::string& text) {
 // The open and the close of one listed file.
 void ReorganiseFile(Reorganisation& r, const std::string& name) {
   FileCall call;
-  call.key.fill(' ');
-  std::copy_n(name.begin(), std::min(name.size(), call.key.size()), call.key.begin());
+  tools::CopyPadded(call.key, name);
   call.dataLength = static_cast<std::int16_t>(call.data.size());
   const records::RecordStatus opened =
       records::RecordManagerCall(records::kOpenFile, call.block, call.data, call.dataLength, call.key, 0);

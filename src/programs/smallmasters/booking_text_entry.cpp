@@ -14,10 +14,6 @@ using records::BookingTextRecord;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 constexpr std::int16_t kLetterField = 1;
 constexpr std::int16_t kTextField = 2;
 
@@ -39,7 +35,7 @@ bool Save(std::int32_t& position, BookingTextRecord& rec) {
 
 void EditBookingText(std::int32_t& position, std::int16_t row, const std::function<void(int row)>& refillRow) {
   BookingTextRecord& rec = BookingTexts().record;
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   mask::BindField(kLetterField, rec.Area(BookingTextRecord::kLetter));
   mask::BindField(kTextField, rec.Area(BookingTextRecord::kText));
   if (position == 0) {
@@ -58,7 +54,7 @@ void EditBookingText(std::int32_t& position, std::int16_t row, const std::functi
     if (k == key::kEnter && edited == kTextField) k = key::kF2;
     switch (k) {
       case key::kEsc: return;
-      case key::kF1: mask::ShowMask(kHelpMask); break;
+      case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
       case key::kF2:
       case key::kCtrlEnter:
         if (!LetterGiven(rec)) {
@@ -70,7 +66,7 @@ void EditBookingText(std::int32_t& position, std::int16_t row, const std::functi
         if (row > 0 && position != 0) refillRow(row);
         return;
       case key::kF5:
-        tools::HardcopyScreenArea(3, 1, 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask, BookingTexts().listOutputName,
+        tools::HardcopyScreenArea(3, 1, 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask, BookingTexts().listOutputName,
                                   tools::PrinterInitString(), tools::PageEndString());
         break;
       case key::kEnter:

@@ -43,7 +43,7 @@ void PrintProposals(tools::PrintPage& page) {
   page.SetHeader(Header);
   page.SetFoot([](tools::PrintPage& p) { p.Line(kRule, false); });
   tools::PrintRecords(
-      page, reports::kStopQuestionMask, 'J',
+      page, mask::kStopQuestionMask, 'J',
       [&] { page.Line("Alt-" + std::string(1, static_cast<char>(rec.bytes[0])) + "  " + rec.Text(BookingTextRecord::kText)); },
       [&] { return Read(records::kGetNext, rec); });
 }

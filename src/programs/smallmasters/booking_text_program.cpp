@@ -18,6 +18,7 @@
 #include "shared/records/booking_text_file.h"
 #include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/text.h"
 
 namespace programs::smallmasters {
 
@@ -39,8 +40,7 @@ void FillRow(BookingTextListRow& row) {
   const BookingTextRecord& rec = BookingTexts().record;
   std::copy_n("Alt-  ", 6, row.label);
   row.label[4] = static_cast<char>(rec.bytes[0]);
-  const std::string text = rec.Text(BookingTextRecord::kText);
-  std::copy_n(text.begin(), std::min(text.size(), sizeof row.text), row.text);
+  tools::CopyPadded(row.text, rec.Area(BookingTextRecord::kText));
 }
 
 std::unique_ptr<BookingTextList>& ListInstance() {

@@ -18,11 +18,7 @@ using records::ClosingTextRecord;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 enum Field : std::int16_t { kKindField = 1, kNumberField, kTextField, kActiveField };
 
 constexpr std::array<std::string_view, 5> kKinds = {"RE", "AB", "BE", "LS", "AN"};
@@ -66,7 +62,7 @@ void EditClosingText(std::int32_t& position, std::int16_t row, bool copy,
                      const std::function<void(int row)>& refillRow) {
   ClosingTextState& s = ClosingTexts();
   ClosingTextRecord& rec = s.record;
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   mask::BindField(kKindField, rec.Area(ClosingTextRecord::kKind));
   mask::BindField(kNumberField, s.number);
   mask::BindField(kTextField, rec.Area(ClosingTextRecord::kText));
@@ -84,7 +80,7 @@ void EditClosingText(std::int32_t& position, std::int16_t row, bool copy,
     if (k == key::kEnter && edited == kActiveField) k = key::kF2;
     switch (k) {
       case key::kEsc: return;
-      case key::kF1: mask::ShowMask(kHelpMask); break;
+      case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
       case key::kF2:
       case key::kCtrlEnter:
         if (const std::int16_t fault = FirstFault(rec, s.number); fault != 0) {
@@ -96,7 +92,7 @@ void EditClosingText(std::int32_t& position, std::int16_t row, bool copy,
         if (row > 0 && position != 0) refillRow(row);
         return;
       case key::kF5:
-        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask,
+        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
                                   s.listOutputName, tools::PrinterInitString(), tools::PageEndString());
         break;
       case key::kF8:

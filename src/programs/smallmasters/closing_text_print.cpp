@@ -59,7 +59,7 @@ void PrintTexts(tools::PrintPage& page) {
   page.SetFoot([](tools::PrintPage& p) { p.Line(kRule, false); });
   page.SetPageEnd(kFormFeed);
   tools::PrintRecords(
-      page, reports::kStopQuestionMask, 'J', [&] { page.Line(TextLine(rec)); },
+      page, mask::kStopQuestionMask, 'J', [&] { page.Line(TextLine(rec)); },
       [&] { return Read(records::kGetNext, rec); }, WalkComplete);
 }
 

@@ -1,6 +1,5 @@
 #include "programs/smallmasters/closing_text_program.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,6 +16,7 @@
 #include "shared/program/program.h"
 #include "shared/records/closing_text_file.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/text.h"
 
 namespace programs::smallmasters {
 
@@ -38,13 +38,10 @@ using ClosingTextList = listwindow::ListWindow<ClosingTextListRow>;
 
 void FillRow(ClosingTextListRow& row) {
   const ClosingTextRecord& rec = ClosingTexts().record;
-  const auto copy = [](const std::string& from, std::span<char> to) {
-    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
-  };
-  copy(rec.Text(ClosingTextRecord::kKind), row.kind);
+  tools::CopyPadded(row.kind, rec.Area(ClosingTextRecord::kKind));
   row.number = rec.Get(ClosingTextRecord::kNumber);
-  copy(rec.Text(ClosingTextRecord::kText), row.text);
-  copy(rec.Text(ClosingTextRecord::kActive), row.active);
+  tools::CopyPadded(row.text, rec.Area(ClosingTextRecord::kText));
+  tools::CopyPadded(row.active, rec.Area(ClosingTextRecord::kActive));
 }
 
 std::unique_ptr<ClosingTextList>& ListInstance() {

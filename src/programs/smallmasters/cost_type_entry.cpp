@@ -21,11 +21,7 @@ using records::CostTypeRecord;
 
 namespace {
 
-constexpr std::int16_t kEntryMask = 3;
-constexpr std::int16_t kHelpMask = 4;
 constexpr std::int16_t kDeleteQuestion = 8;
-constexpr std::int16_t kOutputAskMask = 7;
-constexpr std::int16_t kOutputErrorMask = 9;
 enum Field : std::int16_t { kNumberField = 1, kNameField, kMessageField };
 constexpr std::uint8_t kMessageAttribute = 0x9F;
 constexpr std::uint8_t kQuietAttribute = 0x17;
@@ -60,7 +56,7 @@ bool Save(std::int32_t& position, CostTypeRecord& rec) {
 void EditCostType(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& refillRow) {
   CostTypeRecord& rec = CostTypes().record;
   std::array<char, 40> message{};
-  mask::ShowMask(kEntryMask);
+  mask::ShowMask(mask::kEntryMask);
   mask::BindField(kNumberField, rec.Area(CostTypeRecord::kNumber));
   mask::BindField(kNameField, rec.Area(CostTypeRecord::kName));
   mask::BindField(kMessageField, std::span<char>(message));
@@ -88,7 +84,7 @@ void EditCostType(std::int32_t& position, std::int16_t row, bool copy, const std
     SetMessage(message, false);
     switch (k) {
       case key::kEsc: return;
-      case key::kF1: mask::ShowMask(kHelpMask); break;
+      case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
       case key::kF2:
       case key::kCtrlEnter:
         if (rec.Text(CostTypeRecord::kNumber) <= "    ") {
@@ -100,7 +96,7 @@ void EditCostType(std::int32_t& position, std::int16_t row, bool copy, const std
         if (row > 0 && position != 0) refillRow(row);
         return;
       case key::kF5:
-        tools::HardcopyScreenArea(3, 1, 5, 23, 2, 77, kOutputAskMask, kOutputErrorMask, CostTypes().listOutputName,
+        tools::HardcopyScreenArea(3, 1, 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask, CostTypes().listOutputName,
                                   tools::PrinterInitString(), tools::PageEndString());
         break;
       case key::kF8:

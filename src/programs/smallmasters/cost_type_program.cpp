@@ -1,6 +1,5 @@
 #include "programs/smallmasters/cost_type_program.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "shared/reports/report_helpers.h"
 #include "shared/reports/walk_reads.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/text.h"
 #include "shared/trialbalance/trial_balance.h"
 
 namespace programs::smallmasters {
@@ -51,21 +51,15 @@ struct CostTypeListRow {
 };
 using CostTypeList = listwindow::ListWindow<CostTypeListRow>;
 
-template <std::size_t N>
-void SetText(char (&target)[N], const std::string& text) {
-  std::fill(std::begin(target), std::end(target), ' ');
-  std::copy_n(text.begin(), std::min(N, text.size()), target);
-}
-
 void FillRow(CostTypeListRow& row) {
   const CostTypeRecord& rec = CostTypes().record;
-  SetText(row.number, rec.Text(CostTypeRecord::kNumber));
-  SetText(row.name, rec.Text(CostTypeRecord::kName));
+  tools::CopyPadded(row.number, rec.Area(CostTypeRecord::kNumber));
+  tools::CopyPadded(row.name, rec.Area(CostTypeRecord::kName));
   const double income = rec.Value(CostTypeRecord::kIncomeSum);
   const double expense = rec.Value(CostTypeRecord::kExpenseSum);
-  SetText(row.income, income != 0 ? reports::AmountText(income, kAmountWidth) : "");
-  SetText(row.expense, expense != 0 ? reports::AmountText(expense, kAmountWidth) : "");
-  SetText(row.balance, income != 0 && expense != 0 ? reports::AmountText(income - expense, kAmountWidth) : "");
+  tools::CopyPadded(row.income, income != 0 ? reports::AmountText(income, kAmountWidth) : "");
+  tools::CopyPadded(row.expense, expense != 0 ? reports::AmountText(expense, kAmountWidth) : "");
+  tools::CopyPadded(row.balance, income != 0 && expense != 0 ? reports::AmountText(income - expense, kAmountWidth) : "");
 }
 
 std::unique_ptr<CostTypeList>& ListInstance() {

@@ -1,7 +1,8 @@
 #include "programs/smallmasters/cost_type_state.h"
 
-#include <algorithm>
 #include <string_view>
+
+#include "shared/tools/text.h"
 
 namespace programs::smallmasters {
 
@@ -21,8 +22,7 @@ void SetCostTypesNet(bool net) {
   s.net = net;
   // CP437: AEh and AFh are the guillemets.
   const std::string_view text = net ? "\xAENetto\xAF   " : "\xAE" "Brutto\xAF  ";
-  s.heading.fill(' ');
-  std::copy_n(text.begin(), std::min(text.size(), s.heading.size()), s.heading.begin());
+  tools::CopyPadded(s.heading, text);
 }
 
 }  // namespace programs::smallmasters

@@ -66,9 +66,7 @@ bool DeleteMemo(std::string_view fileName, std::int32_t number);
 // name; "LPT1" until the program sets it).
 std::string& MemoListOutputName();
 
-// Memo windows print with these masks and page layout.
-inline constexpr std::int16_t kMemoAskMask = 7;
-inline constexpr std::int16_t kMemoErrorMask = 9;
+// Memo windows print with this page length (and the standard output masks).
 inline constexpr std::int16_t kMemoPageLength = 60;
 
 bool WindowOpen();

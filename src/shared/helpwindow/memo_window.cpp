@@ -7,6 +7,7 @@
 #include "shared/helpwindow/window_loop.h"
 #include "shared/mask/keys.h"
 #include "shared/mask/settings.h"
+#include "shared/mask/standard_masks.h"
 #include "shared/records/memo_text.h"
 #include "shared/records/record_operations.h"
 #include "shared/tools/print_settings.h"
@@ -94,7 +95,7 @@ std::int16_t EditMemo(std::string_view fileName, std::int32_t number, std::int16
     internal::WindowTarget target;
     target.save = [&] { return SaveMemo(frame, memo); };
     target.print = [&] {
-      PrintMemo(records::MemoTextFileName(), number, kMemoAskMask, kMemoErrorMask, MemoListOutputName(),
+      PrintMemo(records::MemoTextFileName(), number, mask::kOutputPromptMask, mask::kOutputErrorMask, MemoListOutputName(),
                 tools::LeftMarginText(), 0, kMemoPageLength, "", "");
     };
     internal::RunWindow(frame, target);

@@ -13,3 +13,4 @@
 #include "shared/mask/profile.h"
 #include "shared/mask/screen.h"
 #include "shared/mask/settings.h"
+#include "shared/mask/standard_masks.h"

@@ -55,7 +55,7 @@ std::string ShortDate(std::string_view yyyymmdd) {
 void PrintToListOutput(std::string& outputName, std::int16_t pageLines,
                        const std::function<void(tools::PrintPage&)>& write) {
   tools::ListOutput output;
-  if (tools::OpenListOutput(outputName, output, kOutputPromptMask, kOutputErrorMask) != 0) return;
+  if (tools::OpenListOutput(outputName, output, mask::kOutputPromptMask, mask::kOutputErrorMask) != 0) return;
   tools::PrintPage page(output, outputName, pageLines);
   page.Write(tools::PrinterInitString());
   write(page);

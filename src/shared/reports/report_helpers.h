@@ -15,12 +15,6 @@
 
 namespace reports {
 
-// Masks of every program's mask file that reports use: output prompt,
-// output error, stop question (asked by a walk's tools::WalkProgress).
-inline constexpr std::int16_t kOutputPromptMask = 7;
-inline constexpr std::int16_t kOutputErrorMask = 9;
-inline constexpr std::int16_t kStopQuestionMask = 13;
-
 // The one state of a report module, made on first use. Each module names
 // its own state type (in its anonymous namespace), so each has its own.
 template <typename State>

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "shared/mask/standard_masks.h"
+
 namespace tools {
 
 // Fast walks are paced by the interval; the record count only bounds how
@@ -31,7 +33,7 @@ class WalkProgress {
   // redraw puts the walk's progress after the given number of records on
   // the screen (may be empty); Esc asks the question of questionMask.
   using Redraw = std::function<void(std::uint64_t records)>;
-  explicit WalkProgress(Redraw redraw = {}, std::int16_t questionMask = 13,
+  explicit WalkProgress(Redraw redraw = {}, std::int16_t questionMask = mask::kStopQuestionMask,
                         char defaultAnswer = 'J', WalkRate rate = {});
 
   // Once per record: false when the walk is to stop (Esc, and the question

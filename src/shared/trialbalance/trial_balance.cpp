@@ -160,7 +160,7 @@ bool ComputeTrialBalance(std::int16_t maskNumber, bool net) {
         PlaceMark(progress, entries);
         mask::DisplayFields(0);
       },
-      reports::kStopQuestionMask, 'J');
+      mask::kStopQuestionMask, 'J');
   if (!SumTrialBalance(State().fromDate, State().toDate, net, sums, [&pace] { return pace.Step(); })) return false;
   StoreTrialBalance(sums);
   return true;

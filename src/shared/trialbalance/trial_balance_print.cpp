@@ -39,7 +39,7 @@ class TrialBalanceList {
       return;
     }
     tools::PrintRecords(
-        page_, reports::kStopQuestionMask, 'J', [&] { CostTypeLine(ct); },
+        page_, mask::kStopQuestionMask, 'J', [&] { CostTypeLine(ct); },
         [&] { return reports::ReadCostType(records::kGetNext, ct); });
   }
 
