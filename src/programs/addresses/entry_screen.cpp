@@ -1,6 +1,7 @@
 #include "programs/addresses/entry_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "programs/addresses/turnover_view.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
+#include "shared/records/last_record.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
@@ -92,16 +94,18 @@ void BindEntryFields(Screen& screen) {
 }
 
 // The highest number + 1, read into a record of its own so that the
-// working record (a copy's source) stays; 0 in an empty file. The list
+// working record (a copy's source) stays; 0 in an empty file; none when
+// the last address cannot be read (the status box has said why). The list
 // order is the access path again afterwards.
-std::int32_t NextAddressNumber() {
+std::optional<std::int32_t> NextAddressNumber() {
   records::RecordFileUnit& unit = AddressUnit();
   AddressRecord last;
   ClearAddressRecord(Kind(), last);
   unit.SetKeyNumber(0);
-  const std::int32_t next = unit.GetRecord(kGetLast, last.bytes) ? last.Get(AddressRecord::kNumber) + 1 : 0;
+  const records::LastRecord read = records::ReadLastRecord(unit, kGetLast, last.bytes);
   unit.SetKeyNumber(Addresses().listOrder);
-  return next;
+  if (read == records::LastRecord::kFailed) return std::nullopt;
+  return read == records::LastRecord::kRead ? last.Get(AddressRecord::kNumber) + 1 : 0;
 }
 
 void ShowMessage(Screen& screen) {
@@ -139,8 +143,9 @@ bool Save(Screen& screen) {
   } else {
     // A proposed number is taken again now: another program may have used it.
     if (screen.numbers.number == screen.proposedNumber) {
-      const std::int32_t next = NextAddressNumber();
-      if (next > 0) screen.numbers.number = next;
+      const std::optional<std::int32_t> next = NextAddressNumber();
+      if (!next) return false;
+      if (*next > 0) screen.numbers.number = *next;
       screen.numbers.Store(s.record);
     }
     if (!unit.InsertRecord(s.record.bytes)) return false;
@@ -229,15 +234,18 @@ void EditAddress(std::int32_t& position, std::int16_t row) {
     position = 0;
     return;
   }
+  // Nor does a new one whose number cannot be taken.
+  if (position == 0) {
+    const std::optional<std::int32_t> next = NextAddressNumber();
+    if (!next) return;
+    screen.proposedNumber = *next;
+  }
   if (position == 0 && !s.copyEntry) ClearAddressRecord(Kind(), s.record);
   mask::ShowMask(mask::kEntryMask);
   screen.message.fill(' ');
   BindEntryFields(screen);
   if (s.copyEntry) mask::WriteText(5, 68, 0, " Kopiert ");
-  if (position == 0) {
-    screen.proposedNumber = NextAddressNumber();
-    s.record.Set(AddressRecord::kNumber, screen.proposedNumber);
-  }
+  if (position == 0) s.record.Set(AddressRecord::kNumber, screen.proposedNumber);
   screen.numbers.Load(s.record);
   mask::ExitKeys() = mask::CharSetOf(kEntryExitKeys);
   for (;;) {

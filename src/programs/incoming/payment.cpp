@@ -55,7 +55,7 @@ class PaymentDialog {
   char PaymentKind() const { return paymentKind_[0]; }
 
  private:
-  void Defaults();
+  bool Defaults();
   void ShowName();
   bool FindCostType();
   void StepCostType(bool backward);
@@ -82,15 +82,18 @@ bool PaymentDialog::FindCostType() {
   return found;
 }
 
-// The expense cost type of QD.PRM 34 and the payment kind of QD.PRM 38
-// (K when it cannot be read).
-void PaymentDialog::Defaults() {
+// The next entry number, the expense cost type of QD.PRM 34 and the
+// payment kind of QD.PRM 38 (K when it cannot be read); false when the
+// number cannot be taken.
+bool PaymentDialog::Defaults() {
   number_ = cashbookentry::NextEntryNumber();
+  if (number_ == 0) return false;  // the status box has said why
   costType_.Clear();
   std::fill(std::begin(name_), std::end(name_), ' ');
   costType_.SetText(CostTypeRecord::kNumber, cashbookentry::DefaultCostType(cashbookentry::EntryKind::kExpense));
   tools::DiscardFlag(FindCostType());
   paymentKind_[0] = cashbookentry::DefaultPaymentKind();
+  return true;
 }
 
 void PaymentDialog::StepCostType(bool backward) {
@@ -107,7 +110,7 @@ void PaymentDialog::PickCostType() {
 bool IsPaymentKind(char c) { return c == 'B' || c == 'K' || c == 'P'; }
 
 bool PaymentDialog::Ask() {
-  Defaults();
+  if (!Defaults()) return false;
   mask::ShowMask(kPaymentMask);
   mask::BindField(kEntryNumberField, number_);
   mask::BindField(kCostTypeField, costType_.Area(CostTypeRecord::kNumber));

@@ -48,6 +48,8 @@ CashBookRecord ProposedEntry(const InvoiceRecord& invoice, const CustomerRecord&
 bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& invoice,
                            const CustomerRecord& customer) {
   CashBookRecord entry = ProposedEntry(invoice, customer, Invoicing().today);
+  // No number to propose (the status box has said why): no booking screen.
+  if (entry.Get(CashBookRecord::kNumber) == 0) return false;
   mask::ShowMask(kBookingMask);
   mask::BindField(1, entry.Area(CashBookRecord::kDate));
   mask::BindField(2, entry.Area(CashBookRecord::kText));

@@ -86,9 +86,12 @@ bool WritePosition(PositionChange& change, std::int32_t& stored) {
   }
   InvoicePositionRecord& after = *change.after;
   const std::int32_t invoice = after.Get(InvoicePositionRecord::kInvoice);
-  if (!change.before && change.proposedNumber)
-    after.Set(InvoicePositionRecord::kPosition,
-              NextPositionNumber(invoice, after.IsTextPosition() ? PositionKind::kText : PositionKind::kArticle));
+  if (!change.before && change.proposedNumber) {
+    const std::optional<std::int32_t> next =
+        NextPositionNumber(invoice, after.IsTextPosition() ? PositionKind::kText : PositionKind::kArticle);
+    if (!next) return false;
+    after.Set(InvoicePositionRecord::kPosition, *next);
+  }
   if (change.text) {
     change.text->Set(InvoiceTextRecord::kInvoice, invoice);
     change.text->Set(InvoiceTextRecord::kPosition, after.Get(InvoicePositionRecord::kPosition));
@@ -141,8 +144,9 @@ std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, Inv
   std::int32_t position = invoicePosition;
   bool stored = false;
   if (invoicePosition == 0) {
-    if (proposedNumber) invoice.Set(InvoiceRecord::kNumber, NextInvoiceNumber());
-    stored = SetNetFromPositions(invoice, netPrices) && records::InsertInvoiceRecord(invoice);
+    const std::optional<std::int32_t> next = proposedNumber ? NextInvoiceNumber() : invoice.Get(InvoiceRecord::kNumber);
+    if (next) invoice.Set(InvoiceRecord::kNumber, *next);
+    stored = next && SetNetFromPositions(invoice, netPrices) && records::InsertInvoiceRecord(invoice);
     if (stored) position = records::GetInvoicePosition();
     stored = stored && position != 0;
   } else {
@@ -176,8 +180,10 @@ std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)
   header.Clear();
   header.Set(InvoiceRecord::kNumber, source);
   records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
-  bool copied = records::GetInvoiceRecord(records::kGetEqual, header);
-  const std::int32_t target = NextInvoiceNumber();
+  const std::optional<std::int32_t> next =
+      records::GetInvoiceRecord(records::kGetEqual, header) ? NextInvoiceNumber() : std::nullopt;
+  const std::int32_t target = next.value_or(0);
+  bool copied = next.has_value();
   std::int32_t position = 0;
   if (copied) {
     header.Set(InvoiceRecord::kNumber, target);

@@ -106,7 +106,12 @@ bool InvoiceDialog::Open() {
     pos_ = *copied;
     mask::WriteText(5, 68, 0, " Kopiert ");
   } else if (pos_ == 0) {
-    proposedNumber_ = NextInvoiceNumber();
+    const std::optional<std::int32_t> next = NextInvoiceNumber();
+    if (!next) {  // the status box has said why: no dialog with a number as if the file were empty
+      records::SetInvoiceKeyNumber(s.listOrder);
+      return false;
+    }
+    proposedNumber_ = *next;
     Invoice().Clear();
     Invoice().SetText(InvoiceRecord::kDate, std::string_view(s.today, 8));
     Invoice().Set(InvoiceRecord::kNumber, proposedNumber_);

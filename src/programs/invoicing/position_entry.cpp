@@ -49,7 +49,7 @@ void Hardcopy(std::int16_t leftMargin) {
 }
 
 // The common start: the stored position, or a new one with the proposed
-// number; false when the stored one cannot be read.
+// number; false when the stored one, or the last number, cannot be read.
 bool StartPosition(std::int32_t position, std::int32_t invoice, PositionKind kind, PositionChange& change,
                    InvoicePositionRecord& rec, std::int32_t& proposed) {
   rec.Clear();
@@ -61,7 +61,9 @@ bool StartPosition(std::int32_t position, std::int32_t invoice, PositionKind kin
     return true;
   }
   rec.Set(InvoicePositionRecord::kInvoice, invoice);
-  proposed = NextPositionNumber(invoice, kind);
+  const std::optional<std::int32_t> next = NextPositionNumber(invoice, kind);
+  if (!next) return false;
+  proposed = *next;
   rec.Set(InvoicePositionRecord::kPosition, proposed);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/last_record.h"
 #include "shared/records/record_operations.h"
 
 namespace cashbookentry {
@@ -13,11 +14,10 @@ std::int32_t NextEntryNumber() {
   CashBookRecord last;
   last.Clear();
   records::SetCashBookKeyNumber(0);
-  if (records::GetCashBookRecord(records::kGetLast, last)) return last.Get(CashBookRecord::kNumber) + 1;
-  // A read that failed (a lock of another program, damage) is no empty file.
-  if (!records::IsCashBookAtEnd()) {
-    records::ShowCashBookStatus();
-    return 0;
+  switch (records::ReadLastRecord(records::CashBookUnit(), records::kGetLast, last.bytes)) {
+    case records::LastRecord::kRead: return last.Get(CashBookRecord::kNumber) + 1;
+    case records::LastRecord::kFailed: return 0;
+    case records::LastRecord::kNone: break;
   }
   std::int32_t first = 1;
   if (!params::ReadParameter(params::kMainParameterFile, params::FirstEntryNumberParameter, first)) first = 1;

@@ -186,6 +186,26 @@ TEST_P(AddressEntryTest, AProposedNumberTakenMeanwhileIsProposedAgainAtTheInsert
   EXPECT_EQ(Name1Of(40), "Getippt");
 }
 
+// The last address cannot be read (a lock of another program, a damaged
+// record): no screen with number 0 as if the file were empty, and a save
+// whose number cannot be taken again stores nothing and stays.
+TEST_P(AddressEntryTest, ALastNumberThatCannotBeReadIsShownNotTakenAsAnEmptyFile) {
+  AddAddresses({{10, "Erste", "Bonn"}});
+  for (const char* opening : {"F3", "F4"}) {
+    calls_.FailCall(1, platform::recordengine::kStatusFileInUse, kOpGetLast);
+    EXPECT_FALSE(Run(opening)) << opening;
+    EXPECT_NE(Line(24).find("(85) File in Use " + records::TrimmedFileName(Unit().File())), std::string::npos)
+        << Line(24);
+    calls_.FailCall(1, platform::recordengine::kStatusIoError, kOpGetLast);
+    EXPECT_FALSE(Run(std::string(opening) + " Space")) << opening;
+    EXPECT_EQ(ScreenText().find("Nummer     :"), std::string::npos) << opening;
+  }
+  calls_.FailCall(2, platform::recordengine::kStatusFileInUse, kOpGetLast);
+  EXPECT_FALSE(Run("F3 Down Down \"Meine\" F2 Space"));
+  EXPECT_NE(Line(8).find("Meine"), std::string::npos) << "the screen stays";
+  EXPECT_EQ(StoredNumbers(), std::vector<std::int32_t>{10});
+}
+
 TEST_P(AddressEntryTest, F5PrintsTheScreenRowsOfTheProgram) {
   AddAddresses({{4711, "Müller & Söhne", "Köln", "MÜLLER", "50667", "Großhandel"}});
   EXPECT_FALSE(Run("Enter F5 Ctrl-E \"HC.TXT\" Enter"));

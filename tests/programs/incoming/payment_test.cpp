@@ -3,6 +3,7 @@
 #include <string>
 
 #include "incoming_fixture.h"
+#include "support/record_calls.h"
 
 namespace programs::incoming::test {
 namespace {
@@ -61,6 +62,23 @@ TEST_F(PaymentTest, DialogShowsNumberAndDefaults) {
   EXPECT_NE(Line(13).find(": K "), std::string::npos) << Line(13);
   EXPECT_FALSE(Run("Enter F9 F10 Esc"));
   EXPECT_EQ(StoredEntries().back().Get(CashBookRecord::kNumber), 42);
+}
+
+// The last cash-book entry cannot be read (another program holds the
+// file): the status box and no dialog with a number as if the cash book
+// were empty; nothing is booked.
+TEST_F(PaymentTest, AnEntryNumberThatCannotBeReadOpensNoDialog) {
+  namespace engine = platform::recordengine;
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(2, engine::kStatusFileInUse, engine::kOpGetLast);  // the first fills the list
+  EXPECT_FALSE(Run("Enter F9"));
+  EXPECT_NE(Line(24).find("(85) File in Use QDKB.000"), std::string::npos) << Line(24);
+  calls.FailCall(2, engine::kStatusFileInUse, engine::kOpGetLast);
+  EXPECT_FALSE(Run("Enter F9 Space"));
+  EXPECT_FALSE(testsupport::ScreenContains("Ausgabe ins Kassenbuch"));
+  EXPECT_TRUE(StoredEntries().empty());
+  EXPECT_EQ(StoredInvoices()[0].Get(IncomingInvoiceRecord::kCashBookEntry), 0);
 }
 
 // Paid through the program before: F9 only beeps. Without a supplier: a

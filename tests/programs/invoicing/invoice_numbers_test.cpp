@@ -1,5 +1,6 @@
 // Numbers of new invoices and positions: last + 1 or the first from
-// QD.PRM, position step and text positions on the next multiple.
+// QD.PRM, position step and text positions on the next multiple; no number
+// when the last one cannot be read.
 #include "programs/invoicing/invoice_numbers.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "shared/records/invoice_files.h"
 #include "support/data_directory.h"
 #include "support/module_resets.h"
+#include "support/record_calls.h"
 #include "support/temp_dir.h"
 
 namespace programs::invoicing {
@@ -88,6 +90,35 @@ TEST_F(InvoiceNumbersTest, PositionsAboveTheOldSearchLimitAreFound) {
   AddPositions(4, {10, 12000000});
   EXPECT_EQ(LastPositionNumber(4), 12000000);
   EXPECT_EQ(LastPositionNumber(9), 0);
+}
+
+// A lock of another program or a damaged record is no empty file: no
+// number (never the first one again), and the status box says why.
+TEST_F(InvoiceNumbersTest, ALastNumberThatCannotBeReadGivesNoNumber) {
+  namespace engine = platform::recordengine;
+  namespace headless = platform::console::headless;
+  SetParameter(params::FirstInvoiceNumberParameter, "1000");
+  InvoiceRecord invoice;
+  invoice.Clear();
+  invoice.Set(InvoiceRecord::kNumber, 1000);
+  ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+  AddPositions(1000, {10});
+  for (const records::RecordStatus status : {engine::kStatusFileInUse, engine::kStatusRecordInUse,
+                                             engine::kStatusIoError}) {
+    testsupport::RecordCallWatch calls;
+    headless::ClearTones();
+    headless::SetScript("Space Space Space");
+    calls.FailCall(1, status, engine::kOpGetLast);
+    EXPECT_EQ(NextInvoiceNumber(), std::nullopt) << status;
+    calls.FailCall(1, status, engine::kOpGetLessOrEqual);
+    EXPECT_EQ(LastPositionNumber(1000), std::nullopt) << status;
+    calls.FailCall(1, status, engine::kOpGetLessOrEqual);
+    EXPECT_EQ(NextPositionNumber(1000, PositionKind::kText), std::nullopt) << status;
+    EXPECT_TRUE(testsupport::StatusBoxSounded()) << status;
+    EXPECT_EQ(headless::KeysLeft(), 0u) << "one box a failed read";
+  }
+  EXPECT_EQ(NextInvoiceNumber(), 1001);
+  EXPECT_EQ(NextPositionNumber(1000, PositionKind::kText), 11);
 }
 
 }  // namespace

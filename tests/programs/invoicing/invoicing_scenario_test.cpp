@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "invoicing_fixture.h"
+#include "support/held_lock.h"
 #include "support/record_calls.h"
 
 namespace programs::invoicing::test {
@@ -212,6 +213,52 @@ TEST_F(InvoicingScenarioTest, AnInvoiceThatHasGoneShowsTheStatusBoxAndNoDialog) 
   EXPECT_FALSE(testsupport::ScreenContains("Rechnung Nr.:"));
   EXPECT_EQ(calls.Count(engine::kOpUpdate) + calls.Count(engine::kOpInsert), 0);
   EXPECT_EQ(headless::KeysLeft(), 0u);  // the box took its key
+}
+
+// Another program holds QDF1.000 when F3 asks for the last number: the
+// status box, no dialog (no invoice 1001 with the positions of the one on
+// file); the copy (F4) and a new position take no number either, and the
+// booking (F9) opens no booking screen without an entry number.
+TEST_F(InvoicingScenarioTest, ALastNumberThatCannotBeReadOpensNoDialogAndStoresNothing) {
+  SetParameter(params::FirstInvoiceNumberParameter, "1001");
+  AddInvoice(MakeInvoice(1001, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
+  engine::SetLockWait(50);
+  {
+    testsupport::RecordCallWatch calls;
+    std::optional<testsupport::HeldLock> lock;
+    int lastReads = 0;  // the first is the list's
+    calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
+      if (op == engine::kOpGetLast && ++lastReads == 2) lock.emplace(dir_.path() / "QDF1.000");
+      return 0;
+    });
+    EXPECT_FALSE(Run("F3"));
+    ASSERT_TRUE(lock && lock->Held());
+    EXPECT_NE(Row(24).find("File in Use QDF1.000"), std::string::npos) << Row(24);
+    lock.reset();
+  }
+  const struct {
+    const char* script;
+    records::RecordOperation failing;
+    int nth;  // the list's own get-last comes first
+    const char* screen;  // what does not open
+  } cases[] = {
+      {"F3 Space", engine::kOpGetLast, 2, "Rechnung Nr.:"},
+      {"F4 Space", engine::kOpGetLast, 2, "Rechnung Nr.:"},
+      {"Enter F3 Space", engine::kOpGetLessOrEqual, 1, "Artikelposition"},
+      {"Enter F4 Space", engine::kOpGetLessOrEqual, 1, "Textzeile"},
+      {"Enter F9 Space", engine::kOpGetLast, 2, "Buchen ins Kassenbuch"},
+  };
+  for (const auto& c : cases) {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(c.nth, engine::kStatusFileInUse, c.failing);
+    EXPECT_FALSE(Run(c.script)) << c.script;
+    EXPECT_FALSE(testsupport::ScreenContains(c.screen)) << c.script;
+    EXPECT_EQ(calls.Count(engine::kOpInsert), 0) << c.script;
+    EXPECT_EQ(headless::KeysLeft(), 0u) << c.script << ": the status box took its key";
+  }
+  EXPECT_EQ(Invoices().size(), 1u);
+  EXPECT_EQ(Positions().size(), 1u);
+  EXPECT_TRUE(Entries().empty());
 }
 
 }  // namespace
