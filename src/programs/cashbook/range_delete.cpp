@@ -12,6 +12,7 @@
 #include "shared/records/range_delete_walk.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/notice.h"
+#include "shared/tools/print_page.h"
 
 namespace programs::cashbook {
 
@@ -29,6 +30,10 @@ using records::kGetGreaterOrEqual;
 using records::kGetNext;
 constexpr std::int16_t kByNumber = 0;
 constexpr std::int16_t kByDate = 1;
+// The key line of the range masks, which says the walk is done once it is.
+constexpr std::int16_t kKeyLineRow = 14;
+constexpr std::int16_t kKeyLineColumn = 15;
+constexpr std::size_t kKeyLineWidth = 56;
 
 using DateText = std::array<char, 8>;
 
@@ -120,6 +125,8 @@ void DeleteEntryRange() {
   if (order == kByNumber || order == kByDate) {
     if (!AskRange(order, count)) return;
     if (!DeleteInRange(order, count)) return;
+    mask::WriteText(kKeyLineRow, kKeyLineColumn, 0,
+                    tools::FitText("   L\x94schen beendet - weiter mit einer Taste", kKeyLineWidth));
   } else {
     tools::ShowNotice(" Bereichsl\x94schen nur nach Nummer oder Datum sortiert - bitte eine Taste ");
     return;

@@ -33,6 +33,9 @@ TEST_F(RangeDeleteTest, ByNumberDeletesTheRangeAndCountsIt) {
   AddEntries(TwentyEntries());
   EXPECT_FALSE(Run(kNumberRange));
   EXPECT_EQ(Cells(12, 45, 6), "     3");
+  // Waiting for the last key, the mask says the walk is done.
+  EXPECT_NE(Line(14).find("L\u00f6schen beendet"), std::string::npos) << Line(14);
+  EXPECT_EQ(Line(14).find("Enter"), std::string::npos) << Line(14);
   ASSERT_TRUE(Run(kNumberRange + "x Esc"));
   std::vector<std::int32_t> expected;
   for (int i = 1; i <= 20; ++i)
