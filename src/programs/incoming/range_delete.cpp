@@ -11,6 +11,7 @@
 #include "shared/records/record_operations.h"
 #include "shared/reports/report_helpers.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 
@@ -24,6 +25,10 @@ namespace {
 constexpr std::int16_t kRangeMask = 10;
 constexpr std::int16_t kConfirmQuestion = 15;
 constexpr std::int16_t kCountMask = 99;
+// The key line of the count mask, which says the walk is done once it is.
+constexpr std::int16_t kKeyLineRow = 13;
+constexpr std::int16_t kKeyLineColumn = 23;
+constexpr std::size_t kKeyLineWidth = 33;
 
 // The range mask edited until Enter; false on Esc.
 bool AskRange() {
@@ -37,15 +42,19 @@ bool AskRange() {
 
 // Deletes from the from date on until an invoice lies after the to date
 // or a read fails; each delete is stored at once. Counts what was deleted,
-// shown at a bounded rate and at the end. False when the user stopped.
-bool DeleteInRange(std::int32_t& count) {
+// shown at a bounded rate and at the end. False when the user stopped;
+// none tells that no invoice lies at or after the from date.
+bool DeleteInRange(std::int32_t& count, bool& none) {
   const IncomingState& s = Incoming();
   IncomingInvoiceRecord invoice;
   invoice.Clear();
   invoice.SetText(IncomingInvoiceRecord::kDate, DateTextView(s.deleteFrom));
   records::SetIncomingInvoiceKeyNumber(0);
   const records::RangeDeleteSteps steps{
-      [&] { return ReadInvoice(records::kGetGreaterOrEqual, invoice); },
+      [&] {
+        none = !ReadInvoice(records::kGetGreaterOrEqual, invoice);
+        return !none;
+      },
       [&] { return ReadInvoice(records::kGetNext, invoice); },
       [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.deleteTo); },
       [] { return records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition()); },
@@ -63,7 +72,9 @@ void DeleteIncomingInvoiceRange() {
   mask::ShowMask(kCountMask);
   mask::BindField(1, count);
   mask::DisplayFields(0);
-  if (!DeleteInRange(count)) return;
+  bool none = false;
+  if (!DeleteInRange(count, none) || none) return;
+  mask::WriteText(kKeyLineRow, kKeyLineColumn, 0, tools::FitText("   Fertig - weiter mit einer Taste", kKeyLineWidth));
   tools::TripleBeep();
   mask::FlushKeyboard();
   tools::DiscardResult(mask::GetKey());

@@ -38,6 +38,7 @@ TEST_F(ListFunctionsTest, RangeDeleteTakesTheYear) {
                {"NEU", "20240101", 1}});
   EXPECT_FALSE(Run("F8 \"01012023\" Enter \"31122023\" Enter Enter"));
   EXPECT_NE(Line(11).find("     3"), std::string::npos) << Line(11);
+  EXPECT_NE(Line(13).find("Fertig"), std::string::npos) << Line(13);
   const std::vector<IncomingInvoiceRecord> left = StoredInvoices();
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[0].Text(IncomingInvoiceRecord::kNumber).substr(0, 3), "ALT");
@@ -45,6 +46,17 @@ TEST_F(ListFunctionsTest, RangeDeleteTakesTheYear) {
   // "Nein" to the question deletes nothing.
   EXPECT_TRUE(Run("F8 \"01012020\" Enter \"31122030\" Enter Right Enter Esc"));
   EXPECT_EQ(StoredInvoices().size(), 2u);
+}
+
+// With no invoice at or after the from date the delete ends at once, back
+// in the list, without a count to confirm; a range before the invoices
+// shows its count of 0 and waits.
+TEST_F(ListFunctionsTest, RangeDeleteWithNothingToDelete) {
+  AddInvoices({{"A", "20230101", 1}});
+  EXPECT_TRUE(Run("F8 \"01012024\" Enter \"31122024\" Enter Enter Esc"));
+  EXPECT_FALSE(Run("F8 \"01012022\" Enter \"31122022\" Enter Enter"));
+  EXPECT_NE(Line(11).find("     0"), std::string::npos) << Line(11);
+  EXPECT_EQ(StoredInvoices().size(), 1u);
 }
 
 // 30 invoices with suppliers, some paid: page 1 holds 27, page 2 starts
