@@ -1,5 +1,7 @@
 #include "programs/paramedit/edit_dialog.h"
 
+#include <algorithm>
+
 #include "programs/paramedit/parameter_list.h"
 #include "shared/mask/mask.h"
 
@@ -30,11 +32,18 @@ void SetValueRule(std::int16_t type) {
       break;
     case params::kTypeReal:
     case params::kTypeReal8:
-      mask::SetFieldChars(kValueField, mask::CharSetOf(" &0123456789."));
+      mask::SetFieldChars(kValueField, mask::CharSetOf(" &0123456789.,"));
       break;
     default:
       break;
   }
+}
+
+// A comma typed into a real value is its decimal point, as in the number
+// fields of every mask; the file keeps the point.
+void TakeCommaAsPoint(ParameterRecord& rec) {
+  if (rec.ValueType != params::kTypeReal && rec.ValueType != params::kTypeReal8) return;
+  std::replace(std::begin(rec.Value), std::end(rec.Value), ',', '.');
 }
 
 }  // namespace
@@ -71,6 +80,7 @@ void EditParameter(std::int32_t& number, std::int32_t line) {
         continue;
       }
       number = rec.Number;
+      TakeCommaAsPoint(rec);
       if (!e.file.Write(rec)) {
         mask::Beep(0);
         continue;

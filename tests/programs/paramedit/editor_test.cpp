@@ -101,6 +101,9 @@ TEST_F(EditorTest, TheValueIsTypedByTheRecordsType) {
   } cases[] = {
       {params::kTypeInteger2, "\"1a2.&b 3\" Enter", "12& 3"},
       {params::kTypeReal, "\"1a2.5\" Enter", "12.5"},
+      {params::kTypeReal, "\"16,5\" Enter", "16.5"},  // the comma is the decimal point
+      {params::kTypeReal8, "\"0,07\" Enter", "0.07"},
+      {params::kTypeString, "\"1,5\" Enter", "1,5"},   // text keeps it
       {params::kTypeDate6, "\"31.12x99\" Enter", "311299"},
       {params::kTypeStringUpper, "\"gro\xC3\xA4\" Enter", "GRO\x8E"},
       {params::kTypeStringLower, "\"KLEIN\" Enter", "klein"},
