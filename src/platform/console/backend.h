@@ -28,6 +28,11 @@ class Backend {
   virtual void WaitForKeys(std::string& keys) = 0;
   // Appends the bytes of the keys that are waiting, without waiting.
   virtual void PollKeys(std::string& keys) = 0;
+  // Drops every key typed so far, a key still being decoded included.
+  virtual void DropKeys() {
+    std::string dropped;
+    PollKeys(dropped);
+  }
   virtual void Tone(int frequencyHz, int durationMs) = 0;
   // Leaves the back end (the terminal goes back to its own state).
   virtual void Leave() {}

@@ -115,7 +115,7 @@ bool KeyAvailable() {
 
 void FlushKeyboard() {
   ConsoleState& state = State();
-  state.backend->PollKeys(state.keys);
+  state.backend->DropKeys();
   state.keys.clear();
 }
 

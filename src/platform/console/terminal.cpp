@@ -263,6 +263,22 @@ class Terminal final : public detail::Backend {
     TakeKeys(keys);
   }
 
+  // A lone Esc that came in during a long wait is read only now; it is
+  // dropped with the rest instead of waiting for its sequence time. More
+  // than the decoder holds at once is taken in rounds (a bounded number,
+  // so that a key held down cannot keep the program here).
+  void DropKeys() override {
+    std::string dropped;
+    for (int round = 0; round < 64; ++round) {
+      while (ReadInput(0)) {
+      }
+      State().sequenceOpen = TakeDecodedKeys(State().decoder, true, dropped);
+      dropped.clear();
+      pollfd input{kInput, POLLIN, 0};
+      if (::poll(&input, 1, 0) <= 0) break;
+    }
+  }
+
   void Tone(int, int) override {
     const auto now = Clock::now();
     if (now - State().lastBell < kBellInterval) return;

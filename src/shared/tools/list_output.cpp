@@ -137,6 +137,9 @@ int ListOutput::TryClose() {
   }
   const int flushed = buffer_.empty() ? platform::dos::kIoOk : TryFlush();
   const int closed = channel_.Close();
+  // Keys typed while the program waited for the printer (a slow spool
+  // command) were meant for the print, not for the screen after it.
+  if (printer_) mask::FlushKeyboard();
   printer_ = false;
   return flushed != platform::dos::kIoOk ? flushed : closed;
 }

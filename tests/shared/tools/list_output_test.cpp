@@ -141,6 +141,28 @@ TEST_F(OpenListOutputTest, ErrorsShowTheMaskUntilAKey) {
   EXPECT_EQ(BeepCount(), 0u);
 }
 
+// Keys typed while the program waits for the printer to take the list (an
+// Esc meant to stop the print) are dropped with its close; after a file
+// they stay for the screen that follows.
+TEST_F(OpenListOutputTest, KeysTypedWhileThePrinterWorkedAreDropped) {
+  const struct {
+    const char* printer;
+    const char* name;
+    std::size_t keysLeft;
+  } cases[] = {{"|cat > /dev/null", "PRN", 0}, {nullptr, "LISTE.TXT", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.printer) UsePrinter(c.printer);
+    std::string name = c.name;
+    ListOutput out;
+    ASSERT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputOpen);
+    out.WriteLine("Liste");
+    headless::SetScript("ahead:Esc");
+    out.Close();
+    EXPECT_EQ(headless::KeysLeft(), c.keysLeft);
+  }
+}
+
 TEST_F(OpenListOutputTest, PrinterNamesGoToTheTarget) {
   // A device file stands in for the printer.
   dir_.Write("device", "");
