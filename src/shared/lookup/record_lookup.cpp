@@ -37,13 +37,13 @@ bool FitsTheFile(const LookupKind& kind, std::span<const std::uint8_t> rec) {
 }  // namespace
 
 const LookupKind kCustomerLookup{records::CustomerUnit, &listwindow::kCustomerPickList, false, 4,
-                                 ClearOf<records::CustomerRecord>};
+                                 ClearOf<records::CustomerRecord>, records::CustomerRecord::kName1};
 const LookupKind kSupplierLookup{records::SupplierUnit, &listwindow::kSupplierPickList, false, 4,
-                                 ClearOf<records::SupplierRecord>};
+                                 ClearOf<records::SupplierRecord>, records::SupplierRecord::kName1};
 const LookupKind kCostTypeLookup{records::CostTypeUnit, &listwindow::kCostTypePickList, true, 4,
-                                 ClearOf<records::CostTypeRecord>};
+                                 ClearOf<records::CostTypeRecord>, records::CostTypeRecord::kName};
 const LookupKind kArticleLookup{records::ArticleUnit, &listwindow::kArticlePickList, true, 10,
-                                ClearOf<records::ArticleRecord>};
+                                ClearOf<records::ArticleRecord>, records::ArticleRecord::kDescription};
 
 bool HasNoNumber(const LookupKind& kind, std::span<const std::uint8_t> rec) {
   if (rec.size() < kind.numberLength) return true;

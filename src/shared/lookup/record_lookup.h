@@ -19,6 +19,7 @@
 #include <span>
 
 #include "shared/listwindow/pick_list.h"
+#include "shared/records/record_bytes.h"
 #include "shared/records/record_file_unit.h"
 
 namespace lookup {
@@ -31,6 +32,8 @@ struct LookupKind {
   bool textNumber = false;
   std::size_t numberLength = 4;
   void (*clearRecord)(std::span<std::uint8_t> record) = nullptr;
+  // The name shown beside the number.
+  records::TextField name{};
 };
 
 extern const LookupKind kCustomerLookup;

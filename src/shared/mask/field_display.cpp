@@ -143,6 +143,10 @@ void SetFieldInput(std::int16_t field, std::int16_t mode) {
   });
 }
 
+void SetFieldStayAtEnd(std::int16_t field) {
+  internal::ForEachField(field, [](MaskField& f) { f.def.flags = static_cast<std::int16_t>(f.def.flags | format::kFlagStayAtEnds); });
+}
+
 bool TestFlags(std::int16_t flags, std::int16_t mask) { return (flags & mask) == mask; }
 
 std::string FormatDate6(std::string_view yymmdd) {

@@ -73,6 +73,9 @@ void SetFieldColour(std::int16_t field, std::uint8_t attribute, std::int16_t mod
 // mode 1 makes the field (0: every field) an input field, mode 0 a display
 // field; other modes change nothing.
 void SetFieldInput(std::int16_t field, std::int16_t mode);
+// Gives the field (0: every field) flag bit 3: typing its last cell leaves
+// the cursor there instead of ending the field.
+void SetFieldStayAtEnd(std::int16_t field);
 // True when every bit of mask is set in flags.
 bool TestFlags(std::int16_t flags, std::int16_t mask);
 
