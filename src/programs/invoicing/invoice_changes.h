@@ -1,8 +1,9 @@
 // The changes of invoicing that touch several records, each one record
 // transaction (shared/records/record_transaction.h): storing a position
 // with its text line, the invoice's net and the stock; booking into the
-// cash book; the copy; the delete. Each runs after its dialog has ended, aborts on the
-// first failure (the status box then follows) and leaves nothing half-done.
+// cash book; the copy; the delete. Each runs when its dialog has been
+// confirmed, aborts on the first failure (the status box then follows) and
+// leaves nothing half-done.
 #pragma once
 
 #include <cstdint>

@@ -70,7 +70,8 @@ class InvoiceDialog {
   bool Store();
   void NewPosition(bool text);
   void ChangePosition();
-  void Apply(const std::optional<PositionChange>& change, bool refillFromEnd);
+  std::optional<std::int32_t> WriteChange(const PositionChange& change);
+  void Refill(std::optional<std::int32_t> stored, bool refillFromEnd);
   void Book();
   void Delete();
   void Forward();
@@ -205,10 +206,12 @@ bool InvoiceDialog::Store() {
   return true;
 }
 
-void InvoiceDialog::Apply(const std::optional<PositionChange>& change, bool refillFromEnd) {
+std::optional<std::int32_t> InvoiceDialog::WriteChange(const PositionChange& change) {
+  return ApplyPositionChange(pos_, change, Invoicing().rules);
+}
+
+void InvoiceDialog::Refill(std::optional<std::int32_t> stored, bool refillFromEnd) {
   const std::int32_t invoice = Number();
-  std::optional<std::int32_t> stored;
-  if (change) stored = ApplyPositionChange(pos_, *change, Invoicing().rules);
   tools::DiscardFlag(ReadAgain());
   if (stored && refillFromEnd) {
     tools::DiscardFlag(positions_.Scroll(999, invoice));
@@ -226,10 +229,12 @@ void InvoiceDialog::Apply(const std::optional<PositionChange>& change, bool refi
 void InvoiceDialog::NewPosition(bool text) {
   mask::PushScreen();
   records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
-  const std::optional<PositionChange> change = text ? EditTextPosition(0, Number()) : EditArticlePosition(0, Number());
+  const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
+  const std::optional<std::int32_t> stored =
+      text ? EditTextPosition(0, Number(), write) : EditArticlePosition(0, Number(), write);
   records::SetInvoiceKeyNumber(Invoicing().listOrder);
   mask::PopScreen();
-  Apply(change, true);
+  Refill(stored, true);
 }
 
 void InvoiceDialog::ChangePosition() {
@@ -241,11 +246,12 @@ void InvoiceDialog::ChangePosition() {
   }
   mask::PushScreen();
   records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
-  const std::optional<PositionChange> change =
-      rec.IsTextPosition() ? EditTextPosition(row.position, Number()) : EditArticlePosition(row.position, Number());
+  const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
+  const std::optional<std::int32_t> stored = rec.IsTextPosition() ? EditTextPosition(row.position, Number(), write)
+                                                                  : EditArticlePosition(row.position, Number(), write);
   records::SetInvoiceKeyNumber(Invoicing().listOrder);
   mask::PopScreen();
-  Apply(change, false);
+  Refill(stored, false);
 }
 
 void InvoiceDialog::Book() {
@@ -407,11 +413,11 @@ void InvoiceDialog::Act(mask::KeyCode k) {
 }
 
 void InvoiceDialog::Run() {
+  Bind();  // the mask first: a copy's " Moment! " and " Kopiert " stand on it
   if (!Open()) {
     Invoicing().copy = false;
     return;
   }
-  Bind();
   tools::DiscardFlag(positions_.Scroll(0, Number()));
   field_ = positions_.RowCount() == 0 || Invoicing().copy ? kCustomerField : kFirstPositionField;
   Invoicing().copy = false;

@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::int16_t kSortMask = 10;
 
-// The closing texts' unit shows its own message when it does not open.
 constexpr program::ProgramFile kFiles[] = {
     {records::OpenInvoiceFile, records::CloseInvoiceFile, " Rechnungen "},
     {records::OpenInvoicePositionFile, records::CloseInvoicePositionFile, " Rech.-Pos. "},
@@ -37,7 +36,7 @@ constexpr program::ProgramFile kFiles[] = {
     {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
     {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
     {records::OpenArticleFile, records::CloseArticleFile, "  Artikel   "},
-    {records::OpenClosingTextFile, records::CloseClosingTextFile, ""},
+    {records::OpenClosingTextFileQuietly, records::CloseClosingTextFile, records::kClosingTextFile.title},
 };
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODFA.MSK",

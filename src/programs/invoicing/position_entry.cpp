@@ -43,9 +43,11 @@ constexpr std::int16_t kDeleteQuestion = 8;
 // The cursor to the end of the field, after a text was put into it.
 constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
 
-void Hardcopy(std::int16_t leftMargin) {
-  tools::HardcopyScreenArea(3, leftMargin, 6, 20, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask, Invoicing().listOutputName,
-                            tools::PrinterInitString(), tools::PageEndString());
+// Screen rows 6-20; the text line fills its row, so its screen prints
+// whole rows.
+void Hardcopy(std::int16_t leftMargin, std::int16_t firstColumn, std::int16_t lastColumn) {
+  tools::HardcopyScreenArea(3, leftMargin, 6, 20, firstColumn, lastColumn, mask::kOutputPromptMask, mask::kOutputErrorMask,
+                            Invoicing().listOutputName, tools::PrinterInitString(), tools::PageEndString());
 }
 
 // The common start: the stored position, or a new one with the proposed
@@ -72,9 +74,10 @@ bool AskDelete(std::int32_t position) { return position != 0 && tools::AskYesNo(
 
 class ArticleDialog {
  public:
-  ArticleDialog(InvoicePositionRecord& rec, const PositionChange& change) : rec_(rec), change_(change) {}
-  // True: stored (store = true) or deleted (store = false).
-  bool Run(std::int32_t position, bool& store);
+  ArticleDialog(InvoicePositionRecord& rec, PositionChange& change, std::int32_t proposed)
+      : rec_(rec), change_(change), proposed_(proposed) {}
+  // The writer's result of a store or delete; nullopt on Esc.
+  std::optional<std::int32_t> Run(std::int32_t position, const PositionWriter& write);
 
  private:
   void Bind();
@@ -84,7 +87,8 @@ class ArticleDialog {
   double Available() const;
 
   InvoicePositionRecord& rec_;
-  const PositionChange& change_;
+  PositionChange& change_;
+  std::int32_t proposed_;
   ArticleRecord article_{};
   std::int32_t quantity_ = 0;
   std::int32_t number_ = 0;
@@ -153,7 +157,7 @@ bool ArticleDialog::Store() {
   return true;
 }
 
-bool ArticleDialog::Run(std::int32_t position, bool& store) {
+std::optional<std::int32_t> ArticleDialog::Run(std::int32_t position, const PositionWriter& write) {
   Bind();
   article_.Clear();
   article_.SetText(ArticleRecord::kNumber, rec_.Text(InvoicePositionRecord::kArticle));
@@ -200,21 +204,21 @@ bool ArticleDialog::Run(std::int32_t position, bool& store) {
         if (field_ == 2 && listwindow::ShowArticlePickList(kArticlePickMask, kPickHelpMask, article_))
           TakeArticlePrice();
         break;
-      case key::kF5: Hardcopy(tools::LeftMargin()); break;
+      case key::kF5: Hardcopy(tools::LeftMargin(), 2, 77); break;
       case key::kF8:
-        if (AskDelete(position)) {
-          store = false;
-          return true;
-        }
+        if (AskDelete(position)) return write(change_);
         break;
       case key::kF2:
-      case key::kCtrlEnter:
-        if (Store()) {
-          store = true;
-          return true;
-        }
+      case key::kCtrlEnter: {
+        if (!Store()) break;
+        change_.proposedNumber = proposed_ != 0 && number_ == proposed_;
+        change_.after = rec_;
+        const std::optional<std::int32_t> stored = write(change_);
+        if (stored) return stored;
+        change_.after.reset();
         break;
-      case key::kEsc: return false;
+      }
+      case key::kEsc: return std::nullopt;
       default: break;
     }
   }
@@ -225,22 +229,18 @@ constexpr char kLineKinds[] = {'L', 'Z', 'S', 'B'};
 
 }  // namespace
 
-std::optional<PositionChange> EditArticlePosition(std::int32_t position, std::int32_t invoice) {
+std::optional<std::int32_t> EditArticlePosition(std::int32_t position, std::int32_t invoice,
+                                                const PositionWriter& write) {
   PositionChange change;
   InvoicePositionRecord rec;
   std::int32_t proposed = 0;
   if (!StartPosition(position, invoice, PositionKind::kArticle, change, rec, proposed)) return std::nullopt;
-  ArticleDialog dialog(rec, change);
-  bool store = false;
-  if (!dialog.Run(position, store)) return std::nullopt;
-  if (store) {
-    change.proposedNumber = proposed != 0 && rec.Get(InvoicePositionRecord::kPosition) == proposed;
-    change.after = rec;
-  }
-  return change;
+  ArticleDialog dialog(rec, change, proposed);
+  return dialog.Run(position, write);
 }
 
-std::optional<PositionChange> EditTextPosition(std::int32_t position, std::int32_t invoice) {
+std::optional<std::int32_t> EditTextPosition(std::int32_t position, std::int32_t invoice,
+                                             const PositionWriter& write) {
   PositionChange change;
   InvoicePositionRecord rec;
   std::int32_t proposed = 0;
@@ -269,7 +269,8 @@ std::optional<PositionChange> EditTextPosition(std::int32_t position, std::int32
       mask::ReadFields(0);
       // The proposal takes the first 60 characters of the line.
       tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kBookingTextPickMask, kPickHelpMask,
-                                                             text.Area(InvoiceTextRecord::kText).first(60)));
+                                                             text.Area(InvoiceTextRecord::kText).first(60),
+                                                             listwindow::ProposalCursor::kAtEnd));
       continue;
     }
     if (k == key::kEnter && field == 3) k = key::kF2;
@@ -283,7 +284,7 @@ std::optional<PositionChange> EditTextPosition(std::int32_t position, std::int32
         if (field > 1) --field;
         break;
       case key::kF1: mask::ShowMask(kHelpMask); break;
-      case key::kF5: Hardcopy(1); break;
+      case key::kF5: Hardcopy(1, 0, 79); break;
       case key::kF6: {
         mask::PushScreen();
         char kind = 'L';
@@ -297,10 +298,10 @@ std::optional<PositionChange> EditTextPosition(std::int32_t position, std::int32
         break;
       }
       case key::kF8:
-        if (AskDelete(position)) return change;
+        if (AskDelete(position)) return write(change);
         break;
       case key::kF2:
-      case key::kCtrlEnter:
+      case key::kCtrlEnter: {
         if (number <= 0) {
           field = 1;
           break;
@@ -312,7 +313,12 @@ std::optional<PositionChange> EditTextPosition(std::int32_t position, std::int32
         change.proposedNumber = proposed != 0 && number == proposed;
         change.after = rec;
         change.text = text;
-        return change;
+        const std::optional<std::int32_t> stored = write(change);
+        if (stored) return stored;
+        change.after.reset();
+        change.text.reset();
+        break;
+      }
       case key::kEsc: return std::nullopt;
       default: break;
     }

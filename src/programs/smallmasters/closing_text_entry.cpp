@@ -91,8 +91,8 @@ void EditClosingText(std::int32_t& position, std::int16_t row, bool copy,
         if (!Save(position, rec)) break;
         if (row > 0 && position != 0) refillRow(row);
         return;
-      case key::kF5:
-        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
+      case key::kF5:  // whole rows: the text line fills its row
+        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 0, 79, mask::kOutputPromptMask, mask::kOutputErrorMask,
                                   s.listOutputName, tools::PrinterInitString(), tools::PageEndString());
         break;
       case key::kF8:

@@ -16,7 +16,8 @@ using records::BookingTextRecord;
 
 bool IsProposalKey(mask::KeyCode k) { return mask::AltKeyLetter(k) != 0 || k == key::kF7; }
 
-bool TakeBookingTextProposal(mask::KeyCode k, std::int16_t pickMask, std::int16_t helpMask, std::span<std::uint8_t> text) {
+bool TakeBookingTextProposal(mask::KeyCode k, std::int16_t pickMask, std::int16_t helpMask, std::span<std::uint8_t> text,
+                             ProposalCursor cursor) {
   BookingTextRecord proposal;
   proposal.Clear();
   char letter = mask::AltKeyLetter(k);
@@ -32,7 +33,7 @@ bool TakeBookingTextProposal(mask::KeyCode k, std::int16_t pickMask, std::int16_
   std::fill(text.begin(), text.end(), std::uint8_t{' '});
   std::copy_n(chosen.begin(), std::min(chosen.size(), text.size()), text.begin());
   static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
-  mask::PendingKeys().assign(kContinue, sizeof kContinue);
+  mask::PendingKeys().assign(kContinue, cursor == ProposalCursor::kAfterBlank ? sizeof kContinue : 2);
   mask::DisplayFields(0);
   return true;
 }

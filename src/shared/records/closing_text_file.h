@@ -2,7 +2,8 @@
 // "AB", "BE", "LS", "AN"), active "J" or kept "N", printed at the foot of
 // the invoicing documents. The unit shows message mask 6 with its file name
 // itself when the file does not open, so a program lists it with an empty
-// title and the failure shows once.
+// title and the failure shows once; invoicing reads the file through its
+// own copy of the unit, which names it by its title ("Abschlußtext").
 #pragma once
 
 #include "shared/records/record_bytes.h"
@@ -23,5 +24,8 @@ struct ClosingTextRecord : RecordBytes<88> {
 };
 
 RECORDS_UNIT_OPERATIONS(ClosingText, ClosingTextRecord, kClosingTextFile)
+
+// The open of invoicing's copy: no message of the unit's own.
+[[nodiscard]] inline bool OpenClosingTextFileQuietly() { return ClosingTextUnit().OpenFileQuietly(); }
 
 }  // namespace records

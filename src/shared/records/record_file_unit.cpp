@@ -101,14 +101,22 @@ bool RecordFileUnit::ValidRecord(std::span<const std::uint8_t> rec) const {
 }
 
 bool RecordFileUnit::OpenFile() {
+  const bool opened = OpenFileQuietly();
+  if (!opened && file_.opensWithMessage) {
+    std::array<std::uint8_t, kFileNameLength> name{};
+    tools::CopyPadded(name, file_.fileName);
+    tools::ShowMessageMask(kFileNameMessageMask, std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+  }
+  return opened;
+}
+
+bool RecordFileUnit::OpenFileQuietly() {
   keyNumber_ = 0;
   std::array<std::uint8_t, kFileNameLength> name{};
   tools::CopyPadded(name, file_.fileName);
   std::int16_t length = static_cast<std::int16_t>(buffer_.size());
   lastStatus_ = RecordManagerCall(engine::kOpOpen, block_, buffer_, length, name, 0);
   if (lastStatus_ == kStatusOk) lastStatus_ = CheckDefinition();
-  if (lastStatus_ != kStatusOk && file_.opensWithMessage)
-    tools::ShowMessageMask(kFileNameMessageMask, std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
   return lastStatus_ == kStatusOk;
 }
 

@@ -33,6 +33,8 @@ class RecordFileUnit {
   // again with 28, 26 or 27). Files that say so show message mask 6 with
   // their name when it does not open.
   [[nodiscard]] bool OpenFile();
+  // The same without the file's own message (the caller names the file).
+  [[nodiscard]] bool OpenFileQuietly();
   // Closes; the status is kept, not shown.
   void CloseFile();
   // Copies the current key's fields from rec into that key's buffer.

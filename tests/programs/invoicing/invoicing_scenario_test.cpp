@@ -196,6 +196,106 @@ TEST_F(InvoicingScenarioTest, ATextLineThatIsMissingIsInsertedNotWrittenOverAnot
   EXPECT_EQ(texts[1].Text(InvoiceTextRecord::kText).substr(0, 17), "Rechnung 6 bleibt");
 }
 
+// A number that is taken: the status box, then the dialog with what was
+// typed, for a changed article position and a new text line alike.
+TEST_F(InvoicingScenarioTest, APositionNumberThatIsTakenKeepsTheDialogOpen) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}, {20, "B-2", 1, 10.00}});
+  struct Case {
+    const char* keys;
+    const char* dialog;
+    const char* typed;
+  } cases[] = {
+      {"Enter Enter Up Ctrl-E \"20\" F2 Space", "Artikelposition", "Position   : 20"},
+      {"Enter F4 \"Neuer Text\" Up Ctrl-E \"10\" F2 Space", "Textzeile", "Neuer Text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_FALSE(Run(c.keys));
+    EXPECT_TRUE(testsupport::ScreenContains(c.dialog));
+    EXPECT_TRUE(testsupport::ScreenContains(c.typed));
+    EXPECT_EQ(headless::KeysLeft(), 0u);  // the status box took its key
+    const std::vector<InvoicePositionRecord> positions = Positions();
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0].Text(InvoicePositionRecord::kArticle), "A-1       ");
+    EXPECT_TRUE(Texts().empty());
+  }
+  // Esc then leaves it as it was stored.
+  ASSERT_TRUE(Run("Enter Enter Up Ctrl-E \"20\" F2 Space Esc Esc Esc"));
+  EXPECT_EQ(Positions()[0].Get(InvoicePositionRecord::kPosition), 10);
+}
+
+TEST_F(InvoicingScenarioTest, ClosingTextsThatDoNotOpenAreNamedByTheirTitleOnce) {
+  std::filesystem::remove(dir_.path() / "QDAT.000");
+  EXPECT_FALSE(Run(""));
+  EXPECT_TRUE(testsupport::ScreenContains("Abschlußtext"));
+  EXPECT_FALSE(testsupport::ScreenContains("QDAT.000"));
+  EXPECT_TRUE(Run("Enter"));  // one box, then the end
+}
+
+TEST_F(InvoicingScenarioTest, ArticlePickListShowsThePriceWithBothDecimals) {
+  AddArticle("C-3", "Mappe", 4.49, 12);
+  EXPECT_FALSE(Run(kNewInvoiceFor10001 + "F7"));
+  const std::string row = Row(testsupport::RowContaining("Mappe"));
+  EXPECT_NE(row.find("12,00      4,49"), std::string::npos) << row;
+  EXPECT_NE(Row(testsupport::RowContaining("Ordner blau")).find("11,60"), std::string::npos);
+}
+
+TEST_F(InvoicingScenarioTest, ACopyShowsKopiertOnItsEntryScreen) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "B ", 20), {{10, "A-1", 2, 11.60}});
+  EXPECT_FALSE(Run("F4"));
+  EXPECT_EQ(testsupport::ScreenCells(5, 68, 9), " Kopiert ");
+  EXPECT_NE(Row(5).find(" 6 Datum"), std::string::npos) << Row(5);  // the copy's number
+}
+
+// A booking text put into a text line: the cursor right behind its last letter.
+TEST_F(InvoicingScenarioTest, ABookingTextInATextLineLeavesTheCursorBehindIt) {
+  testsupport::AddBookingText('A', "Lieferung frei Haus");
+  EXPECT_FALSE(Run(kNewInvoiceFor10001 + "Esc F4 Alt-A"));
+  int row = 0, column = 0;
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, 12);
+  EXPECT_EQ(column, 19);
+}
+
+// The key lines, help pages and notices name what acts where they stand.
+TEST_F(InvoicingScenarioTest, ScreensNameTheKeysThatActThere) {
+  testsupport::AddBookingText('A', "Lieferung frei Haus");
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
+  struct Case {
+    const char* keys;
+    const char* shown;
+    const char* notShown;
+  } cases[] = {
+      {"Enter", "F5 Drucken", "Kassenbuch:      0      "},
+      {"Enter F1", "F5              Belege drucken", nullptr},
+      {"Enter F1 PgDn", "F5        Rechnung, Auftrags", nullptr},
+      {"Enter F4 F6", "S  Summenblock   (@S)", "Seitenwechsel"},
+      {"Enter F4 F1", "@S der Summenblock an dieser Stelle", "@S Seite"},
+      {"Enter Enter F7 F1", "Eintrag übernehmen", "Buchstabe"},
+      {"Enter F4 F7 F1", "Eintrag übernehmen", "Buchstabe"},
+      {"F7", "Esc   = zurück", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_FALSE(Run(c.keys));
+    EXPECT_TRUE(testsupport::ScreenContains(c.shown));
+    if (c.notShown) {
+      EXPECT_FALSE(testsupport::ScreenContains(c.notShown));
+    }
+  }
+}
+
+// One notice serves the empty invoice list and the empty pick lists: each
+// finds its keys there.
+TEST_F(InvoicingScenarioTest, AnEmptyPickListSaysHowToGoBack) {
+  EXPECT_FALSE(Run(""));  // no invoices and no booking texts
+  EXPECT_TRUE(testsupport::ScreenContains("Rechnungsliste: F3 = neue Rechnung"));
+  EXPECT_FALSE(Run("F3 Ctrl-E \"10001\" Enter Enter Esc F4 F7"));
+  EXPECT_TRUE(testsupport::ScreenContains("Auswahlliste:   Taste = zurück"));
+  EXPECT_FALSE(Run("F3 Ctrl-E \"10001\" Enter Enter Esc F4 F7 x"));
+  EXPECT_TRUE(testsupport::ScreenContains("Textzeile"));
+}
+
 TEST_F(InvoicingScenarioTest, AFailedPositionDeleteKeepsThePosition) {
   AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
   testsupport::RecordCallWatch calls;

@@ -159,6 +159,15 @@ TEST_F(ClosingTextTest, PrintedListOnePageAndTwoPages) {
   testsupport::ExpectGolden("programs/smallmasters/golden/closing_texts_two_pages.txt", Print());
 }
 
+// The text line fills its screen row: the hardcopy prints it whole.
+TEST_F(ClosingTextTest, HardcopyPrintsTheWholeTextLine) {
+  const std::string text = "Zahlbar innerhalb von 14 Tagen ohne Abzug; danach berechnen wir Verzugszinsen.";
+  testsupport::AddClosingText("RE", 1, (text + "!!").c_str());
+  std::remove("LISTE.TXT");
+  EXPECT_FALSE(Run("Enter F5 Enter"));
+  EXPECT_NE(dir_.Read("LISTE.TXT").find(text + "!!\r\n"), std::string::npos) << dir_.Read("LISTE.TXT");
+}
+
 // A read that fails during the print is shown and ends the list where it
 // stands, without the foot of a complete list.
 TEST_F(ClosingTextTest, PrintCutShortShowsTheStatus) {
