@@ -4,6 +4,7 @@
 //
 //   testsupport::RecordCallWatch calls;
 //   calls.FailCall(2, 80, engine::kOpUpdate);  // the second update from now gives status 80
+//   calls.FailCall(1, 39, engine::kOpEndTransaction);  // the next transaction's end fails (39)
 //   ... run the screen ...
 //   EXPECT_EQ(calls.Count(engine::kOpInsert), 1);
 #pragma once
@@ -32,7 +33,9 @@ class RecordCallWatch {
   void Clear() { operations_.clear(); }
 
   // The nth call from now on (1 = the next) of op, or of any operation,
-  // returns status without reaching the engine. Each rule fires once.
+  // returns status without reaching the engine. Each rule fires once. A
+  // failed end of a transaction thus leaves the transaction open in the
+  // engine, for the program to abort.
   void FailCall(int nth, records::RecordStatus status, records::RecordOperation op = kAnyOperation);
   // Called with every operation before the rules; its status, when not 0,
   // is the call's result (for a test that does something else at a call).

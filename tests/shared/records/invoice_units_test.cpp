@@ -141,6 +141,52 @@ TEST_F(InvoiceUnitsTest, FailedWriteInATransactionDropsTheOthersAndShowsItsBoxAf
   EXPECT_EQ(records::CountInvoicePositionRecords(), 0);
 }
 
+// Whether a transaction could be begun while the status box waited for its
+// key: the files were free again, the failed one aborted before the box.
+bool filesFreeAtTheBox = false;
+
+void NoteFilesFreeAtTheBox() {
+  filesFreeAtTheBox = records::BeginTransaction() == records::kStatusOk;
+  if (filesFreeAtTheBox) static_cast<void>(records::EndTransaction());
+}
+
+// The end of a transaction fails: none of its writes is kept in any file,
+// its status box comes after the abort, and the next transaction begins
+// and keeps its own.
+TEST_F(InvoiceUnitsTest, AFailedEndDropsEveryWriteShowsItsBoxAfterTheAbortAndTheNextBegins) {
+  namespace engine = platform::recordengine;
+  filesFreeAtTheBox = false;
+  platform::console::SetIdleHandler(NoteFilesFreeAtTheBox, 10);
+  platform::console::headless::SetScript("Idle A");
+  const std::size_t tonesBefore = ToneCount();
+  {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(1, engine::kStatusEndAbort, engine::kOpEndTransaction);
+    records::RecordTransaction group;
+    ASSERT_TRUE(group.Begun());
+    InvoiceRecord invoice = Invoice(5);
+    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+    InvoicePositionRecord position = Position(5, 10);
+    ASSERT_TRUE(records::InsertInvoicePositionRecord(position));
+    EXPECT_FALSE(group.Commit());
+    EXPECT_EQ(calls.Count(engine::kOpAbortTransaction), 1);
+  }
+  platform::console::SetIdleHandler(nullptr, 0);
+  EXPECT_EQ(ToneCount(), tonesBefore + 1);
+  EXPECT_TRUE(filesFreeAtTheBox) << "the box waited with the transaction still open";
+  EXPECT_EQ(platform::console::headless::KeysLeft(), 0u);
+  EXPECT_EQ(records::CountInvoiceRecords(), 0);
+  EXPECT_EQ(records::CountInvoicePositionRecords(), 0);
+  {
+    records::RecordTransaction next;
+    ASSERT_TRUE(next.Begun());
+    InvoiceRecord invoice = Invoice(6);
+    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+    EXPECT_TRUE(next.Commit());
+  }
+  EXPECT_EQ(records::CountInvoiceRecords(), 1);
+}
+
 TEST_F(InvoiceUnitsTest, ClosingTextsOrderByKindThenNumber) {
   ASSERT_TRUE(records::OpenClosingTextFile());
   for (auto [kind, number] : std::vector<std::pair<const char*, int>>{{"RE", 10}, {"AB", 2}, {"RE", 2}}) {
