@@ -11,6 +11,7 @@
 
 #include "incoming_fixture.h"
 #include "platform/recordengine/recordengine.h"
+#include "shared/records/record_operations.h"
 #include "support/record_calls.h"
 
 namespace programs::incoming::test {
@@ -61,6 +62,37 @@ TEST_F(FaultTest, PaymentWhoseUpdateFailsLeavesNeitherChange) {
   EXPECT_EQ(calls.Count(engine::kOpInsert), 1);
   EXPECT_EQ(calls.Count(engine::kOpAbortTransaction), 1);
   ExpectUnpaid();
+}
+
+// A second program pays the invoice while the payment dialog is open here:
+// the payment, inside its transaction, finds it paid and books nothing, and
+// the other program's payment stays as it was.
+TEST_F(FaultTest, AnInvoicePaidMeanwhileIsNotPaidTwice) {
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
+  testsupport::RecordCallWatch calls;
+  bool paidByTheOther = false;
+  calls.OnCall([&paidByTheOther](records::RecordOperation op) {
+    if (op != engine::kOpBeginTransaction || paidByTheOther) return records::kStatusOk;
+    paidByTheOther = true;
+    records::RecordFileUnit other(records::kIncomingInvoiceFile);
+    EXPECT_TRUE(other.OpenFile());
+    IncomingInvoiceRecord invoice;
+    EXPECT_TRUE(other.GetRecord(records::kGetFirst, invoice.bytes));
+    invoice.Set(IncomingInvoiceRecord::kCashBookEntry, 77);
+    invoice.SetText(IncomingInvoiceRecord::kPaid, "J");
+    EXPECT_TRUE(other.UpdateRecord(invoice.bytes));
+    other.CloseFile();
+    return records::kStatusOk;
+  });
+  EXPECT_FALSE(Run("Enter F9 F10"));
+  EXPECT_TRUE(paidByTheOther);
+  EXPECT_TRUE(testsupport::ScreenContains("nicht gelungen"));
+  EXPECT_EQ(calls.Count(engine::kOpInsert), 0);
+  EXPECT_TRUE(StoredEntries().empty());
+  const std::vector<IncomingInvoiceRecord> invoices = StoredInvoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  EXPECT_EQ(invoices[0].Get(IncomingInvoiceRecord::kCashBookEntry), 77);
+  EXPECT_EQ(invoices[0].Text(IncomingInvoiceRecord::kPaid), "J");
 }
 
 // A failed store before the payment stops it.
