@@ -177,14 +177,28 @@ TEST_F(InvoiceChangesTest, BookingWritesTheEntryAndKeepsItsNumberOnce) {
   EXPECT_EQ(records::CountCashBookRecords(), 1);
 }
 
+// The invoice's update, the cash-book insert or the end of the transaction
+// fails: neither the entry nor its number in the invoice is kept.
 TEST_F(InvoiceChangesTest, AFailedBookingStoresNeitherEntryNorNumber) {
-  headless::SetScript("Enter");
-  testsupport::RecordCallWatch calls;
-  calls.FailCall(1, 80, engine::kOpUpdate);
-  CashBookRecord entry;
-  entry.Clear();
-  EXPECT_FALSE(BookInvoice(invoicePosition_, entry));
-  EXPECT_EQ(records::CountCashBookRecords(), 0);
+  const struct {
+    records::RecordOperation failing;
+    records::RecordStatus status;
+  } cases[] = {{engine::kOpUpdate, 80}, {engine::kOpInsert, 80}, {engine::kOpEndTransaction, 39}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    headless::SetScript("Enter");  // the status box after the abort
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(1, c.status, c.failing);
+    CashBookRecord entry;
+    entry.Clear();
+    entry.Set(CashBookRecord::kNumber, 500);
+    EXPECT_FALSE(BookInvoice(invoicePosition_, entry));
+    EXPECT_EQ(headless::KeysLeft(), 0u);
+    EXPECT_EQ(records::CountCashBookRecords(), 0);
+    InvoiceRecord invoice;
+    ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+    EXPECT_EQ(invoice.Get(InvoiceRecord::kCashBookEntry), 0);
+  }
 }
 
 TEST_F(InvoiceChangesTest, CopyIsANewOpenInvoiceWithEveryPositionAndText) {

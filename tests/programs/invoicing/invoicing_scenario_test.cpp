@@ -149,6 +149,42 @@ TEST_F(InvoicingScenarioTest, CopyAndDeleteTakeEveryPositionAndText) {
   EXPECT_EQ(Texts().size(), 1u);
 }
 
+// With stock keeping on, a copy and deletes take every position along but
+// move no stock, and the booking of the deleted invoice stays in the cash
+// book.
+TEST_F(InvoicingScenarioTest, CopyAndDeleteWithStockKeepingLeaveStockAndCashBook) {
+  SetParameter(params::StockKeepingParameter, "J");
+  testsupport::AddCashBookEntries({{500, "20240305", "E ", 20, 16, 10001}});
+  InvoiceRecord booked = MakeInvoice(5, "20240305", 10001, 16, "B ", 50);
+  booked.Set(InvoiceRecord::kCashBookEntry, 500);
+  AddInvoice(booked, {{10, "A-1", 2, 11.60}, {20, "B-2", 3, 10.00}});
+  const std::vector<CashBookRecord> cashBook = Entries();
+  ASSERT_EQ(cashBook.size(), 1u);
+  const auto expectStockAndCashBookAsBefore = [&] {
+    EXPECT_NEAR(Stock("A-1"), 5, 1e-9);
+    EXPECT_NEAR(Stock("B-2"), 8, 1e-9);
+    const std::vector<CashBookRecord> now = Entries();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0].bytes, cashBook[0].bytes);
+  };
+  ASSERT_TRUE(Run("F4 Esc Esc"));
+  ASSERT_EQ(Invoices().size(), 2u);
+  EXPECT_EQ(Positions().size(), 4u);
+  expectStockAndCashBookAsBefore();
+
+  ASSERT_TRUE(Run("Down Enter F8 Enter Esc"));  // the booked original, below its copy
+  std::vector<InvoiceRecord> invoices = Invoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  EXPECT_EQ(invoices[0].Get(InvoiceRecord::kNumber), 6);
+  EXPECT_EQ(Positions().size(), 2u);
+  expectStockAndCashBookAsBefore();
+
+  EXPECT_FALSE(Run("Enter F8 Enter"));
+  EXPECT_TRUE(Invoices().empty());
+  EXPECT_TRUE(Positions().empty());
+  expectStockAndCashBookAsBefore();
+}
+
 TEST_F(InvoicingScenarioTest, StatusChoiceStartsOnTheStatusAndStoresAtOnce) {
   AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "M3", 20), {{10, "A-1", 2, 11.60}});
   EXPECT_FALSE(Run("Enter F6"));
