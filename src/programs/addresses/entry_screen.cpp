@@ -11,6 +11,7 @@
 #include "programs/addresses/turnover_view.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
+#include "shared/records/entry_update.h"
 #include "shared/records/last_record.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/list_output.h"
@@ -139,7 +140,13 @@ bool Save(Screen& screen) {
     return false;
   }
   if (screen.position != 0) {
-    if (!StillStored(screen.position) || !unit.UpdateRecord(s.record.bytes)) return false;
+    // The address as the screen read it when it opened, never read again
+    // here: a change by another program meanwhile is not overwritten.
+    switch (records::UpdateAsRead(unit, s.record.bytes, screen.position)) {
+      case records::EntryUpdate::kRefused: return false;
+      case records::EntryUpdate::kGone: return true;  // the list starts again
+      case records::EntryUpdate::kWritten: break;
+    }
   } else {
     // A proposed number is taken again now: another program may have used it.
     if (screen.numbers.number == screen.proposedNumber) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::int16_t kOpGetLast = 13;
 constexpr std::int16_t kOpGetDirect = 23;
+constexpr std::int16_t kOpUpdate = 3;
 // The start-up reads two records by position (the list order set on the
 // current record, and the top row of a list shorter than the window); the
 // entry screen's reads come after those.
@@ -21,17 +22,9 @@ constexpr int kListFillReads = 2;
 class AddressEntryTest : public AddressTest {
  protected:
   // Another program at work on the same file: before this program's n-th
-  // operation op from now on, another unit on the file does `act` to it.
-  void Interfere(records::RecordOperation op, int n, std::function<void(records::RecordFileUnit&)> act) {
-    other_ = std::make_unique<records::RecordFileUnit>(Unit().File());
-    calls_.OnCall([this, op, n, act, left = n](records::RecordOperation called) mutable {
-      if (called == op && left > 0 && --left == 0) {
-        EXPECT_TRUE(other_->OpenFile());
-        act(*other_);
-        other_->CloseFile();
-      }
-      return records::kStatusOk;
-    });
+  // call from now on of one of ops, another unit on the file does `act` to it.
+  void Interfere(std::vector<records::RecordOperation> ops, int n, std::function<void(records::RecordFileUnit&)> act) {
+    calls_.OtherProgramActs(Unit().File(), std::move(ops), n, std::move(act));
   }
   static void DeleteNumber(records::RecordFileUnit& unit, std::int32_t number) {
     AddressRecord rec;
@@ -69,8 +62,14 @@ class AddressEntryTest : public AddressTest {
     records::ResetMemoTextModule();
     return found;
   }
+  static void RenameNumber(records::RecordFileUnit& unit, std::int32_t number, const char* name) {
+    AddressRecord rec;
+    rec.Set(AddressRecord::kNumber, number);
+    ASSERT_TRUE(unit.GetRecord(5, rec.bytes));
+    rec.SetText(AddressRecord::kName1, name);
+    ASSERT_TRUE(unit.UpdateRecord(rec.bytes));
+  }
   testsupport::RecordCallWatch calls_;
-  std::unique_ptr<records::RecordFileUnit> other_;
 };
 
 TEST_P(AddressEntryTest, ANewAddressGetsTheHighestNumberPlusOneWhateverTheOrder) {
@@ -143,11 +142,11 @@ TEST_P(AddressEntryTest, AnAddressDeletedByAnotherProgramOpensNoScreen) {
   // The row's read by position at Enter finds nothing: the status box,
   // then the list from its start, without the address.
   AddAddresses({{5, "Alt", "Bonn"}, {6, "Zweite", "Kiel"}});
-  Interfere(kOpGetDirect, kListFillReads + 1, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  Interfere({kOpGetDirect}, kListFillReads + 1, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
   EXPECT_FALSE(Run("Enter"));
   EXPECT_NE(Line(24).find(records::TrimmedFileName(Unit().File())), std::string::npos) << Line(24);
   AddAddresses({{5, "Alt", "Bonn"}});
-  Interfere(kOpGetDirect, kListFillReads + 1, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  Interfere({kOpGetDirect}, kListFillReads + 1, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
   EXPECT_FALSE(Run("Enter Enter"));
   EXPECT_EQ(ScreenText().find("Nummer     :"), std::string::npos) << ScreenText();
   EXPECT_EQ(RowNumber(1), "6");
@@ -157,27 +156,42 @@ TEST_P(AddressEntryTest, AnAddressDeletedByAnotherProgramOpensNoScreen) {
 TEST_P(AddressEntryTest, AnAddressGoneBeforeTheSaveOrTheDeleteIsNeitherWrittenNorItsMemoDeleted) {
   AddAddresses({{5, "Alt", "Bonn"}, {6, "Zweite", "Kiel"}});
   AddMemo(5, "Notiz");
-  // Gone between opening and F2: the status box, the screen stays, and no
-  // other address is changed.
-  Interfere(kOpGetDirect, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  // Gone between opening and F2: the status box, then the list from its
+  // start; no other address is changed.
+  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
   EXPECT_FALSE(Run("Enter Down Down Ctrl-E \"Neu\" F2 Enter"));
-  EXPECT_NE(Line(8).find("Neu"), std::string::npos);  // still the entry screen
+  EXPECT_EQ(ScreenText().find("Nummer     :"), std::string::npos) << ScreenText();
+  EXPECT_EQ(RowNumber(1), "6");
   EXPECT_EQ(StoredNumbers(), std::vector<std::int32_t>{6});
   EXPECT_EQ(Name1Of(6), "Zweite");
 
   // Gone before F8 takes it: the memo of the number stays.
   ResetAllModules();
   AddAddresses({{5, "Alt", "Bonn"}});
-  Interfere(kOpGetDirect, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  Interfere({kOpGetDirect}, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
   EXPECT_FALSE(Run("Enter F8 Enter Enter"));
   EXPECT_NE(Line(8).find("Alt"), std::string::npos);
   EXPECT_TRUE(HasMemo(5));
 }
 
+// Changed by another program between opening and F2: "(80) Conflict", the
+// other program's change stays and so does the screen with the input.
+TEST_P(AddressEntryTest, AnAddressChangedByAnotherProgramIsNotOverwritten) {
+  AddAddresses({{5, "Alt", "Bonn"}});
+  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Andere"); });
+  EXPECT_FALSE(Run("Enter Down Down Ctrl-E \"Neu\" F2"));
+  EXPECT_NE(Line(24).find("(80) Conflict " + records::TrimmedFileName(Unit().File())), std::string::npos) << Line(24);
+  EXPECT_EQ(Name1Of(5), "Andere");
+  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Dritte"); });
+  EXPECT_FALSE(Run("Enter Down Down Ctrl-E \"Neu\" F2 Enter"));
+  EXPECT_NE(Line(8).find("Neu"), std::string::npos) << "still the entry screen";
+  EXPECT_EQ(Name1Of(5), "Dritte");
+}
+
 TEST_P(AddressEntryTest, AProposedNumberTakenMeanwhileIsProposedAgainAtTheInsert) {
   AddAddresses({{10, "Erste", "Bonn"}});
   // Another program stores number 11 while this one shows it as proposed.
-  Interfere(kOpGetLast, 2, [](records::RecordFileUnit& u) { InsertNumber(u, 11, "Andere"); });
+  Interfere({kOpGetLast}, 2, [](records::RecordFileUnit& u) { InsertNumber(u, 11, "Andere"); });
   EXPECT_FALSE(Run("F3 Down Down \"Meine\" F2"));
   EXPECT_EQ(Name1Of(11), "Andere");
   EXPECT_EQ(Name1Of(12), "Meine");
