@@ -2,7 +2,6 @@
 // number check, deleting with the memo, the hardcopy, the turnover, and
 // what happens when another program changes the file meanwhile.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "address_fixture.h"
