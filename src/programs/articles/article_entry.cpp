@@ -12,6 +12,7 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/article_file.h"
+#include "shared/records/entry_update.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/list_output.h"
@@ -303,10 +304,14 @@ void ArticleDialog::Save() {
   }
   article_.Set(ArticleRecord::kSupplier, supplierNumber_);
   if (!IsNew()) {
-    // The update acts on the record read last: read this one again, and
-    // change nothing when it cannot be read (the status box has said so).
-    ArticleRecord current;
-    if (!records::GetArticleDirect(position_, current) || !records::UpdateArticleRecord(article_)) return;
+    // The article as the screen read it when it opened, never read again
+    // here: a stock that another program booked meanwhile, or any other
+    // change, is not overwritten (80, the screen stays).
+    switch (records::UpdateAsRead(records::ArticleUnit(), article_.bytes, position_)) {
+      case records::EntryUpdate::kRefused: return;
+      case records::EntryUpdate::kGone: done_ = true; return;  // the list starts again
+      case records::EntryUpdate::kWritten: break;
+    }
   } else {
     if (!records::InsertArticleRecord(article_)) return;
     position_ = records::GetArticlePosition();

@@ -159,24 +159,79 @@ TEST_F(ArticleEntryTest, DeleteAfterTheQuestionAndNotForANewArticle) {
 }
 
 // Another user deletes the article while it is on the screen: the save
-// changes no other article, the delete is refused, and the screen stays.
+// ends the screen and changes no other article; the delete is refused and
+// the screen stays.
 TEST_F(ArticleEntryTest, ArticleGoneWhileOnTheScreenChangesNothingElse) {
-  AddArticles({{"10-1", "Papier", 1, 2}, {"20-1", "Ordner", 3, 4}});
-  OpenAsTheProgram();
-  std::int32_t position = PositionOf("10-1");
   static std::int32_t gone;
-  gone = position;
   platform::console::SetIdleHandler([] { EXPECT_TRUE(records::DeleteArticleRecord(gone)); }, 1000);
-  headless::SetScript("Idle F2 Esc F8 Enter Esc");
-  EXPECT_THROW(EditArticle(position, 0), platform::console::ScriptExhausted);
-  EXPECT_EQ(position, gone);
-  EXPECT_TRUE(ScreenHas("Artikelnummer"));
-  EXPECT_EQ(ToneCount(), 2u);  // the status box of the save and of the delete
+  AddArticles({{"20-1", "Ordner", 3, 4}});
+  for (const bool saving : {true, false}) {
+    SCOPED_TRACE(saving ? "F2" : "F8");
+    AddArticles({{"10-1", "Papier", 1, 2}});
+    OpenAsTheProgram();
+    std::int32_t position = PositionOf("10-1");
+    gone = position;
+    headless::ClearTones();
+    if (saving) {
+      headless::SetScript("Idle F2 Esc");
+      EditArticle(position, 0);
+      EXPECT_EQ(position, 0);
+    } else {
+      headless::SetScript("Idle F8 Enter Esc");
+      EXPECT_THROW(EditArticle(position, 0), platform::console::ScriptExhausted);
+      EXPECT_EQ(position, gone);
+      EXPECT_TRUE(ScreenHas("Artikelnummer"));
+    }
+    EXPECT_EQ(ToneCount(), 1u);  // the status box of the save or of the delete
+    const std::vector<ArticleRecord> left = StoredArticles();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].Text(ArticleRecord::kDescription).substr(0, 6), "Ordner");
+    EXPECT_EQ(left[0].Value(ArticleRecord::kPurchasePrice), 3);
+  }
   platform::console::SetIdleHandler(nullptr, 0);
-  const std::vector<ArticleRecord> left = StoredArticles();
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(left[0].Text(ArticleRecord::kDescription).substr(0, 6), "Ordner");
-  EXPECT_EQ(left[0].Value(ArticleRecord::kPurchasePrice), 3);
+}
+
+// Another program (invoicing) books 3 of the 35 in stock while the article
+// is on the screen: the save of a changed description is refused with
+// "(80) Conflict" and the stock stays 32; so is a receipt, and the screen
+// stays with it; read again, the receipt of 10 stores 42.
+TEST_F(ArticleEntryTest, StockBookedByAnotherProgramIsNotOverwritten) {
+  AddArticles({{"10-1", "Papier", 1, 2, 70001, 35}});
+  int openingReads = 0;
+  {
+    testsupport::RecordCallWatch opening;
+    EXPECT_FALSE(Run("Enter"));
+    openingReads = opening.Count(platform::recordengine::kOpGetDirect);
+  }
+  // Between the screen's read and its save another program changes 10-1.
+  const auto otherProgram = [openingReads](testsupport::RecordCallWatch& calls, void (*change)(ArticleRecord&)) {
+    calls.OtherProgramActs(records::kArticleFile, {platform::recordengine::kOpGetDirect, platform::recordengine::kOpUpdate},
+                           openingReads + 1, [change](records::RecordFileUnit& unit) {
+                             ArticleRecord rec;
+                             rec.SetText(ArticleRecord::kNumber, "10-1");
+                             ASSERT_TRUE(unit.GetRecord(5, rec.bytes));
+                             change(rec);
+                             ASSERT_TRUE(unit.UpdateRecord(rec.bytes));
+                           });
+  };
+  {
+    testsupport::RecordCallWatch calls;
+    otherProgram(calls, [](ArticleRecord& a) { a.SetValue(ArticleRecord::kStock, a.Value(ArticleRecord::kStock) - 3); });
+    EXPECT_FALSE(Run("Enter Enter Ctrl-E \"Karton\" F2"));
+    EXPECT_NE(Line(24).find("(80) Conflict QDAR.000"), std::string::npos) << Line(24);
+  }
+  EXPECT_EQ(Stock(StoredArticle("10-1")), 32);
+  EXPECT_EQ(StoredArticle("10-1").Text(ArticleRecord::kDescription).substr(0, 7), "Papier ");
+  {
+    testsupport::RecordCallWatch calls;
+    otherProgram(calls, [](ArticleRecord& a) { a.SetText(ArticleRecord::kDescription2, "anders"); });
+    EXPECT_FALSE(Run("Enter F9 \"10\" Enter F2 Space"));
+    EXPECT_TRUE(ScreenHas("Artikelnummer"));
+    EXPECT_EQ(Cells(kStockRow, kFieldColumn, 10), "     42.00");
+  }
+  EXPECT_EQ(Stock(StoredArticle("10-1")), 32);
+  EXPECT_FALSE(Run("Enter F9 \"10\" Enter F2"));
+  EXPECT_EQ(Stock(StoredArticle("10-1")), 42);
 }
 
 TEST_F(ArticleEntryTest, RefusedDeleteIsShownAndTheArticleAndTheScreenStay) {
