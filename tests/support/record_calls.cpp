@@ -72,6 +72,12 @@ records::RecordStatus RecordCallWatch::Handle(records::RecordOperation op) {
   return result;
 }
 
+int CountCalls(records::RecordOperation op, const std::function<void()>& run) {
+  RecordCallWatch watch;
+  run();
+  return watch.Count(op);
+}
+
 bool StatusBoxSounded() {
   for (const auto& tone : platform::console::headless::Tones())
     if (tone.frequencyHz == kStatusBoxTone) return true;

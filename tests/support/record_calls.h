@@ -64,6 +64,10 @@ class RecordCallWatch {
   std::function<records::RecordStatus(records::RecordOperation)> action_;
 };
 
+// How many calls of op run makes (for a test that lets another program act
+// after them: the reads that open a screen, say). No watch may be alive.
+int CountCalls(records::RecordOperation op, const std::function<void()>& run);
+
 // Whether the record-status box has sounded (its tone of 440 Hz) since the
 // headless console's tones were cleared.
 bool StatusBoxSounded();

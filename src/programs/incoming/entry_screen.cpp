@@ -13,6 +13,7 @@
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
+#include "shared/records/entry_update.h"
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/shared_records.h"
 #include "shared/tools/discard.h"
@@ -228,8 +229,9 @@ void InvoiceDialog::Delete() {
 }
 
 // The screen into the buffer and the buffer into the file: an update of
-// the invoice read again by its position, or an insert that makes the
-// invoice an existing one. False when nothing was stored (shown).
+// the invoice as the screen read it, or an insert that makes the invoice an
+// existing one. False when nothing was stored (shown); an invoice gone
+// meanwhile also ends the screen.
 bool InvoiceDialog::Store() {
   IncomingInvoiceRecord& invoice = Invoice();
   invoice.Set(IncomingInvoiceRecord::kSupplier, supplierNumber_);
@@ -237,14 +239,13 @@ bool InvoiceDialog::Store() {
   invoice.Set(IncomingInvoiceRecord::kCashBookEntry, cashBookEntry_);
   invoice.Set(IncomingInvoiceRecord::kAmount, NetAmount());
   if (!IsNew()) {
-    IncomingInvoiceRecord current;
-    if (!records::GetIncomingInvoiceDirect(position_, current)) return false;
-    // What a payment wrote meanwhile stays.
-    if (current.Get(IncomingInvoiceRecord::kCashBookEntry) != 0 && cashBookEntry_ == 0) {
-      invoice.Set(IncomingInvoiceRecord::kCashBookEntry, current.Get(IncomingInvoiceRecord::kCashBookEntry));
-      invoice.SetText(IncomingInvoiceRecord::kPaid, "J");
+    // Never read again here: what another program wrote meanwhile (a
+    // payment, any change) is not overwritten (80, the screen stays).
+    switch (records::UpdateAsRead(records::IncomingInvoiceUnit(), invoice.bytes, position_)) {
+      case records::EntryUpdate::kWritten: return true;
+      case records::EntryUpdate::kGone: done_ = true; return false;  // the list starts again
+      case records::EntryUpdate::kRefused: return false;
     }
-    return records::UpdateIncomingInvoiceRecord(invoice);
   }
   if (!records::InsertIncomingInvoiceRecord(invoice)) return false;
   position_ = records::GetIncomingInvoicePosition();

@@ -197,12 +197,8 @@ TEST_F(ArticleEntryTest, ArticleGoneWhileOnTheScreenChangesNothingElse) {
 // stays with it; read again, the receipt of 10 stores 42.
 TEST_F(ArticleEntryTest, StockBookedByAnotherProgramIsNotOverwritten) {
   AddArticles({{"10-1", "Papier", 1, 2, 70001, 35}});
-  int openingReads = 0;
-  {
-    testsupport::RecordCallWatch opening;
-    EXPECT_FALSE(Run("Enter"));
-    openingReads = opening.Count(platform::recordengine::kOpGetDirect);
-  }
+  const int openingReads =
+      testsupport::CountCalls(platform::recordengine::kOpGetDirect, [] { EXPECT_FALSE(Run("Enter")); });
   // Between the screen's read and its save another program changes 10-1.
   const auto otherProgram = [openingReads](testsupport::RecordCallWatch& calls, void (*change)(ArticleRecord&)) {
     calls.OtherProgramActs(records::kArticleFile, {platform::recordengine::kOpGetDirect, platform::recordengine::kOpUpdate},

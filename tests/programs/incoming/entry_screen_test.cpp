@@ -3,6 +3,8 @@
 #include <string>
 
 #include "incoming_fixture.h"
+#include "platform/recordengine/recordengine.h"
+#include "support/record_calls.h"
 
 namespace programs::incoming::test {
 namespace {
@@ -103,6 +105,38 @@ TEST_F(EntryScreenTest, SupplierFieldChecksTheNumber) {
   EXPECT_EQ(Beeps(), 1);
   EXPECT_FALSE(Run("F3 Enter Enter Ctrl-E \"70001\" PgDn"));
   EXPECT_NE(Line(9).find("Zweiter Lieferant"), std::string::npos);
+}
+
+// Another program changes the invoice while it is on the screen: the save
+// is refused with "(80) Conflict", the other program's amount stays, and so
+// does the screen with the number typed.
+TEST_F(EntryScreenTest, AnInvoiceChangedByAnotherProgramIsNotOverwritten) {
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
+  const int openingReads =
+      testsupport::CountCalls(platform::recordengine::kOpGetDirect, [] { EXPECT_FALSE(Run("Enter")); });
+  testsupport::RecordCallWatch calls;
+  // Before each save another program raises the amount by 50.
+  const auto otherProgram = [&calls, openingReads] {
+    calls.OtherProgramActs(records::kIncomingInvoiceFile,
+                           {platform::recordengine::kOpGetDirect, platform::recordengine::kOpUpdate},
+                           openingReads + 1, [](records::RecordFileUnit& unit) {
+                             IncomingInvoiceRecord rec;
+                             ASSERT_TRUE(unit.GetRecord(12, rec.bytes));
+                             rec.SetValue(IncomingInvoiceRecord::kAmount, rec.Value(IncomingInvoiceRecord::kAmount) + 50);
+                             ASSERT_TRUE(unit.UpdateRecord(rec.bytes));
+                           });
+  };
+  otherProgram();
+  EXPECT_FALSE(Run("Enter Ctrl-E \"R-9\" F2"));
+  EXPECT_NE(Line(24).find("(80) Conflict QDER.000"), std::string::npos) << Line(24);
+  otherProgram();
+  EXPECT_FALSE(Run("Enter Ctrl-E \"R-9\" F2 Space"));
+  EXPECT_TRUE(testsupport::ScreenContains("R-9"));
+  EXPECT_TRUE(testsupport::ScreenContains("Eingangsrechnung"));
+  const std::vector<IncomingInvoiceRecord> stored = StoredInvoices();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Text(IncomingInvoiceRecord::kNumber).substr(0, 3), "R-1");
+  EXPECT_EQ(stored[0].Value(IncomingInvoiceRecord::kAmount), 200);
 }
 
 }  // namespace

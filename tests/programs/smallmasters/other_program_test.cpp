@@ -82,9 +82,7 @@ class SmallMasterOtherProgramTest : public ::testing::TestWithParam<SmallMaster>
     ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {GetParam().program}));
     platform::dos::SetProgramDirectory(dir_.path() / "bin");
     GetParam().seed();
-    testsupport::RecordCallWatch opening;
-    EXPECT_FALSE(Run("Enter"));
-    openingReads_ = opening.Count(engine::kOpGetDirect);
+    openingReads_ = testsupport::CountCalls(engine::kOpGetDirect, [] { EXPECT_FALSE(Run("Enter")); });
   }
   void TearDown() override {
     platform::dos::SetProgramDirectory({});
