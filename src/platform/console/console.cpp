@@ -4,6 +4,7 @@
 
 #include "platform/console/backend.h"
 #include "platform/console/handover.h"
+#include "platform/recordengine/recordengine.h"
 
 namespace platform::console {
 namespace {
@@ -95,6 +96,8 @@ void Present() { State().backend->Present(State().frame); }
 std::uint8_t ReadRawKey() {
   ConsoleState& state = State();
   if (state.keys.empty()) {
+    // No read of the record files stays held while the user is waited for.
+    recordengine::EndHeldRead();
     state.backend->Present(state.frame);
     state.backend->WaitForKeys(state.keys);
   }

@@ -80,6 +80,10 @@ struct EngineState {
   std::uint32_t nextHandle = 1;
   std::uint32_t nextAlias = 1;
   bool inTransaction = false;
+  // Walks holding reads (HoldReads), and whether their read transaction is
+  // open now.
+  int readHolds = 0;
+  bool readOpen = false;
   std::uint64_t writes = 0;
   std::uint64_t currencyVersions = 0;
   // The wait for locks in force on the connection, and when a wait last
@@ -110,6 +114,8 @@ void ForgetInheritedState() {
   s.handles.clear();
   s.lastHandle = 0;
   s.inTransaction = false;
+  s.readHolds = 0;
+  s.readOpen = false;
 }
 
 std::uint32_t ReadU32(const std::uint8_t* bytes) {
@@ -155,6 +161,28 @@ bool ValidKey(const RecordFile& file, std::int16_t keyNumber) {
   return keyNumber >= 0 && static_cast<std::size_t>(keyNumber) < file.definition.keys.size();
 }
 
+// ---- held reads ----
+
+int Step(const char* sql);
+
+// Ends the held read transaction, if one is open; the holds stay, so the
+// next renewal opens it again.
+void EndRead() {
+  EngineState& s = State();
+  if (!s.readOpen) return;
+  s.readOpen = false;
+  if (s.db.IsOpen() && sqlite3_get_autocommit(s.db.Handle()) == 0 && Step("COMMIT") != SQLITE_OK)
+    Step("ROLLBACK");
+}
+
+// Opens the read transaction while walks hold reads; its locks come with
+// the first read of each file.
+void StartRead() {
+  EngineState& s = State();
+  if (s.readHolds == 0 || s.readOpen || s.inTransaction || !s.db.IsOpen()) return;
+  s.readOpen = Step("BEGIN") == SQLITE_OK;
+}
+
 // ---- connection and files ----
 
 bool EnsureConnection(const std::filesystem::path& firstFile) {
@@ -186,6 +214,8 @@ void DetachUnused() {
 
 void CloseEverything() {
   EngineState& s = State();
+  EndRead();
+  s.readHolds = 0;
   if (s.inTransaction) s.db.Exec("ROLLBACK");
   s.inTransaction = false;
   s.handles.clear();
@@ -280,6 +310,7 @@ int Step(const char* sql) {
 std::int16_t BeginTransaction() {
   EngineState& s = State();
   if (s.inTransaction) return kStatusBeginTransaction;
+  EndRead();
   if (s.db.IsOpen()) {
     int rc = Step("BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
@@ -323,6 +354,7 @@ template <typename Body>
 std::int16_t AsWrite(const RecordFile& file, Body body) {
   EngineState& s = State();
   s.writes++;
+  EndRead();
   bool own = !s.inTransaction;
   int rc = Step(own ? "BEGIN" : "SAVEPOINT change");
   if (rc == SQLITE_OK && own) rc = LockForWrite(file);
@@ -545,15 +577,18 @@ std::int16_t GetDirect(OpenFile& open, std::span<std::uint8_t> data, std::int16_
   return status;
 }
 
-std::int16_t Stat(OpenFile& open, std::span<std::uint8_t> data, std::int16_t& dataLength) {
+std::int16_t Stat(OpenFile& open, std::span<std::uint8_t> data, std::int16_t& dataLength,
+                  std::int16_t keyNumber) {
   const FileDefinition& definition = open.file->definition;
   std::size_t segments = 0;
   for (const KeyDefinition& key : definition.keys) segments += key.segments.size();
   std::size_t size = std::max<std::size_t>(kStatHeader + kStatSegment * segments, kStatBlockSize);
   if (Room(data, dataLength) < size) return kStatusDataBuffer;
   std::int64_t count = 0;
-  int rc = CountRecords(State().db, *open.file, count);
-  if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
+  if (keyNumber != kStatDefinitionOnly) {
+    int rc = CountRecords(State().db, *open.file, count);
+    if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
+  }
   std::fill_n(data.data(), size, std::uint8_t{0});
   WriteU16(data.data(), definition.recordLength);
   WriteU16(data.data() + 2, kPageSize);
@@ -724,7 +759,7 @@ std::int16_t OnOpenFile(std::int16_t operation, OpenFile& open, std::span<std::u
     case kOpDelete: return Delete(open);
     case kOpGetNext: return GetNeighbour(open, Seek::kAfter, data, dataLength, key, keyNumber);
     case kOpGetPrevious: return GetNeighbour(open, Seek::kBefore, data, dataLength, key, keyNumber);
-    case kOpStat: return Stat(open, data, dataLength);
+    case kOpStat: return Stat(open, data, dataLength, keyNumber);
     case kOpGetPosition: return GetPosition(open, data, dataLength);
     case kOpGetDirect: return GetDirect(open, data, dataLength, key, keyNumber);
     default: return kStatusInvalidOperation;
@@ -754,6 +789,8 @@ void NoteLockStatus(std::int16_t status) {
 
 std::int16_t Dispatch(std::int16_t operation, PositionBlock& block, std::span<std::uint8_t> data,
                       std::int16_t& dataLength, std::span<std::uint8_t> key, std::int16_t keyNumber) {
+  // Files are attached and detached only outside any transaction.
+  if (operation == kOpOpen || operation == kOpClose || operation == kOpStop) EndRead();
   switch (operation) {
     case kOpOpen: return OpenBlock(block, key);
     case kOpClose: return CloseBlock(block);
@@ -795,6 +832,32 @@ void SetLockWait(int milliseconds) {
   State().lockWaitRanOut = false;
   State().db.SetLockWait(milliseconds);
 }
+
+void HoldReads() {
+  ForgetInheritedState();
+  State().readHolds++;
+  StartRead();
+}
+
+void RenewReads() {
+  ForgetInheritedState();
+  EndRead();
+  StartRead();
+}
+
+void ReleaseReads() {
+  ForgetInheritedState();
+  EngineState& s = State();
+  if (s.readHolds == 0) return;
+  if (--s.readHolds == 0) EndRead();
+}
+
+void EndHeldRead() {
+  ForgetInheritedState();
+  EndRead();
+}
+
+bool ReadsHeld() { return State().readOpen; }
 
 void ResetRecordEngine() {
   ForgetInheritedState();

@@ -43,6 +43,9 @@ enum Operation : std::int16_t {
   kOpStop = 25,
 };
 
+// The key number of a stat that asks for the definition alone.
+inline constexpr std::int16_t kStatDefinitionOnly = -1;
+
 // Status codes.
 inline constexpr std::int16_t kStatusOk = 0;
 inline constexpr std::int16_t kStatusInvalidOperation = 1;
@@ -87,6 +90,8 @@ inline constexpr std::int16_t kStatusFileInUse = 85;
 //   6), flags (int16 at 10, bit 0 = variable length), then 16 bytes per key
 //   segment from offset 16: offset+1, length, flags (bit 0 duplicates,
 //   bit 4 more segments follow), type (0 i32, 1 c, 2 ci), all int16.
+//   With key number kStatDefinitionOnly the record count is left 0: the
+//   definition alone costs nothing, a count reads the whole file.
 // get position (22) writes 4 bytes; get direct (23) reads the position from
 //   the first 4 bytes of data and makes keyNumber the access path.
 // gets: the record found goes to data, its key value to key when key has
@@ -120,6 +125,22 @@ std::int16_t CreateRecordFile(std::string_view fileName, std::string_view defini
 // wait that ran out, the calls within the next such span do not wait again,
 // so that one user action waits at most once.
 void SetLockWait(int milliseconds);
+
+// Reads under one held read transaction, for long walks: between
+// HoldReads and the matching ReleaseReads the gets see all open files as
+// one snapshot and take the files' locks once instead of on every call.
+// Meanwhile another program's write waits, so a walk renews the hold at
+// its own pace (RenewReads: the hold ends and starts again). Holds nest;
+// the transaction ends with the last release. Outside a transaction only:
+// a change, a begin, an open or a close ends the held read first (it
+// starts again at the next renewal), and so does EndHeldRead, which the
+// console calls before it waits for a key.
+void HoldReads();
+void RenewReads();
+void ReleaseReads();
+void EndHeldRead();
+// Whether a read transaction is held now; for tests.
+bool ReadsHeld();
 
 // Closes everything and forgets all state, as stop (25) does; for tests.
 void ResetRecordEngine();

@@ -121,12 +121,13 @@ bool RecordFileUnit::OpenFileQuietly() {
 }
 
 // A file of another record file copied over this one, or one whose
-// records have another length, is not taken: it is closed again.
+// records have another length, is not taken: it is closed again. Only the
+// definition is asked for, so that the open does not grow with the file.
 RecordStatus RecordFileUnit::CheckDefinition() {
   std::vector<std::uint8_t> stat(kStatSize);
   std::array<std::uint8_t, 64> key{};
   std::int16_t length = static_cast<std::int16_t>(stat.size());
-  RecordStatus status = RecordManagerCall(engine::kOpStat, block_, stat, length, key, 0);
+  RecordStatus status = RecordManagerCall(engine::kOpStat, block_, stat, length, key, engine::kStatDefinitionOnly);
   if (status == kStatusOk) status = CompareDefinition(stat, definition_);
   if (status != kStatusOk) {
     length = 0;

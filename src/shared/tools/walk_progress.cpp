@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/recordengine/recordengine.h"
 #include "shared/mask/keys.h"
 #include "shared/tools/question_box.h"
 
@@ -27,13 +28,18 @@ bool EscConfirmed(std::int16_t questionMask, char defaultAnswer) {
 
 WalkProgress::WalkProgress(Redraw redraw, std::int16_t questionMask, char defaultAnswer,
                            WalkRate rate)
-    : redraw_(std::move(redraw)), questionMask_(questionMask), defaultAnswer_(defaultAnswer), rate_(rate) {}
+    : redraw_(std::move(redraw)), questionMask_(questionMask), defaultAnswer_(defaultAnswer), rate_(rate) {
+  platform::recordengine::HoldReads();
+}
+
+WalkProgress::~WalkProgress() { platform::recordengine::ReleaseReads(); }
 
 bool WalkProgress::Due() {
   const std::uint64_t since = ++records_ - lastDue_;
   bool due = records_ == 1 || since >= rate_.records;
   if (!due && since % kClockEvery == 0) due = std::chrono::steady_clock::now() - lastTime_ >= rate_.interval;
   if (!due) return false;
+  platform::recordengine::RenewReads();
   lastDue_ = records_;
   lastTime_ = std::chrono::steady_clock::now();
   return true;

@@ -28,6 +28,10 @@ bool EscWaiting();
 // questionMask.
 bool EscConfirmed(std::int16_t questionMask, char defaultAnswer);
 
+// While it lives, the walk reads under one held read transaction of the
+// record engine, renewed at every due point, so that another program's
+// write waits no longer than the pace (and the walk reads whole records
+// between due points); a key wait or a change ends it before its time.
 class WalkProgress {
  public:
   // redraw puts the walk's progress after the given number of records on
@@ -35,6 +39,9 @@ class WalkProgress {
   using Redraw = std::function<void(std::uint64_t records)>;
   explicit WalkProgress(Redraw redraw = {}, std::int16_t questionMask = mask::kStopQuestionMask,
                         char defaultAnswer = 'J', WalkRate rate = {});
+  ~WalkProgress();
+  WalkProgress(const WalkProgress&) = delete;
+  WalkProgress& operator=(const WalkProgress&) = delete;
 
   // Once per record: false when the walk is to stop (Esc, and the question
   // answered yes). Between due points only a count goes up.

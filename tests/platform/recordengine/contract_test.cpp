@@ -368,6 +368,13 @@ TEST_F(Contract, StatGivesTheRecordCountAtOffsetSix) {
   EXPECT_EQ(data[0] | (data[1] << 8), 96);
   EXPECT_EQ(data[4] | (data[5] << 8), 4);
   EXPECT_EQ(len, 418);
+  // The definition alone: the same block without the count.
+  Bytes definition(418, 0xEE);
+  len = 418;
+  ASSERT_EQ(kb.Raw(re::kOpStat, definition, len, key, re::kStatDefinitionOnly), re::kStatusOk);
+  EXPECT_EQ(GetI32(definition, 6), 0);
+  PutI32(definition, 6, 3);
+  EXPECT_EQ(definition, data);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // or once the interval has passed, and Esc answered on the stop question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/tools/walk_progress.h"
 #include "support/mask_text.h"
@@ -73,6 +76,53 @@ TEST_F(WalkProgressTest, EscAsksTheStopQuestion) {
     EXPECT_EQ(pace.Step(), c.goesOn) << c.keys;
     EXPECT_EQ(headless::KeysLeft(), 0u) << c.keys;
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace engine = platform::recordengine;
+
+// One record file of 4-byte records, opened on block.
+bool OpenRecordFile(engine::PositionBlock& block) {
+  if (engine::CreateRecordFile("WALK.000", "4;i32@0 U") != engine::kStatusOk) return false;
+  std::array<std::uint8_t, 12> name{};
+  std::copy_n("WALK.000    ", 12, name.begin());
+  std::array<std::uint8_t, 4> data{1, 0, 0, 0};
+  std::int16_t length = 4;
+  if (engine::Call(engine::kOpOpen, block, data, length, name, 0) != engine::kStatusOk) return false;
+  length = 4;
+  std::array<std::uint8_t, 4> key{};
+  return engine::Call(engine::kOpInsert, block, data, length, key, 0) == engine::kStatusOk;
+}
+
+bool ReadFirst(engine::PositionBlock& block) {
+  std::array<std::uint8_t, 4> data{}, key{};
+  std::int16_t length = 4;
+  return engine::Call(engine::kOpGetFirst, block, data, length, key, 0) == engine::kStatusOk;
+}
+
+// The walk reads under a held read from its first due point on; the stop
+// question, which waits for a key, ends it, the next due point holds the
+// reads again, and the end of the walk ends them.
+TEST_F(WalkProgressTest, ReadsAreHeldOnlyWhileNoKeyIsWaitedFor) {
+  engine::PositionBlock block{};
+  ASSERT_TRUE(OpenRecordFile(block));
+  {
+    WalkProgress pace({}, 13, 'J', WalkRate{1000, kNever});
+    ASSERT_TRUE(pace.Due());
+    ASSERT_TRUE(ReadFirst(block));
+    EXPECT_TRUE(engine::ReadsHeld());
+    headless::SetScript("ahead:Esc N Enter");
+    EXPECT_FALSE(pace.Stopped());
+    EXPECT_FALSE(engine::ReadsHeld()) << "held while the question waited";
+    for (int i = 0; i < 1000; ++i) pace.Due();
+    ASSERT_TRUE(ReadFirst(block));
+    EXPECT_TRUE(engine::ReadsHeld());
+  }
+  EXPECT_FALSE(engine::ReadsHeld());
+  engine::ResetRecordEngine();
 }
 
 }  // namespace
