@@ -2,7 +2,9 @@
 // console.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,6 +19,13 @@ double MeanSeconds(int runs, Run run) {
     mean += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
   }
   return mean;
+}
+
+// The median of paired runs' figures (0 for none).
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace testsupport

@@ -28,6 +28,7 @@
 #include "shared/records/invoice_files.h"
 #include "shared/records/record_manager.h"
 #include "shared/records/supplier_file.h"
+#include "support/bench_timing.h"
 #include "support/data_directory.h"
 #include "support/module_resets.h"
 #include "support/program_terminal.h"
@@ -171,11 +172,6 @@ bool StartOnce(const char* program, StartUp& run) {
   return t.Quit();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 struct Figures {
   double seconds = 0;
   double peakMiB = 0;
@@ -200,7 +196,7 @@ void BM_StartUp(benchmark::State& state, const char* program) {
     state.SetIterationTime(times[1].back());
   }
   for (int s = 0; s < 2; ++s)
-    figures[program][sizes[s]] = {Median(times[s]), *std::max_element(peaks[s].begin(), peaks[s].end())};
+    figures[program][sizes[s]] = {testsupport::Median(times[s]), *std::max_element(peaks[s].begin(), peaks[s].end())};
   state.counters["small_ms"] = figures[program][kSmall].seconds * 1000;
   state.counters["ratio"] = figures[program][kLarge].seconds / figures[program][kSmall].seconds;
   state.counters["peak_MiB"] = figures[program][kLarge].peakMiB;

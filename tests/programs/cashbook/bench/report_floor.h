@@ -20,6 +20,7 @@
 
 #include "platform/real48/real48.h"
 #include "shared/records/shared_records.h"
+#include "support/engine_floor.h"
 
 namespace reportfloor {
 
@@ -50,15 +51,7 @@ inline std::string Describe(const Totals& t) {
   return text;
 }
 
-// A record file opened read-only as the engine opens it: the same page
-// cache, memory mapping and temporary store (recordfile.cpp, database.cpp).
-inline sqlite3* OpenLikeTheEngine(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -8192; PRAGMA mmap_size = 1073741824", nullptr,
-               nullptr, nullptr);
-  return db;
-}
+using testsupport::OpenLikeTheEngine;
 
 inline double RealAt(const std::uint8_t* data, std::size_t offset) {
   return platform::real48::LoadDouble(std::span<const std::uint8_t, 6>(data + offset, 6));
