@@ -8,6 +8,7 @@
 #include "shared/records/customer_file.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/numbers.h"
@@ -207,7 +208,7 @@ bool LookUpPartner(const lookup::LookupKind& kind, Record& rec, std::int32_t num
     return true;
   }
   rec.Set(Record::kNumber, number);
-  return lookup::FindByNumber(kind, rec);
+  return lookup::CheckNumber(kind, rec);
 }
 
 // Steps to the record before or after the shown one; beeps when there is none.
@@ -221,7 +222,7 @@ bool LookUpCostType(FilterDialog& d) {
     d.costType.Clear();
     return true;
   }
-  return lookup::FindByNumber(lookup::kCostTypeLookup, d.costType);
+  return lookup::CheckNumber(lookup::kCostTypeLookup, d.costType);
 }
 
 void PrepareFilters(FilterDialog& d, const CashBookSelection& s) {
@@ -245,6 +246,7 @@ void BindDialog(FilterDialog& d, CashBookSelection& s, std::int16_t sortKey) {
   mask::BindField(8, d.supplier.Area(SupplierRecord::kName1));
   mask::BindField(9, std::span<char>(&s.paymentKind, 1));
   mask::SetFieldChars(9, mask::CharSetOf(" BKP"));
+  for (const std::int16_t field : {3, 5, 7}) lookup::HoldFullNumberField(field);
 }
 
 void ShowAllWhereUnset(FilterDialog& d) {

@@ -12,6 +12,7 @@
 #include "shared/cashbookentry/shown_amount.h"
 #include "shared/listwindow/booking_text_proposal.h"
 #include "shared/listwindow/pick_list.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
@@ -154,6 +155,7 @@ void EntryDialog::Bind() {
   mask::BindField(kModeField, std::span<char>(CashBook().entryModeText));
   mask::BindField(kMessageField, std::span<char>(messageText));
   mask::SetFieldChars(kPaymentField, mask::CharSetOf("BKP"));
+  for (const std::int16_t field : {kCustomerField, kSupplierField, kCostTypeField}) lookup::HoldFullNumberField(field);
 }
 
 bool EntryDialog::StartNewEntry() {
@@ -298,12 +300,9 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
       break;
     case key::kEnter:
     case key::kF2:
-      // A refused number keeps no other cost type's name beside it.
-      if (lookup::FindByNumber(lookup::kCostTypeLookup, costType)) {
-        tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
+      if (lookup::CheckNumber(lookup::kCostTypeLookup, costType, costTypeName)) {
         entry.SetText(CashBookRecord::kCostType, costType.Text(CostTypeRecord::kNumber));
       } else {
-        tools::CopyPadded(costTypeName, "");
         message = kNotFound;
         k = 0;
       }
@@ -328,7 +327,7 @@ void EntryDialog::NextField() {
   if (field == kCustomerField) {
     if (!income.IsZero() && customerNumber > 0) {
       customer.Set(CustomerRecord::kNumber, customerNumber);
-      if (!lookup::FindByNumber(lookup::kCustomerLookup, customer)) {
+      if (!lookup::CheckNumber(lookup::kCustomerLookup, customer)) {
         message = kNotFound;
         return;
       }
@@ -345,7 +344,7 @@ void EntryDialog::NextField() {
   } else if (field == kSupplierField) {
     if (!expense.IsZero() && supplierNumber > 0) {
       supplier.Set(SupplierRecord::kNumber, supplierNumber);
-      if (!lookup::FindByNumber(lookup::kSupplierLookup, supplier)) {
+      if (!lookup::CheckNumber(lookup::kSupplierLookup, supplier)) {
         message = kNotFound;
         return;
       }

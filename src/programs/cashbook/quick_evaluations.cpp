@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/real48/real48.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
@@ -53,7 +54,7 @@ struct PartnerKind {
 template <typename Record>
 void FindPartner(Record& rec, std::int32_t& number, const PartnerKind<Record>& k) {
   rec.Set(Record::kNumber, number);
-  if (!lookup::FindByNumber(k.lookup, rec)) mask::Beep(0);
+  if (!lookup::CheckNumber(k.lookup, rec)) mask::Beep(0);
 }
 
 template <typename Record>
@@ -87,6 +88,7 @@ void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list
   mask::BindField(4, std::span<char>(label));
   mask::BindField(5, number);
   mask::BindField(6, partner.Area(Record::kName1));
+  lookup::HoldFullNumberField(5);
   mask::BindField(7, sum);
   mask::BindField(8, count);
   mask::BindStringField(9, heading);

@@ -1,6 +1,7 @@
 // The evaluations through their dialogs on the headless console: scripted
 // keys, the screens read back and the printed files compared.
 #include "report_fixture.h"
+#include "support/screen_text.h"
 
 namespace reportstest {
 namespace {
@@ -56,6 +57,34 @@ TEST_F(DialogTest, VatSummaryWithoutEntriesShowsTheMessage) {
   cb::ShowVatSummary(List(cb::kKeyNumber));
   EXPECT_TRUE(ScreenHas("keine")) << ScreenText();
   EXPECT_EQ(headless::Tones().size(), 1u);
+}
+
+// A filter number typed full waits on its field for the check; one the
+// check refuses shows no name, so F10 never prints for a filter the screen
+// names otherwise.
+TEST_F(DialogTest, CashBookPrintFilterNumbersWaitForTheirCheck) {
+  const struct {
+    const char* toField;  // from field 1: a record chosen, then its field again
+    const char* typed;
+    int row;
+  } cases[] = {{"Enter Enter \"8400\" Enter Up ", "\"9999\"", 10},
+               {"Enter Enter Enter \"1\" Enter Up ", "\"9999999\"", 11},
+               {"Enter Enter Enter Enter \"1\" Enter Up ", "\"9999999\"", 12}};
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    for (const char* check : {"", " Enter"}) {
+      cb::ResetCashBookPrint();
+      headless::SetScript(std::string(c.toField) + c.typed + check);
+      EXPECT_THROW(cb::PrintCashBook(List(cb::kKeyNumber)), platform::console::ScriptExhausted);
+      int row = 0, column = 0;
+      platform::console::GetCursorPosition(row, column);
+      EXPECT_EQ(row, c.row) << check;
+      if (*check) {
+        EXPECT_EQ(testsupport::ScreenCells(c.row, 34, 30), std::string(30, ' '));
+      }
+    }
+  }
 }
 
 // F10 prints from the first field; the output prompt offers the list's
