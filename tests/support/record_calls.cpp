@@ -33,10 +33,11 @@ void RecordCallWatch::FailCall(int nth, records::RecordStatus status, records::R
   rules_.push_back({op, nth, status});
 }
 
-void RecordCallWatch::FailNextInWalk(int nth, records::RecordStatus status) {
+void RecordCallWatch::FailNextInWalk(int nth, records::RecordStatus status, int firstWalk) {
   auto nexts = std::make_shared<int>(-1);  // -1: no walk begun yet
-  OnCall([nexts, nth, status](records::RecordOperation op) -> records::RecordStatus {
-    if (op == records::kGetFirst) *nexts = 0;
+  auto walks = std::make_shared<int>(0);
+  OnCall([nexts, walks, nth, status, firstWalk](records::RecordOperation op) -> records::RecordStatus {
+    if (op == records::kGetFirst && ++*walks >= firstWalk) *nexts = 0;
     return op == records::kGetNext && *nexts >= 0 && ++*nexts == nth ? status : records::kStatusOk;
   });
 }

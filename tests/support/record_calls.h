@@ -42,8 +42,9 @@ class RecordCallWatch {
   void OnCall(std::function<records::RecordStatus(records::RecordOperation)> action) { action_ = std::move(action); }
   // In every walk from a get-first on, the nth get-next gives status: a
   // read that fails inside the walk, not at the end of the file (an OnCall
-  // action).
-  void FailNextInWalk(int nth, records::RecordStatus status);
+  // action). firstWalk: the walks before the firstWalk-th get-first (a
+  // list filled at the start) read undisturbed.
+  void FailNextInWalk(int nth, records::RecordStatus status, int firstWalk = 1);
   // Another program at work on the same file: before the nth call from now
   // on of one of ops, a unit of its own on file does act to it (reads,
   // changes, deletes), then closes again (an OnCall action).

@@ -79,7 +79,23 @@ void RowWindow::FillListRow(int n) {
   if (source_.fill) source_.fill(RowBytes(n));
 }
 
-bool RowWindow::FillFromStart() { return records_->Get(order_.startOp, record_); }
+// A get of the order; a failure other than the order's end is shown once a
+// fill or move.
+bool RowWindow::Read(std::int16_t op) {
+  if (records_->Get(op, record_)) return true;
+  if (!failureShown_) failureShown_ = records_->ShowFailure();
+  return false;
+}
+
+// The first record of the order; when that cannot be read (not the end of
+// the order), the last one, so that the list shows what can be read.
+bool RowWindow::FillFromStart(bool& fromEnd) {
+  fromEnd = false;
+  if (Read(order_.startOp)) return true;
+  if (!failureShown_) return false;
+  fromEnd = Read(order_.endOp);
+  return fromEnd;
+}
 
 bool RowWindow::FillFromCurrent() {
   // A failed position has shown its status box; there is nothing to read.
@@ -90,22 +106,24 @@ bool RowWindow::FillFromCurrent() {
 bool RowWindow::ScrollList(int n) {
   if (source_.beforeScroll) source_.beforeScroll();
   if (capacity_ == 0) return false;
+  failureShown_ = false;
   if (n != kFromStart && n != kFromCurrent) return Move(n, false);
 
-  const bool reread = n == kFromCurrent;
   ClearList();
-  if (!(reread ? FillFromCurrent() : FillFromStart())) return false;
+  bool fromEnd = false;
+  if (!(n == kFromCurrent ? FillFromCurrent() : FillFromStart(fromEnd))) return false;
+  const bool keepCursor = n == kFromCurrent || fromEnd;
   FillListRow(1);
   rowCount_ = 1;
   cursorRow_ = 1;
   while (rowCount_ < capacity_) {
-    if (!records_->Get(order_.forwardOp, record_)) break;
+    if (!Read(order_.forwardOp)) break;
     ++rowCount_;
     FillListRow(rowCount_);
   }
   if (rowCount_ == capacity_) return true;
   // The order ended first: fill the free rows from before row 1.
-  return Move(rowCount_ - capacity_, reread);
+  return Move(rowCount_ - capacity_, keepCursor);
 }
 
 void RowWindow::RefillFrom(std::int32_t position) {
@@ -125,7 +143,7 @@ bool RowWindow::Move(int n, bool keepCursor) {
   if (!records_->GetAt(PositionAt(anchor), record_)) return true;
   std::span<std::byte> all = rows_.first(static_cast<std::size_t>(capacity_) * rowSize_);
   for (long long i = 0; i < steps; ++i) {
-    if (!records_->Get(op, record_)) break;
+    if (!Read(op)) break;
     if (backward && rowCount_ < capacity_) {
       ++rowCount_;
       if (keepCursor) ++cursorRow_;

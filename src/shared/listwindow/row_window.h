@@ -69,6 +69,10 @@ class RecordSource {
   virtual bool GetAt(std::int32_t position, std::span<std::uint8_t> record) = 0;
   // The position of the current record (0: none).
   virtual std::int32_t Position() = 0;
+  // After a failed Get: true, with the status box, when it failed other
+  // than at the end of the order (a lock of another program, a damaged
+  // record). A source whose gets fail only at the end never does.
+  virtual bool ShowFailure() { return false; }
 };
 
 // A record file as a list's source.
@@ -80,6 +84,11 @@ class UnitRecordSource final : public RecordSource {
     return unit_.GetDirect(position, record);
   }
   std::int32_t Position() override { return unit_.GetPosition(); }
+  bool ShowFailure() override {
+    if (unit_.IsAtEnd()) return false;
+    unit_.ShowLastStatus();
+    return true;
+  }
   records::RecordFileUnit& Unit() const { return unit_; }
 
  private:
@@ -108,7 +117,11 @@ class RowWindow {
   // records (backwards for n < 0). True when row 1 changed (fills: when the
   // rows were filled up). A fill that finds no record leaves an empty list
   // and returns false; a move whose anchor row can no longer be read leaves
-  // the rows and returns true (the unit has shown the status box).
+  // the rows and returns true (the unit has shown the status box). A read
+  // that fails other than at the end of the order shows the status box,
+  // once a fill or move, and the rows keep what could be read; when the
+  // start of the order cannot be read, the list is filled from its other
+  // end as Ctrl-End does.
   bool ScrollList(int n);
   // Fills the list again from the record at position (after a change of
   // layout or amounts the rows show), the highlight on row 1; from the
@@ -154,7 +167,8 @@ class RowWindow {
 
  private:
   std::span<std::byte> RowBytes(int row) const;
-  bool FillFromStart();
+  bool Read(std::int16_t op);
+  bool FillFromStart(bool& fromEnd);
   bool FillFromCurrent();
   bool Move(int n, bool keepCursor);
   void RowDown();
@@ -171,6 +185,7 @@ class RowWindow {
   FieldPlan plan_;
   int rowCount_ = 0;
   int cursorRow_ = 1;
+  bool failureShown_ = false;  // in this fill or move
 };
 
 }  // namespace listwindow

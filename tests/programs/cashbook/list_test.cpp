@@ -1,9 +1,12 @@
 // The cash-book list: start-up, rows in the three layouts, net and gross,
 // moving, layouts and orders, and the start of partner programs.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cashbook_fixture.h"
 #include "programs/cashbook/cashbook_list.h"
+#include "support/record_file_damage.h"
 
 namespace programs::cashbook::test {
 namespace {
@@ -31,6 +34,33 @@ TEST(AmountListText, TwoDecimalsAtLeastTenCharactersCutToTen) {
 }
 
 class CashBookListTest : public CashBookTest {};
+
+// A damaged entry (cut short on disk) neither hides the cash book nor ends
+// the list without a word: the status box once, then the entries the list
+// could read. The newest one damaged: the list comes from the oldest end.
+TEST_F(CashBookListTest, ADamagedEntryIsShownOnceAndTheListKeepsWhatItCouldRead) {
+  const struct {
+    int damaged;  // of 20, stored in number order
+    const char* firstRow;
+    const char* lastRow;  // row 15
+  } cases[] = {{20, "     15", "      1"}, {10, "     20", "       "}};
+  for (const auto& c : cases) {
+    testsupport::ResetAllModules();
+    for (const auto& file : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(file);
+    ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {"QDMODKB"}));
+    std::vector<testsupport::CashBookEntry> entries;
+    for (std::int32_t n = 1; n <= 20; ++n) entries.push_back({n, "20240105", "E ", 10.0 * n});
+    AddEntries(entries);
+    ASSERT_TRUE(testsupport::CutStoredRecord(dir_.path() / "QDKB.000", c.damaged, 3));
+    EXPECT_FALSE(Run("")) << c.damaged;
+    EXPECT_NE(Line(24).find("QDKB.000"), std::string::npos) << Line(24);
+    EXPECT_FALSE(Run("Space")) << c.damaged;
+    EXPECT_FALSE(testsupport::ScreenContains("keine Buchungen")) << c.damaged;
+    EXPECT_EQ(Cells(kFirstRow, 11, 7), c.firstRow) << c.damaged;
+    EXPECT_EQ(Cells(kFirstRow + 14, 11, 7), c.lastRow) << c.damaged;
+    EXPECT_EQ(Line(24).find("QDKB.000"), std::string::npos) << "one box a fill: " << Line(24);
+  }
+}
 
 TEST_F(CashBookListTest, NetAndGrossAmountsInLayoutsOneAndTwo) {
   AddCostType("8400", "Erl\x94se 16%");

@@ -91,9 +91,12 @@ TEST_F(RobustnessTest, ALastNumberThatCannotBeReadIsShownNotTakenAsAnEmptyFile) 
   AddEntries({{7, "20240105", "E ", 100}});
   gGetLastStatus = engine::kStatusFileInUse;
   records::SetRecordCallObserver(LastEntryLocked);
-  EXPECT_FALSE(Run("F3"));
+  // The list's own fill from the newest entry meets the lock first.
+  EXPECT_FALSE(Run(""));
   EXPECT_NE(Line(kStatusRow).find("(85) File in Use QDKB.000"), std::string::npos) << Line(kStatusRow);
-  EXPECT_FALSE(Run("F3 Space"));
+  EXPECT_FALSE(Run("Space F3"));
+  EXPECT_NE(Line(kStatusRow).find("(85) File in Use QDKB.000"), std::string::npos) << Line(kStatusRow);
+  EXPECT_FALSE(Run("Space F3 Space"));
   EXPECT_EQ(Line(5).find("Buchungsnummer"), std::string::npos) << "no entry screen";
   gGetLastStatus = 0;
   EXPECT_FALSE(Run("F3"));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "invoicing_fixture.h"
-#include "support/held_lock.h"
+#include "support/record_file_damage.h"
 #include "support/record_calls.h"
 
 namespace programs::invoicing::test {

@@ -127,7 +127,7 @@ TEST_F(BookingTextTest, PrintedListSmallAndTwoPages) {
 TEST_F(BookingTextTest, PrintCutShortShowsTheStatus) {
   for (const char letter : std::string("ABC")) testsupport::AddBookingText(letter, "Text");
   testsupport::RecordCallWatch calls;
-  calls.FailNextInWalk(1, 2);
+  calls.FailNextInWalk(1, 2, 2);  // the print, not the list at the start
   std::remove("LISTE.TXT");
   EXPECT_FALSE(Run("F5 Enter x"));
   EXPECT_TRUE(testsupport::StatusBoxSounded());

@@ -173,7 +173,7 @@ TEST_F(ClosingTextTest, HardcopyPrintsTheWholeTextLine) {
 TEST_F(ClosingTextTest, PrintCutShortShowsTheStatus) {
   for (int i = 1; i <= 3; ++i) testsupport::AddClosingText("RE", i, ("Text " + std::to_string(i)).c_str());
   testsupport::RecordCallWatch calls;
-  calls.FailNextInWalk(1, 2);
+  calls.FailNextInWalk(1, 2, 2);  // the print, not the list at the start
   std::remove("LISTE.TXT");
   EXPECT_FALSE(Run("F5 Enter x"));
   EXPECT_TRUE(testsupport::StatusBoxSounded());

@@ -267,5 +267,50 @@ TEST_F(ListScrollTest, OneRowMoveReadsOneRecordBeyondItsAnchor) {
   EXPECT_EQ(Shown(*list), Texts(15, 29));
 }
 
+// Reads that fail other than at the end of the order (a damaged record, a
+// lock of another program): the status box once a fill or move, and the
+// rows keep what could be read.
+records::RecordStatus gFailingStatus = 0;
+std::vector<records::RecordOperation> gFailingOps;
+records::RecordStatus FailChosenOps(records::RecordOperation op) {
+  return std::ranges::find(gFailingOps, op) != gFailingOps.end() ? gFailingStatus : 0;
+}
+
+TEST_F(ListScrollTest, AReadFailureOtherThanTheEndIsShownOnceAndTheRowsKeepWhatWasRead) {
+  constexpr std::int16_t kGetNext = 6, kGetPrevious = 7, kGetFirst = 12, kGetLast = 13;
+  FillBookingTexts(40);
+  records::SetRecordCallObserver(FailChosenOps);
+  gFailingStatus = 2;
+  const struct {
+    KeyOrder order;
+    std::vector<records::RecordOperation> failing;
+    std::vector<int> shown;
+  } cases[] = {
+      {kAscending, {kGetNext}, Texts(1, 1)},                  // stops after its first row
+      {kNewestFirst, {kGetLast}, Texts(15, 1)},               // from the other end, as Ctrl-End
+      {kNewestFirst, {kGetLast, kGetFirst}, {}},              // nothing readable: one box
+      {kAscending, {kGetFirst, kGetPrevious}, Texts(40, 40)}, // the other end, and no way back
+  };
+  for (const auto& c : cases) {
+    auto list = MakeList(c.order);
+    gFailingOps = c.failing;
+    headless::ClearTones();
+    headless::SetScript("Space Space");
+    list->ScrollList(kFromStart);
+    EXPECT_EQ(Shown(*list), c.shown);
+    EXPECT_EQ(headless::KeysLeft(), 1u) << "one box";
+  }
+  // A move that meets the failure keeps its rows, with one box.
+  gFailingOps = {};
+  auto list = MakeList(kAscending);
+  ASSERT_TRUE(list->ScrollList(kFromStart));
+  gFailingOps = {kGetNext};
+  headless::SetScript("Space Space");
+  EXPECT_FALSE(list->ScrollList(14));
+  EXPECT_EQ(Shown(*list), Texts(1, 15));
+  EXPECT_EQ(headless::KeysLeft(), 1u);
+  gFailingOps = {};
+}
+
 }  // namespace
 }  // namespace listwindowtest
