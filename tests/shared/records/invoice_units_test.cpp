@@ -39,6 +39,13 @@ InvoiceRecord Invoice(std::int32_t number) {
 
 class InvoiceUnitsTest : public recordstest::RecordsTest {
  protected:
+  // Writes to two files: the invoice and its position 10.
+  static void InsertInvoiceWithPosition(std::int32_t number) {
+    InvoiceRecord invoice = Invoice(number);
+    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+    InvoicePositionRecord position = Position(number, 10);
+    ASSERT_TRUE(records::InsertInvoicePositionRecord(position));
+  }
   void SetUp() override {
     RecordsTest::SetUp();
     ResetInvoiceUnits();
@@ -112,10 +119,7 @@ TEST_F(InvoiceUnitsTest, TransactionKeepsAllWritesWhenCommitted) {
   {
     records::RecordTransaction group;
     ASSERT_TRUE(group.Begun());
-    InvoiceRecord invoice = Invoice(5);
-    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
-    InvoicePositionRecord position = Position(5, 10);
-    ASSERT_TRUE(records::InsertInvoicePositionRecord(position));
+    InsertInvoiceWithPosition(5);
     EXPECT_TRUE(group.Commit());
   }
   EXPECT_EQ(records::CountInvoiceRecords(), 1);
@@ -164,10 +168,7 @@ TEST_F(InvoiceUnitsTest, AFailedEndDropsEveryWriteShowsItsBoxAfterTheAbortAndThe
     calls.FailCall(1, engine::kStatusEndAbort, engine::kOpEndTransaction);
     records::RecordTransaction group;
     ASSERT_TRUE(group.Begun());
-    InvoiceRecord invoice = Invoice(5);
-    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
-    InvoicePositionRecord position = Position(5, 10);
-    ASSERT_TRUE(records::InsertInvoicePositionRecord(position));
+    InsertInvoiceWithPosition(5);
     EXPECT_FALSE(group.Commit());
     EXPECT_EQ(calls.Count(engine::kOpAbortTransaction), 1);
   }
