@@ -1,11 +1,13 @@
 #include "platform/dos/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/dos/files.h"
 #include "support/scoped_env.h"
@@ -28,6 +30,16 @@ class PrinterTest : public ::testing::Test {
     return path;
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // Looks until the event has come; the limit is only a safety net.
+  template <typename Event>
+  static bool WaitUntil(Event event) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!event()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
 
   testsupport::TempDir dir_;
 };
@@ -126,31 +138,34 @@ TEST_F(PrinterTest, FailingSpoolCommandIsAFaultNotASignal) {
     EXPECT_EQ(channel.Close(), platform::dos::kIoDeviceWriteFault);
   }
   // A reader that has gone: writing fails with a fault, and no SIGPIPE ends
-  // the program.
-  ScopedEnv printer("QD_PRINTER", "|true");
+  // the program. The command closes its input, then says so with a file.
+  ScopedEnv printer("QD_PRINTER", ("|exec 0<&-; : > " + Path("gone")).c_str());
   OutputChannel channel;
   ASSERT_EQ(channel.OpenPrinter(), 0);
-  const std::string page(64 * 1024, 'x');
-  int status = 0;
-  for (int i = 0; i < 400 && status == 0; ++i) {
-    status = channel.Write(page);
-    if (i % 16 == 15) usleep(5000);  // the command may take its time to end
-  }
-  EXPECT_EQ(status, platform::dos::kIoDeviceWriteFault);
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(dir_ / "gone"); }));
+  EXPECT_EQ(channel.Write(std::string(64 * 1024, 'x')), platform::dos::kIoDeviceWriteFault);
   EXPECT_EQ(channel.Close(), 0);
 }
 
 // A command that reads slowly holds up neither the writes nor the program:
 // what it has not read waits in the channel, and the close hands it over
-// whole before it waits for the command.
+// whole before it waits for the command. This command reads nothing until
+// the test lets it (a line through a pipe), which comes only after all the
+// writes; were a write held up by it, the command would go on by itself
+// after its own time limit and the writes would find it reading.
 TEST_F(PrinterTest, SlowSpoolCommandDoesNotHoldUpTheWrites) {
-  ScopedEnv printer("QD_PRINTER", ("|sleep 1; cat > " + Path("out")).c_str());
+  ASSERT_EQ(::mkfifo(Path("go").c_str(), 0600), 0);
+  ScopedEnv printer("QD_PRINTER",
+                    ("|timeout 30 head -n 1 " + Path("go") + " >/dev/null; cat > " + Path("out")).c_str());
   OutputChannel channel;
   ASSERT_EQ(channel.OpenPrinter(), 0);
   const std::string page(64 * 1024, 'x');
-  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 64; ++i) ASSERT_EQ(channel.Write(page), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out")) << "the writes waited for the command";
+  int go = -1;
+  ASSERT_TRUE(WaitUntil([&] { return (go = ::open(Path("go").c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }));
+  EXPECT_EQ(::write(go, "\n", 1), 1);
+  ::close(go);
   EXPECT_EQ(channel.Close(), 0);
   EXPECT_EQ(std::filesystem::file_size(Path("out")), 64u * page.size());
 }

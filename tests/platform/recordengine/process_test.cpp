@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine_fixture.h"
 
@@ -99,19 +100,24 @@ int HoldTheWriteLock(int fd) {
   return 0;
 }
 
+// The wait for a lock is the one set, never shorter: a call that waited took
+// at least that long, and one that took less did not wait.
+constexpr auto kLockWait = std::chrono::milliseconds(400);
+
 TEST_F(Processes, ALockHeldTooLongIsAStatusNotAHang) {
   Child child(HoldTheWriteLock);
   std::int32_t ready = 0;
   ASSERT_TRUE(child.Receive(ready));
-  re::SetLockWait(300);
+  re::SetLockWait(static_cast<int>(kLockWait.count()));
   Handle kb;
   ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
   auto start = Clock::now();
   std::int16_t insert = kb.Insert(CashRecord(2));
   auto waited = Clock::now() - start;
   EXPECT_TRUE(insert == re::kStatusRecordInUse || insert == re::kStatusFileInUse) << insert;
-  EXPECT_GE(waited, std::chrono::milliseconds(250));
-  EXPECT_LT(waited, std::chrono::seconds(3));
+  EXPECT_GE(waited, kLockWait);
+  // Only a safety net: the holder keeps its lock for 30 s.
+  EXPECT_LT(waited, std::chrono::seconds(20));
   std::int16_t begin = Simple(re::kOpBeginTransaction);
   EXPECT_TRUE(begin == re::kStatusRecordInUse || begin == re::kStatusFileInUse) << begin;
   EXPECT_EQ(Simple(re::kOpEndTransaction), re::kStatusEndAbort) << "no transaction was begun";
@@ -128,7 +134,7 @@ TEST_F(Processes, OneActionWaitsForALockOnlyOnce) {
   Child child(HoldTheWriteLock);
   std::int32_t ready = 0;
   ASSERT_TRUE(child.Receive(ready));
-  re::SetLockWait(400);
+  re::SetLockWait(static_cast<int>(kLockWait.count()));
   Handle kb;
   ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
   auto timed = [&kb](std::int32_t number) {
@@ -136,11 +142,13 @@ TEST_F(Processes, OneActionWaitsForALockOnlyOnce) {
     EXPECT_EQ(kb.Insert(CashRecord(number)), re::kStatusRecordInUse);
     return Clock::now() - start;
   };
-  EXPECT_GE(timed(2), std::chrono::milliseconds(350)) << "the first waits";
-  EXPECT_LT(timed(3), std::chrono::milliseconds(150)) << "the next calls of the action do not wait again";
-  EXPECT_LT(timed(4), std::chrono::milliseconds(150));
-  usleep(450 * 1000);
-  EXPECT_GE(timed(5), std::chrono::milliseconds(350)) << "a later action waits again";
+  EXPECT_GE(timed(2), kLockWait) << "the first waits";
+  const auto ranOut = Clock::now();
+  EXPECT_LT(timed(3), kLockWait) << "the next calls of the action do not wait again";
+  EXPECT_LT(timed(4), kLockWait);
+  // The moment of the first call is over one wait's time after it ran out.
+  std::this_thread::sleep_until(ranOut + kLockWait);
+  EXPECT_GE(timed(5), kLockWait) << "a later action waits again";
   child.Kill();
   EXPECT_EQ(kb.Insert(CashRecord(2)), re::kStatusOk);
 }

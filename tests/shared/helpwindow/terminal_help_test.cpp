@@ -29,7 +29,7 @@ class TerminalHelpTest : public ::testing::Test {
     socket_ = (dir_ / "tmux.socket").string();
     const std::string bin = SUITE_BIN_DIR;
     const std::string command = "cd " + dir_.string() + " && env -u QD_SCREEN_FILE PATH=" + bin +
-                                ":$PATH TERM=xterm-256color " + HELP_HARNESS + " " + bin + "; echo $? > " + (dir_ / "rc").string() + "; sleep 60";
+                                ":$PATH TERM=xterm-256color " + HELP_HARNESS + " " + bin + "; echo $? > rc.new && mv rc.new rc; sleep 60";
     Tmux("new-session -d -x 80 -y 25 '" + command + "'");
     ASSERT_TRUE(WaitFor("Testprogramm"));
   }
@@ -43,18 +43,22 @@ class TerminalHelpTest : public ::testing::Test {
   void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
   std::string Screen() { return Tmux("capture-pane -p"); }
 
-  bool WaitFor(const std::string& text, bool present = true) {
-    for (int i = 0; i < 50; ++i) {
-      if ((Screen().find(text) != std::string::npos) == present) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Looks until the event has come; the limit is only a safety net.
+  template <typename Event>
+  static bool WaitUntil(Event event) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!event()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return false;
+    return true;
   }
-
+  bool WaitFor(const std::string& text, bool present = true) {
+    return WaitUntil([&] { return (Screen().find(text) != std::string::npos) == present; });
+  }
+  // The file appears whole: it is written under another name and renamed.
   static bool WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 50 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // written by then
-    return fs::exists(file);
+    return WaitUntil([&] { return fs::exists(file); });
   }
 
   fs::path dir_;
