@@ -51,6 +51,7 @@ const AddressKind kCustomerProgram{
     .placeholderValueLast = false,
     .batchFileName = "TVKU.BAT",
     .fillsCommandPlaceholders = true,
+    .documentCommas = texttools::DocumentCommas::kDropped,
 };
 
 const AddressKind kSupplierProgram{
@@ -82,6 +83,7 @@ const AddressKind kSupplierProgram{
     .placeholderValueLast = true,
     .batchFileName = "TVLI.BAT",
     .fillsCommandPlaceholders = false,
+    .documentCommas = texttools::DocumentCommas::kKept,
 };
 
 void ClearAddressRecord(const AddressKind& kind, AddressRecord& rec) {

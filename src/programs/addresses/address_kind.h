@@ -11,6 +11,7 @@
 #include "shared/records/record_bytes.h"
 #include "shared/records/record_file_unit.h"
 #include "shared/records/shared_records.h"
+#include "shared/texttools/document_name.h"
 
 namespace programs::addresses {
 
@@ -50,6 +51,7 @@ struct AddressKind {
   bool placeholderValueLast;
   std::string_view batchFileName;
   bool fillsCommandPlaceholders;
+  texttools::DocumentCommas documentCommas;  // commas of the short name in the document's name
 };
 
 extern const AddressKind kCustomerProgram;

@@ -42,7 +42,6 @@ void ReadProgramParameters() {
       kMainFile, program::ProgramParameter(frame, params::ListLayoutParameter), s.listLayout));
   s.listOrder = AddressUnit().CheckedKeyNumber(s.listOrder);
   if (s.listLayout != 2) s.listLayout = 1;
-  helpwindow::MemoListOutputName() = s.listOutputName;
 }
 
 AddressList& List() { return AddressListWindow(); }
@@ -140,7 +139,8 @@ void EditRowMemo() {
   mask::PushScreen();
   mask::SetFieldColour(list.RowCursor(), kMarkedRowAttribute, 0);
   tools::DiscardResult(
-      helpwindow::EditMemo(Kind().memoFileName, list.RowAt(list.CursorRow()).number, 5, 2, 19, 76));
+      helpwindow::EditMemo(Kind().memoFileName, list.RowAt(list.CursorRow()).number, 5, 2, 19, 76,
+                           Addresses().listOutputName));
   mask::PopScreen();
 }
 

@@ -179,7 +179,8 @@ void Delete(Screen& screen) {
 void EditMemo(const Screen& screen) {
   if (screen.position == 0) return;
   mask::PushScreen();
-  tools::DiscardResult(helpwindow::EditMemo(Kind().memoFileName, screen.numbers.number, 9, 2, 15, 76));
+  tools::DiscardResult(
+      helpwindow::EditMemo(Kind().memoFileName, screen.numbers.number, 9, 2, 15, 76, Addresses().listOutputName));
   mask::PopScreen();
 }
 

@@ -150,7 +150,7 @@ void ShowOutputError() {
 bool WriteLetter(const AddressRecord& address, std::string_view mode, const TextTemplateRecord& t) {
   const std::optional<fs::path> dir = DocumentDirectory(t);
   const texttools::DocumentName document =
-      texttools::NextFreeFileName(address.Text(AddressRecord::kShortName), dir ? *dir : fs::path());
+      texttools::NextFreeFileName(address.Text(AddressRecord::kShortName), dir ? *dir : fs::path(), Kind().documentCommas);
   if (!dir || document.status != texttools::DocumentNameStatus::kOk) {
     ShowOutputError();
     return false;

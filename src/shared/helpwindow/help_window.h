@@ -42,9 +42,10 @@ void HelpHotKey(mask::KeyCode& key);
 // Edits the memo of an address number in the memo file fileName
 // (QDTXKU.000 or QDTXLI.000): the stored text, or an empty one; saving
 // inserts the record the first time and rewrites it afterwards. F5 prints
-// it to MemoListOutputName. Insert mode is as before afterwards.
+// it, offering outputName (the program's list output name), which keeps
+// the name the user chose. Insert mode is as before afterwards.
 std::int16_t EditMemo(std::string_view fileName, std::int32_t number, std::int16_t top,
-                      std::int16_t left, std::int16_t height, std::int16_t width);
+                      std::int16_t left, std::int16_t height, std::int16_t width, std::string& outputName);
 
 // Prints one memo: the text of the open window when it shows this memo,
 // else the stored one (nothing when no window is open on another memo).
@@ -62,16 +63,12 @@ void PrintMemo(std::string_view fileName, std::int32_t number, std::int16_t askM
 // Refused while a window is open.
 bool DeleteMemo(std::string_view fileName, std::int32_t number);
 
-// The list output the memo window prints to (the program's list output
-// name; "LPT1" until the program sets it).
-std::string& MemoListOutputName();
-
 // Memo windows print with this page length (and the standard output masks).
 inline constexpr std::int16_t kMemoPageLength = 60;
 
 bool WindowOpen();
 
-// Back to the start state: no window, output name "LPT1", editor released.
+// Back to the start state: no window, editor released.
 void ResetHelpWindowModule();
 
 }  // namespace helpwindow

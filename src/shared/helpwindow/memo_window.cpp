@@ -74,7 +74,7 @@ bool SaveMemo(const internal::Frame& frame, Memo& memo) {
 }  // namespace
 
 std::int16_t EditMemo(std::string_view fileName, std::int32_t number, std::int16_t top,
-                      std::int16_t left, std::int16_t height, std::int16_t width) {
+                      std::int16_t left, std::int16_t height, std::int16_t width, std::string& outputName) {
   if (internal::IsWindowOpen()) return kWindowBusy;
   const internal::Frame frame{top, left, height, width};
   if (int init = internal::InitEditor(frame, records::kMaxMemoTextLength); init != editor::kOk)
@@ -95,7 +95,7 @@ std::int16_t EditMemo(std::string_view fileName, std::int32_t number, std::int16
     internal::WindowTarget target;
     target.save = [&] { return SaveMemo(frame, memo); };
     target.print = [&] {
-      PrintMemo(records::MemoTextFileName(), number, mask::kOutputPromptMask, mask::kOutputErrorMask, MemoListOutputName(),
+      PrintMemo(records::MemoTextFileName(), number, mask::kOutputPromptMask, mask::kOutputErrorMask, outputName,
                 tools::LeftMarginText(), 0, kMemoPageLength, "", "");
     };
     internal::RunWindow(frame, target);

@@ -58,8 +58,6 @@ void HelpHotKey(mask::KeyCode& key) {
 
 bool WindowOpen() { return internal::IsWindowOpen(); }
 
-std::string& MemoListOutputName() { return internal::OutputName(); }
-
 void ResetHelpWindowModule() {
   internal::ResetWindowState();
   editor::Release();

@@ -35,7 +35,6 @@ struct WindowState {
   std::string memoFile;
   std::int32_t memoNumber = 0;
   bool memoShown = false;
-  std::string outputName = tools::kDefaultListOutputName;
 };
 
 WindowState state;
@@ -183,7 +182,6 @@ bool ShowsMemo(std::string_view fileName, std::int32_t number) {
   return state.open && state.memoShown && state.memoFile == fileName && state.memoNumber == number;
 }
 
-std::string& OutputName() { return state.outputName; }
 
 void ResetWindowState() { state = WindowState{}; }
 

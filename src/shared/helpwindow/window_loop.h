@@ -53,7 +53,6 @@ bool IsWindowOpen();
 void SetShownMemo(std::string_view fileName, std::int32_t number);
 bool ShowsMemo(std::string_view fileName, std::int32_t number);
 
-std::string& OutputName();
 void ResetWindowState();
 
 }  // namespace helpwindow::internal

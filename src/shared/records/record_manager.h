@@ -40,7 +40,8 @@ void SetRecordCallObserver(RecordCallObserver observer);
 std::string RecordStatusText(RecordStatus status);
 
 // For a status other than 0: the status text and the file name (cut to 42
-// characters together) in bright white over the bottom screen row, a tone,
+// characters together) in bright white over the bottom screen row, the
+// rest of the row blank, a tone,
 // a wait for a key that is then dropped with everything typed ahead, and
 // the row as it was. Status 0 returns at once.
 void ShowRecordStatus(RecordStatus status, std::string_view fileName);

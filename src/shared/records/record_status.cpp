@@ -162,6 +162,9 @@ void ShowRecordStatus(RecordStatus status, std::string_view fileName) {
     screen[kBottomRow + 2 * i] = static_cast<std::uint8_t>(line[i]);
     screen[kBottomRow + 2 * i + 1] = kLineAttribute;
   }
+  // The rest of the row blank (in its colours) while the line shows: what
+  // stood there, a key line, would read as part of the message.
+  for (std::size_t i = line.size(); i < kRowBytes / 2; ++i) screen[kBottomRow + 2 * i] = ' ';
   console::Tone(kToneHz, kToneMs);
   console::ReadRawKey();
   console::FlushKeyboard();

@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool DroppedFromStem(unsigned char c) {
-  return c == ' ' || c == ',' || c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+bool DroppedFromStem(unsigned char c, DocumentCommas commas) {
+  if (c == ',') return commas == DocumentCommas::kDropped;
+  return c == ' ' || c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
 }
 
 // The number an extension of digits only reads as; -1 for any other
@@ -43,17 +44,17 @@ int HighestNumber(const std::string& foldedPrefix, const fs::path& dir) {
 
 }  // namespace
 
-std::string DocumentStem(std::string_view base) {
+std::string DocumentStem(std::string_view base, DocumentCommas commas) {
   std::string stem;
   for (char c : base)
-    if (!DroppedFromStem(static_cast<unsigned char>(c))) stem += c;
+    if (!DroppedFromStem(static_cast<unsigned char>(c), commas)) stem += c;
   stem.erase(0, stem.find_first_not_of('.'));
   if (stem.size() > kDocumentStemLength) stem.resize(kDocumentStemLength);
   return stem;
 }
 
-DocumentName NextFreeFileName(std::string_view base, const fs::path& dir) {
-  const std::string stem = DocumentStem(base);
+DocumentName NextFreeFileName(std::string_view base, const fs::path& dir, DocumentCommas commas) {
+  const std::string stem = DocumentStem(base, commas);
   if (stem.empty()) return {DocumentNameStatus::kNoName, {}};
   const int next = HighestNumber(platform::cp437::FoldCase(stem + "."), dir) + 1;
   if (next > kHighestDocumentNumber) return {DocumentNameStatus::kAllTaken, {}};

@@ -219,6 +219,45 @@ TEST_P(AddressEntryTest, ALastNumberThatCannotBeReadIsShownNotTakenAsAnEmptyFile
   EXPECT_EQ(StoredNumbers(), std::vector<std::int32_t>{10});
 }
 
+// Down runs the fields in their numbers' order: on screen top to bottom,
+// left to right.
+TEST_P(AddressEntryTest, DownRunsTheFieldsTopToBottomLeftToRight) {
+  AddAddresses({{5, "Alt", "Bonn"}});
+  int lastRow = -1, lastColumn = -1;
+  std::string keys = "Enter";
+  for (int field = 1; field <= 21; ++field, keys += " Down") {
+    EXPECT_FALSE(Run(keys));
+    int row = 0, column = 0;
+    platform::console::GetCursorPosition(row, column);
+    EXPECT_TRUE(row > lastRow || (row == lastRow && column > lastColumn))
+        << "field " << field << " at " << row << "," << column << " after " << lastRow << "," << lastColumn;
+    lastRow = row;
+    lastColumn = column;
+  }
+}
+
+// While the status box of a refused save shows, nothing else stands in its row.
+TEST_P(AddressEntryTest, ARefusedSaveShowsItsStatusAloneInTheBottomRow) {
+  AddAddresses({{5, "Alt", "Bonn"}, {6, "Neu", "Köln"}});
+  EXPECT_FALSE(Run("Enter Ctrl-E \"6\" F2"));
+  // The line is cut at 42 characters: the file name's first four remain.
+  const std::string expected = "(5) Doppelter Schlüssel nicht erlaubt " + records::TrimmedFileName(Unit().File()).substr(0, 4);
+  EXPECT_EQ(Line(24).substr(0, expected.size()), expected);
+  EXPECT_EQ(Line(24).find_first_not_of(' ', expected.size()), std::string::npos) << Line(24);
+}
+
+// The memo's print offers the program's list output name and keeps the
+// name chosen there for the program's next print.
+TEST_P(AddressEntryTest, TheMemoPrintOffersAndKeepsTheProgramsOutputName) {
+  SetParameter(Kind().frame.parameterBase + params::ListOutputParameter, "LISTE.TXT");
+  AddAddresses({{5, "Alt", "Bonn"}});
+  EXPECT_FALSE(Run("Alt-E F5"));
+  EXPECT_TRUE(testsupport::ScreenContains("LISTE.TXT"));
+  EXPECT_FALSE(Run("Alt-E F5 Ctrl-E \"NOTIZ.TXT\" Enter Esc F5"));
+  EXPECT_TRUE(testsupport::ScreenContains("NOTIZ.TXT"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "NOTIZ.TXT"));
+}
+
 TEST_P(AddressEntryTest, F5PrintsTheScreenRowsOfTheProgram) {
   AddAddresses({{4711, "Müller & Söhne", "Köln", "MÜLLER", "50667", "Großhandel"}});
   EXPECT_FALSE(Run("Enter F5 Ctrl-E \"HC.TXT\" Enter"));

@@ -70,6 +70,10 @@ class LetterTest : public AddressTest {
     testsupport::StoreRecord(records::TextTemplateUnit(), t);
   }
   std::string Batch() const { return dir_.Read(std::string(Kind().batchFileName)); }
+  // The n-th document of "Müller, Hans": the supplier program keeps the comma.
+  static std::string Document(int n) {
+    return std::string(IsCustomers() ? "BRIEFE/MüllerHa.00" : "BRIEFE/Müller,H.00") + std::to_string(n);
+  }
   static std::string RestartMode() {
     std::string mode;
     EXPECT_TRUE(params::ReadParameter(params::kLetterRestartFile, Kind().restartModeParameter, mode));
@@ -81,9 +85,9 @@ TEST_P(LetterTest, AltTInTheListWritesTheDocumentAndTheBatchFileAndEndsWithOne) 
   int code = 0;
   EXPECT_TRUE(Run("Alt-T", &code));
   EXPECT_EQ(code, 1);
-  const fs::path document = dir_ / "BRIEFE" / "MüllerHa.001";
+  const fs::path document = dir_ / Document(1);
   ASSERT_TRUE(fs::exists(document));
-  ExpectGolden(IsCustomers() ? "customer_letter.txt" : "supplier_letter.txt", dir_.Read("BRIEFE/MüllerHa.001"));
+  ExpectGolden(IsCustomers() ? "customer_letter.txt" : "supplier_letter.txt", dir_.Read(Document(1)));
   const std::string documents = (dir_ / "BRIEFE").string();
   const std::string command = IsCustomers() ? "'record' '" + document.string() + "' '0228 / 12 34'"
                                             : "'record' '&&DATEI\xC2\xAB&' '" + std::string(kFaxField) + "' '" +
@@ -95,14 +99,14 @@ TEST_P(LetterTest, AltTInTheListWritesTheDocumentAndTheBatchFileAndEndsWithOne) 
   EXPECT_FALSE(Run(""));
   EXPECT_EQ(RowNumber(HighlightedRow()), "4711");
   EXPECT_TRUE(Run("Alt-T"));
-  EXPECT_TRUE(fs::exists(dir_ / "BRIEFE" / "MüllerHa.002"));
+  EXPECT_TRUE(fs::exists(dir_ / Document(2)));
 }
 
 TEST_P(LetterTest, AltTInTheEntryScreenTakesTheValuesOnScreenAndComesBackThere) {
   int code = 0;
   EXPECT_TRUE(Run("Enter Down Down Ctrl-E \"Neu\" Alt-T", &code));
   EXPECT_EQ(code, 1);
-  EXPECT_NE(dir_.Read("BRIEFE/MüllerHa.001").find("|Neu|"), std::string::npos);
+  EXPECT_NE(dir_.Read(Document(1)).find("|Neu|"), std::string::npos);
   EXPECT_EQ(Trimmed(Stored()[0].Text(AddressRecord::kName1)), Cp437("Müller & Söhne"));  // not saved
   EXPECT_EQ(RestartMode(), "EDIT");
   EXPECT_FALSE(Run(""));

@@ -25,12 +25,13 @@ int main(int argc, char** argv) {
   mask::ResetMaskModule();
   mask::KeyHook() = &helpwindow::HelpHotKey;
   DrawScreen();
+  std::string outputName = "LPT1";
   for (;;) {
     const mask::KeyCode key = mask::GetKey();
     if (key == mask::key::kEsc) break;
     if (key == kAltE) {
       mask::PushScreen();
-      helpwindow::EditMemo(records::kCustomerMemoFileName, 17, 3, 5, 15, 60);
+      helpwindow::EditMemo(records::kCustomerMemoFileName, 17, 3, 5, 15, 60, outputName);
       mask::PopScreen();
     }
   }

@@ -77,9 +77,11 @@ class HelpWindowTest : public ::testing::Test {
     return result;
   }
 
-  static std::int16_t EditCustomerMemo(std::int32_t number, std::string_view script) {
+  std::int16_t EditCustomerMemo(std::int32_t number, std::string_view script) {
     std::int16_t result = 99;
-    WithKeys(script, [&] { result = helpwindow::EditMemo(records::kCustomerMemoFileName, number, 3, 5, 15, 60); });
+    WithKeys(script, [&] {
+      result = helpwindow::EditMemo(records::kCustomerMemoFileName, number, 3, 5, 15, 60, memoOutputName_);
+    });
     return result;
   }
 
@@ -105,6 +107,7 @@ class HelpWindowTest : public ::testing::Test {
     records::CloseMemoTextFile();
   }
 
+  std::string memoOutputName_ = "LPT1";  // the program's list output name
   testsupport::TempDir dir_;
 };
 

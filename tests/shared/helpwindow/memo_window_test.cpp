@@ -106,11 +106,11 @@ TEST_F(HelpWindowTest, F5PrintsTheTextOfTheWindowAndAltHThereOpensNothing) {
   ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
   dir_.Write("QDHB.TXT", "Hilfe\r\n");
   mask::KeyHook() = &helpwindow::HelpHotKey;
-  helpwindow::MemoListOutputName() = "MEMO.LST";
+  memoOutputName_ = "MEMO.LST";
   EXPECT_EQ(EditCustomerMemo(3, "\"Zeile 1\" Enter \"Zeile 2\" F5 Alt-H Enter Esc N"), 0);
   EXPECT_EQ(dir_.Read("MEMO.LST"), "  Zeile 1\r\n  Zeile 2\r\n\f");
   EXPECT_EQ(StoredMemo(3), "-");
-  EXPECT_EQ(helpwindow::MemoListOutputName(), "MEMO.LST");
+  EXPECT_EQ(memoOutputName_, "MEMO.LST");
 }
 
 TEST_F(HelpWindowTest, AStoredMemoPrintsInPagesWithBlankLines) {

@@ -36,22 +36,28 @@ class StatusBoxTest : public ::testing::Test {
   std::string before_;
 };
 
+// The rest of the row is blank while the line shows.
 TEST_F(StatusBoxTest, ShowsTextAndNameCutTo42OverTheRowAndRestoresIt) {
   struct Case {
     std::int16_t status;
     std::string shown;  // UTF-8, up to column 42
   };
   const Case cases[] = {
-      {4, "(4) Schlüssel nicht gefunden QDKB.000    xx"},
-      {10, "(10) Fehler beim Ändern des Schlüsselwertexx"},  // last letter and name cut
-      {48, "(48) Invalid Alternate Sequence Definitionxx"},  // exactly 42: no name left
-      {57, "(57) QDKB.000    xxxxxxxxxxxxxxxxxxxxxxxxxxxx"},  // a code without text
+      {4, "(4) Schlüssel nicht gefunden QDKB.000    "},
+      {10, "(10) Fehler beim Ändern des Schlüsselwerte"},  // last letter and name cut
+      {48, "(48) Invalid Alternate Sequence Definition"},  // exactly 42: no name left
+      {57, "(57) QDKB.000    "},                           // a code without text
+  };
+  auto wholeRow = [](std::string shown) {  // blanks up to column 79
+    std::size_t columns = 0;
+    for (char ch : shown) columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return shown + std::string(80 - columns, ' ');
   };
   for (const Case& c : cases) {
     headless::ClearTones();
     headless::SetScript("Idle A");
     records::ShowRecordStatus(c.status, "QDKB.000    ");
-    EXPECT_EQ(seenLine.substr(0, c.shown.size()), c.shown) << c.status;
+    EXPECT_EQ(seenLine, wholeRow(c.shown)) << c.status;
     EXPECT_EQ(seenAttrFirst, 0x0F);
     EXPECT_EQ(seenAttrBehind, 0x1E);  // the cells behind the line keep their attribute
     ASSERT_EQ(headless::Tones().size(), 1u);

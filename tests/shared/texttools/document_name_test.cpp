@@ -31,6 +31,10 @@ TEST(DocumentStem, OnlyWhatIsSafeInAFileName) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(DocumentStem(c.base), c.expected) << c.base;
+  // The supplier program keeps the commas, nothing else.
+  EXPECT_EQ(DocumentStem("Meier, Hans", DocumentCommas::kKept), "Meier,Ha");
+  EXPECT_EQ(DocumentStem("  ,  ", DocumentCommas::kKept), ",");
+  EXPECT_EQ(DocumentStem("../a,b", DocumentCommas::kKept), "a,b");
 }
 
 class NextFreeFileNameTest : public ::testing::Test {
