@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/dos/whole_io.h"
+
 namespace platform::console::detail {
 namespace {
 
@@ -23,16 +25,6 @@ HandoverState& State() {
 
 void RemoveHandoverFile() {
   if (!State().path.empty()) ::unlink(State().path.c_str());
-}
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
 }
 
 int OpenHandoverFile() {
@@ -59,7 +51,7 @@ bool WriteHandover(const Frame& frame) {
   bytes[kScreenBytes + 3] = frame.shapeEnd;
   const int fd = OpenHandoverFile();
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes.data(), bytes.size());
+  const bool written = platform::dos::WriteAll(fd, std::span<const std::uint8_t>(bytes));
   ::close(fd);
   return written && ::setenv(kScreenFileVariable, State().path.c_str(), 1) == 0;
 }
@@ -71,14 +63,9 @@ bool ReadHandover(Frame& frame) {
   ::unsetenv(kScreenFileVariable);
   if (fd < 0) return false;
   std::array<std::uint8_t, kFileBytes> bytes{};
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  const bool read = platform::dos::ReadAll(fd, bytes);
   ::close(fd);
-  if (got != bytes.size() || bytes[kScreenBytes] >= kRows || bytes[kScreenBytes + 1] >= kColumns) {
+  if (!read || bytes[kScreenBytes] >= kRows || bytes[kScreenBytes + 1] >= kColumns) {
     return false;
   }
   std::copy(bytes.begin(), bytes.begin() + kScreenBytes, frame.cells.begin());

@@ -15,6 +15,7 @@
 #include "platform/console/backend.h"
 #include "platform/console/handover.h"
 #include "platform/console/keydecode.h"
+#include "platform/dos/whole_io.h"
 
 namespace platform::console {
 namespace {
@@ -56,13 +57,7 @@ volatile std::sig_atomic_t sizeChanged = 0;
 termios signalSaved{};
 
 void WriteAll(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(kOutput, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
+  platform::dos::WriteAll(kOutput, std::string_view(data, size));
 }
 
 void OnFatalSignal(int signal) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/cp437/cp437.h"
+#include "platform/dos/whole_io.h"
 
 namespace platform::dos {
 namespace fs = std::filesystem;
@@ -120,15 +121,8 @@ void BlockFile::Close() {
 int BlockFile::ReadBlock(std::int32_t number, std::span<std::uint8_t> out) const {
   if (fd_ < 0) return kIoFileNotOpen;
   if (number < 1) return kIoReadPastEnd;
-  off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(out.size());
-  std::size_t done = 0;
-  while (done < out.size()) {
-    ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return kIoReadPastEnd;
-    done += static_cast<std::size_t>(n);
-  }
-  return kIoOk;
+  const off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(out.size());
+  return ReadAll(fd_, out, offset) ? kIoOk : kIoReadPastEnd;
 }
 
 }  // namespace platform::dos

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos/files.h"
+#include "platform/dos/whole_io.h"
 
 extern char** environ;
 
@@ -205,12 +206,7 @@ int OutputChannel::Write(std::string_view bytes) {
     pending_.append(bytes);
     return SendPending(pending_.size() - sent_ > kMaxPending);
   }
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return printer_ ? kIoDeviceWriteFault : kIoDiskWriteError;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!WriteAll(fd_, bytes)) return printer_ ? kIoDeviceWriteFault : kIoDiskWriteError;
   return kIoOk;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/console/console.h"
 #include "platform/dos/files.h"
+#include "platform/dos/whole_io.h"
 #include "platform/editor/view.h"
 
 namespace platform::editor {
@@ -184,16 +185,7 @@ bool WriteFileReplacing(const fs::path& named, std::span<const std::uint8_t> byt
   mode_t mask = ::umask(0);
   ::umask(mask);
   mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
-  bool ok = ::fchmod(fd, mode) == 0;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<std::size_t>(n);
-  }
+  bool ok = ::fchmod(fd, mode) == 0 && platform::dos::WriteAll(fd, bytes);
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
@@ -205,18 +197,10 @@ bool ReadFileBytes(const fs::path& path, std::size_t limit, std::vector<std::uin
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return false;
   out.resize(limit);
-  std::size_t done = 0;
-  bool ok = true;
-  while (done < limit) {
-    ssize_t n = ::read(fd, out.data() + done, limit - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  const platform::dos::ReadCount read = platform::dos::ReadWhole(fd, out);
   ::close(fd);
-  out.resize(done);
-  return ok;
+  out.resize(read.bytes);
+  return !read.failed;
 }
 
 int TakeLoaded(std::span<const std::uint8_t> raw) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "shared/params/parameter_record.h"
+#include "shared/params/parameter_record_file.h"
 
 namespace programs::paramedit {
 
@@ -37,7 +38,7 @@ class PrmRecordFile {
   // slot) is refused, so that nothing else is ever written as records.
   bool Open(std::string_view fileName);
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_.IsOpen(); }
 
   // Reads record n: true when it is a parameter (type above 0); it is then
   // the current record. Otherwise there is no current record.
@@ -56,13 +57,12 @@ class PrmRecordFile {
   bool AtEnd() const;
   std::int32_t CurrentNumber() const { return current_; }
   // The file's size in records.
-  std::int32_t RecordCount() const;
+  std::int32_t RecordCount() const { return file_.RecordCount(); }
 
  private:
   bool ReadSlot(std::int32_t n, ParameterRecord& rec) const;
-  bool WriteSlot(std::int32_t n, const ParameterRecord& rec) const;
 
-  int fd_ = -1;
+  params::ParameterRecordFile file_;
   std::int32_t current_ = 0;
 };
 

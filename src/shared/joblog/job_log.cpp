@@ -10,6 +10,7 @@
 
 #include "platform/dos/clock.h"
 #include "platform/dos/files.h"
+#include "platform/dos/whole_io.h"
 
 namespace joblog {
 namespace {
@@ -129,16 +130,7 @@ void JobLog::WriteRaw(std::string_view bytes) {
     ioResult_ = kIoFileNotOpen;
     return;
   }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ioResult_ = kIoDiskWriteError;
-      return;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (!platform::dos::WriteAll(fd_, bytes)) ioResult_ = kIoDiskWriteError;
 }
 
 void JobLog::WriteRule() {

@@ -1,13 +1,11 @@
 #include "shared/params/parameter_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <system_error>
 
+#include "shared/params/parameter_record_file.h"
 #include "shared/params/parameter_value.h"
 #include "platform/dos/files.h"
 
@@ -29,50 +27,24 @@ ParameterFileState& State() {
   return state;
 }
 
-// One parameter file, open for the length of one call.
+// One parameter file, open for the length of one call; every operation
+// leaves its I/O status for LastParameterIoStatus.
 class OpenParameterFile {
  public:
-  ~OpenParameterFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenParameterFile() = default;
-  OpenParameterFile(const OpenParameterFile&) = delete;
-  OpenParameterFile& operator=(const OpenParameterFile&) = delete;
-
   // Opens read-only for a read, read-write for a write.
   bool Open(std::string_view fileName, bool forWrite) {
     std::optional<fs::path> path = FindParameterFile(fileName);
     if (!path) return Status(platform::dos::kIoFileNotFound);
-    fd_ = ::open(path->c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd_ < 0) return Status(errno == EACCES ? kIoAccessDenied : platform::dos::kIoFileNotFound);
+    if (!file_.Open(*path, forWrite)) return Status(errno == EACCES ? kIoAccessDenied : platform::dos::kIoFileNotFound);
     return Status(platform::dos::kIoOk);
   }
 
   bool Read(int index, ParameterRecord& record) {
-    ParameterRecordBytes bytes{};
-    off_t at = static_cast<off_t>(index) * static_cast<off_t>(kParameterRecordSize);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return Status(platform::dos::kIoReadPastEnd);
-      done += static_cast<std::size_t>(n);
-    }
-    record = DecodeParameterRecord(bytes);
-    return Status(platform::dos::kIoOk);
+    return Status(file_.Read(index, record) ? platform::dos::kIoOk : platform::dos::kIoReadPastEnd);
   }
 
   bool Write(int index, const ParameterRecord& record) {
-    ParameterRecordBytes bytes = EncodeParameterRecord(record);
-    off_t at = static_cast<off_t>(index) * static_cast<off_t>(kParameterRecordSize);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return Status(kIoDiskWriteError);
-      done += static_cast<std::size_t>(n);
-    }
-    return Status(platform::dos::kIoOk);
+    return Status(file_.Write(index, record) ? platform::dos::kIoOk : kIoDiskWriteError);
   }
 
  private:
@@ -81,7 +53,7 @@ class OpenParameterFile {
     return status == platform::dos::kIoOk;
   }
 
-  int fd_ = -1;
+  ParameterRecordFile file_;
 };
 
 // Reads record `number`, following references. On true, `index` is where the
