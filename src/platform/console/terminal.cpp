@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/console/backend.h"
 #include "platform/console/handover.h"
@@ -31,7 +32,7 @@ constexpr std::array<int, 8> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,
 struct TerminalState {
   bool active = false;
   termios saved{};
-  TermKey* decoder = nullptr;
+  std::unique_ptr<KeyDecoder> decoder;
   Clock::time_point lastInput{};  // when bytes last reached the decoder
   bool sequenceOpen = false;      // the decoder waits for the rest of a sequence
   Clock::time_point nextIdle{};
@@ -130,12 +131,12 @@ bool ReadInput(int timeoutMs) {
   if (ready < 0) InputEnded();
   if (ready == 0) return false;
   std::array<char, 256> buffer{};
-  const std::size_t room = std::min(buffer.size(), termkey_get_buffer_remaining(state.decoder));
+  const std::size_t room = std::min(buffer.size(), state.decoder->Room());
   if (room == 0) return false;  // the decoder's keys are taken first
   const ssize_t got = ::read(kInput, buffer.data(), room);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   if (got <= 0) InputEnded();
-  termkey_push_bytes(state.decoder, buffer.data(), static_cast<std::size_t>(got));
+  state.decoder->Push(buffer.data(), static_cast<std::size_t>(got));
   state.lastInput = Clock::now();
   return true;
 }
@@ -146,7 +147,7 @@ int MsUntil(Clock::time_point when) {
 }
 
 Clock::time_point SequenceDeadline() {
-  return State().lastInput + std::chrono::milliseconds(termkey_get_waittime(State().decoder));
+  return State().lastInput + std::chrono::milliseconds(State().decoder->WaitMs());
 }
 
 // Moves the keys the decoder holds into keys; an open sequence whose wait
@@ -154,7 +155,7 @@ Clock::time_point SequenceDeadline() {
 void TakeKeys(std::string& keys) {
   TerminalState& state = State();
   const bool force = state.sequenceOpen && Clock::now() >= SequenceDeadline();
-  state.sequenceOpen = TakeDecodedKeys(state.decoder, force, keys);
+  state.sequenceOpen = state.decoder->Take(force, keys);
 }
 
 // How long a key wait may sleep: until an open sequence times out or the
@@ -267,7 +268,7 @@ class Terminal final : public detail::Backend {
     for (int round = 0; round < 64; ++round) {
       while (ReadInput(0)) {
       }
-      State().sequenceOpen = TakeDecodedKeys(State().decoder, true, dropped);
+      State().sequenceOpen = State().decoder->Take(true, dropped);
       dropped.clear();
       pollfd input{kInput, POLLIN, 0};
       if (::poll(&input, 1, 0) <= 0) break;
@@ -289,8 +290,7 @@ class Terminal final : public detail::Backend {
     WriteAll(kResetSequence, sizeof kResetSequence - 1);
     ::tcsetattr(kInput, TCSADRAIN, &state.saved);
     RemoveSignalHandlers();
-    termkey_destroy(state.decoder);
-    state.decoder = nullptr;
+    state.decoder.reset();
     state.active = false;
   }
 
@@ -343,15 +343,14 @@ bool UseTerminal() {
   TerminalState& state = State();
   if (state.active) return true;
   if (!CheckTerminal()) return false;
-  const char* term = std::getenv("TERM");
-  state.decoder = NewKeyDecoder(term != nullptr && *term != '\0' ? term : "xterm");
-  if (state.decoder == nullptr) {
+  state.decoder = std::make_unique<KeyDecoder>();
+  if (!state.decoder->Ready()) {
+    state.decoder.reset();
     std::fputs("Die Tastatur des Terminals kann nicht gelesen werden.\n", stderr);
     return false;
   }
   if (!EnterRawMode()) {
-    termkey_destroy(state.decoder);
-    state.decoder = nullptr;
+    state.decoder.reset();
     std::fputs("Das Terminal kann nicht eingestellt werden.\n", stderr);
     return false;
   }

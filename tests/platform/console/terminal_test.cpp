@@ -107,7 +107,7 @@ TEST_F(TerminalTest, KeysArriveAsThePcKeyboardDeliveredThem) {
       {"PPage", "PgUp"}, {"C-PPage", "Ctrl-PgUp"}, {"NPage", "PgDn"}, {"C-NPage", "Ctrl-PgDn"},
       {"Up", "Up"}, {"Down", "Down"}, {"Left", "Left"}, {"C-Left", "Ctrl-Left"},
       {"Right", "Right"}, {"C-Right", "Ctrl-Right"}, {"IC", "Ins"}, {"DC", "Del"},
-      {"BTab", "Shift-Tab"}, {"Tab", "Tab"}, {"M-k", "Alt-K"}, {"M-1", "Alt-1"},
+      {"BTab", "Shift-Tab"}, {"Tab", "Tab"}, {"M-k", "Alt-K"}, {"M-4", "Alt-4"}, {"M-7", "Ctrl-Home"},
       {"M-0", "Alt-0"}, {"M--", "Alt-Minus"}, {"M-=", "Alt-Equals"}, {"Enter", "Enter"},
       {"C-j", "Ctrl-Enter"}, {"BSpace", "Backspace"}, {"C-h", "Ctrl-Backspace"},
       {"C-a", "Ctrl-A"}, {"C-z", "Ctrl-Z"}, {"Space", "Space"},

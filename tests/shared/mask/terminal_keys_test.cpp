@@ -40,9 +40,12 @@ std::vector<TypedKey> KeyTable() {
   for (const auto& [letters, first] : altRows)
     for (std::size_t i = 0; letters[i] != '\0'; ++i)
       keys.push_back({std::string("\x1b") + letters[i], static_cast<mask::KeyCode>(first + i)});
-  // Alt-1 .. Alt-9, Alt-0.
-  for (int d = 1; d <= 10; ++d)
+  // Alt-4, 5, 6, 8, 0; Alt-7, 1, 9, 3 and 2 are the second bindings of
+  // Ctrl-Home, Ctrl-End, Ctrl-PgUp, Ctrl-PgDn and Ctrl-F2.
+  for (int d : {4, 5, 6, 8, 10})
     keys.push_back({std::string("\x1b") + static_cast<char>('0' + d % 10), static_cast<mask::KeyCode>(0xF2 + d)});
+  for (const auto& [digit, code] : {std::pair{'7', 0xF2}, {'1', 0xF0}, {'9', 0xFF}, {'3', 0xF1}, {'2', 0xDB}})
+    keys.push_back({std::string("\x1b") + digit, static_cast<mask::KeyCode>(code)});
   // F1-F10 plain, with Shift, Ctrl and Alt (xterm's modifier numbers 2, 5, 3).
   const char* finals[] = {"P", "Q", "R", "S", "15~", "17~", "18~", "19~", "20~", "21~"};
   const std::pair<int, mask::KeyCode> modifiers[] = {{1, 0xBA}, {2, 0xD0}, {5, 0xDA}, {3, 0xE4}};
@@ -108,7 +111,7 @@ TEST_F(TerminalKeysTest, EveryKeyOfTheTableArrivesAsItsKeyCode) {
   const std::vector<TypedKey> keys = KeyTable();
   EXPECT_GT(keys.size(), 130u);
   for (const TypedKey& key : keys) {
-    const std::string bios = platform::console::DecodeTerminalBytes(key.raw, "xterm");
+    const std::string bios = platform::console::DecodeTerminalBytes(key.raw);
     ASSERT_FALSE(bios.empty()) << Hex(key.raw);
     headless::SetScript(ScriptOf(bios));
     EXPECT_EQ(mask::GetKey(), key.code) << Hex(key.raw);
