@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/dos/files.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -19,6 +18,7 @@ using platform::dos::OutputChannel;
 using platform::dos::PrinterTarget;
 
 using testsupport::ScopedEnv;
+using testsupport::WaitUntil;
 
 class PrinterTest : public ::testing::Test {
  protected:
@@ -30,16 +30,6 @@ class PrinterTest : public ::testing::Test {
     return path;
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  // Looks until the event has come; the limit is only a safety net.
-  template <typename Event>
-  static bool WaitUntil(Event event) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!event()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
 
   testsupport::TempDir dir_;
 };

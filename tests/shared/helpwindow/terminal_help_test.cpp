@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include "support/shell.h"
+#include "support/wait_until.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using testsupport::Shell;
+using testsupport::WaitUntil;
 
 class TerminalHelpTest : public ::testing::Test {
  protected:
@@ -43,16 +43,6 @@ class TerminalHelpTest : public ::testing::Test {
   void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
   std::string Screen() { return Tmux("capture-pane -p"); }
 
-  // Looks until the event has come; the limit is only a safety net.
-  template <typename Event>
-  static bool WaitUntil(Event event) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!event()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-  }
   bool WaitFor(const std::string& text, bool present = true) {
     return WaitUntil([&] { return (Screen().find(text) != std::string::npos) == present; });
   }
