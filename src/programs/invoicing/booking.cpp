@@ -7,6 +7,7 @@
 #include "programs/invoicing/invoicing_state.h"
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/mask/mask.h"
+#include "shared/records/invoice_files.h"
 #include "shared/reports/report_helpers.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/question_box.h"
@@ -22,7 +23,16 @@ using records::InvoiceRecord;
 namespace {
 constexpr std::int16_t kBookingMask = 12;
 constexpr std::int16_t kBookingFailedMask = 19;
+constexpr std::int16_t kBookedMask = 31;
+
+// Whether the stored invoice carries a cash-book entry now.
+bool BookedNow(std::int32_t invoicePosition) {
+  InvoiceRecord stored;
+  return records::GetInvoiceDirect(invoicePosition, stored) && stored.Get(InvoiceRecord::kCashBookEntry) > 0;
+}
 }  // namespace
+
+void ShowAlreadyBooked() { tools::ShowMessageMask(kBookedMask, ""); }
 
 CashBookRecord ProposedEntry(const InvoiceRecord& invoice, const CustomerRecord& customer, const char (&today)[8]) {
   cashbookentry::CashBookEntry e;
@@ -56,7 +66,12 @@ bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& in
   mask::DisplayFields(0);
   if (!reports::EditFieldsUntil(key::kF10)) return false;
   if (BookInvoice(invoicePosition, entry)) return true;
-  tools::ShowMessageMask(kBookingFailedMask, "");  // with its beep
+  // Booked by another program since the screen read it: it is booked, not
+  // left unbooked.
+  if (BookedNow(invoicePosition))
+    ShowAlreadyBooked();
+  else
+    tools::ShowMessageMask(kBookingFailedMask, "");  // with its beep
   return false;
 }
 

@@ -16,7 +16,11 @@ namespace programs::invoicing {
 records::CashBookRecord ProposedEntry(const records::InvoiceRecord& invoice, const records::CustomerRecord& customer,
                                       const char (&today)[8]);
 
-// The dialog and the booking; true when booked.
+// Mask 31 with its beep: the invoice is booked already.
+void ShowAlreadyBooked();
+
+// The dialog and the booking; true when booked. An invoice that another
+// program has booked meanwhile is not booked twice, and mask 31 says so.
 bool BookInvoiceToCashBook(std::int32_t invoicePosition, const records::InvoiceRecord& invoice,
                            const records::CustomerRecord& customer);
 

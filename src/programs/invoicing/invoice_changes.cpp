@@ -6,6 +6,7 @@
 #include "programs/invoicing/invoice_numbers.h"
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/records/article_file.h"
+#include "shared/records/entry_update.h"
 #include "shared/records/record_transaction.h"
 #include "shared/records/invoice_files.h"
 #include "shared/records/record_operations.h"
@@ -76,6 +77,8 @@ bool WritePosition(PositionChange& change, std::int32_t& stored) {
   if (!change.after) {
     stored = 0;
     if (!change.before) return false;
+    // The stock given back is the quantity stored now.
+    if (!records::GetInvoicePositionDirect(change.beforePosition, *change.before)) return false;
     InvoiceTextRecord text;
     if (change.before->IsTextPosition() &&
         FindText(change.before->Get(InvoicePositionRecord::kInvoice),
@@ -97,9 +100,13 @@ bool WritePosition(PositionChange& change, std::int32_t& stored) {
     change.text->Set(InvoiceTextRecord::kPosition, after.Get(InvoicePositionRecord::kPosition));
   }
   if (change.before) {
+    // Only the position as the dialog read it is written over: the quantity
+    // given back to the stock is then the stored one.
     InvoicePositionRecord current;
-    if (!records::GetInvoicePositionDirect(change.beforePosition, current)) return false;
-    if (!records::UpdateInvoicePositionRecord(after)) return false;
+    if (!records::GetInvoicePositionDirect(change.beforePosition, current) ||
+        !records::StillAsRead(records::InvoicePositionUnit(), current.bytes, change.before->bytes) ||
+        !records::UpdateInvoicePositionRecord(after))
+      return false;
     stored = change.beforePosition;
   } else {
     if (!records::InsertInvoicePositionRecord(after)) return false;
@@ -107,12 +114,16 @@ bool WritePosition(PositionChange& change, std::int32_t& stored) {
     if (stored == 0) return false;
   }
   if (!change.text) return true;
-  // A text line that is not there (yet) is inserted, never written over another.
+  // A text line the dialog did not find is inserted, never written over
+  // another; one it read is written over only as it read it.
+  if (!change.before || !change.textBefore) return records::InsertInvoiceTextRecord(*change.text);
   InvoiceTextRecord found;
-  const std::int32_t oldPosition = change.before ? change.before->Get(InvoicePositionRecord::kPosition) : -1;
-  const bool exists = change.before && FindText(invoice, oldPosition, found);
-  if (!exists) return records::InsertInvoiceTextRecord(*change.text);
-  return records::UpdateInvoiceTextRecord(*change.text);
+  if (!FindText(invoice, change.before->Get(InvoicePositionRecord::kPosition), found)) {
+    records::ShowInvoiceTextStatus();
+    return false;
+  }
+  return records::StillAsRead(records::InvoiceTextUnit(), found.bytes, change.textBefore->bytes) &&
+         records::UpdateInvoiceTextRecord(*change.text);
 }
 
 }  // namespace
@@ -136,8 +147,12 @@ std::optional<std::int32_t> ApplyPositionChange(std::int32_t invoicePosition, Po
   return stored;
 }
 
+bool PositionGone() { return records::RecordGone(records::InvoicePositionUnit()); }
+
+bool InvoiceGone() { return records::RecordGone(records::InvoiceUnit()); }
+
 std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, InvoiceRecord& invoice,
-                                               bool proposedNumber, bool netPrices) {
+                                               const InvoiceRecord& asRead, bool proposedNumber, bool netPrices) {
   records::RecordTransaction group;
   if (!group.Begun()) return {};
   const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
@@ -150,9 +165,11 @@ std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, Inv
     if (stored) position = records::GetInvoicePosition();
     stored = stored && position != 0;
   } else {
+    // Only the invoice as the screen read it is written over.
     InvoiceRecord current;
-    stored = records::GetInvoiceDirect(invoicePosition, current) && SetNetFromPositions(invoice, netPrices) &&
-             records::UpdateInvoiceRecord(invoice);
+    stored = records::GetInvoiceDirect(invoicePosition, current) &&
+             records::StillAsRead(records::InvoiceUnit(), current.bytes, asRead.bytes) &&
+             SetNetFromPositions(invoice, netPrices) && records::UpdateInvoiceRecord(invoice);
   }
   records::SetInvoiceKeyNumber(keyNumber);
   if (!stored || !group.Commit()) return std::nullopt;

@@ -27,6 +27,8 @@ struct PositionChange {
   std::optional<records::InvoicePositionRecord> before;
   std::optional<records::InvoicePositionRecord> after;
   std::optional<records::InvoiceTextRecord> text;
+  // The text line of `before` as the dialog read it (none: not on file).
+  std::optional<records::InvoiceTextRecord> textBefore;
   std::int32_t beforePosition = 0;  // record position of `before`
   // A new position whose number was proposed, not typed: taken again.
   bool proposedNumber = false;
@@ -36,15 +38,25 @@ struct PositionChange {
 // the invoice's net to the sum of its positions and moves the stock of the
 // old and the new article. invoicePosition: the invoice's record position.
 // Returns the record position of the stored position (0 after a delete),
-// or nullopt when the change was dropped.
+// or nullopt when the change was dropped. A position or text line that
+// another program has changed since `before` was read is not written over
+// (80); a delete gives back the quantity stored when it is written.
 std::optional<std::int32_t> ApplyPositionChange(std::int32_t invoicePosition, PositionChange change,
                                                 const PriceRules& rules);
+// True when the last change was dropped because its position has gone.
+bool PositionGone();
 
 // Stores the header with its net set again from the positions (the VAT
 // rate may have changed). invoicePosition 0: a new invoice, inserted with
-// the number taken again when proposedNumber. Returns the record position.
+// the number taken again when proposedNumber. A stored invoice is written
+// over only while it is still asRead (the screen's read); one that another
+// program has changed meanwhile is refused (80). Returns the record
+// position.
 std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, records::InvoiceRecord& invoice,
-                                               bool proposedNumber, bool netPrices);
+                                               const records::InvoiceRecord& asRead, bool proposedNumber,
+                                               bool netPrices);
+// True when the last header store was refused because the invoice has gone.
+bool InvoiceGone();
 
 // Inserts the cash-book entry (its number taken at the insert) and keeps
 // its number in the invoice, which must not be booked meanwhile. False when

@@ -37,7 +37,6 @@ constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kCustomerPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kStatusMask = 30;
-constexpr std::int16_t kBookedMask = 31;
 constexpr std::int16_t kVatField = 8;
 constexpr std::int16_t kCustomerField = 5;
 constexpr std::int16_t kLastPositionField = kFirstPositionField + kPositionRows - 1;
@@ -65,7 +64,7 @@ class InvoiceDialog {
   void LoadFields();
   void SaveFields();
   bool CustomerOnFile() { return lookup::FindByNumber(lookup::kCustomerLookup, customer_); }
-  bool ReadAgain() { return pos_ != 0 && records::GetInvoiceDirect(pos_, Invoice()); }
+  bool ReadAgain();
   void RefillListRow() { RefillInvoiceListRow(row_, pos_); }
   bool Store();
   void NewPosition(bool text);
@@ -92,6 +91,7 @@ class InvoiceDialog {
   Real48 vat_{};
   Real48 gross_{};
   std::int32_t proposedNumber_ = 0;
+  InvoiceRecord asRead_{};  // the stored invoice as the screen read it last
   std::int16_t field_ = kCustomerField;
   bool done_ = false;
 };
@@ -121,7 +121,7 @@ bool InvoiceDialog::Open() {
   records::SetInvoiceKeyNumber(s.listOrder);
   // An invoice that has gone: the read's status box, no dialog, and the
   // list starts afresh.
-  if (pos_ != 0 && !records::GetInvoiceDirect(pos_, Invoice())) {
+  if (pos_ != 0 && !ReadAgain()) {
     pos_ = 0;
     return false;
   }
@@ -175,6 +175,13 @@ void InvoiceDialog::Show() {
   for (std::int16_t f = static_cast<std::int16_t>(last + 1); f <= kLastPositionField; ++f) mask::ClearFields(f);
 }
 
+// The stored invoice into the screen's buffer, kept as the screen read it.
+bool InvoiceDialog::ReadAgain() {
+  if (pos_ == 0 || !records::GetInvoiceDirect(pos_, Invoice())) return false;
+  asRead_ = Invoice();
+  return true;
+}
+
 // F2, Ctrl-Enter, Enter on the VAT rate. False when refused or failed.
 bool InvoiceDialog::Store() {
   if (Number() <= 0) {
@@ -191,10 +198,15 @@ bool InvoiceDialog::Store() {
   }
   Invoice().Set(InvoiceRecord::kCustomer, customer_.Get(CustomerRecord::kNumber));
   const bool isNew = !Stored();
-  const std::optional<std::int32_t> stored =
-      StoreInvoiceHeader(pos_, Invoice(), isNew && Number() == proposedNumber_, Invoicing().rules.netPrices);
+  const std::optional<std::int32_t> stored = StoreInvoiceHeader(
+      pos_, Invoice(), asRead_, isNew && Number() == proposedNumber_, Invoicing().rules.netPrices);
   if (!stored) {
     mask::PendingKeys().clear();
+    if (!isNew && InvoiceGone()) {
+      // Deleted by another program: the screen ends and the list starts again.
+      pos_ = 0;
+      done_ = true;
+    }
     return false;
   }
   pos_ = *stored;
@@ -206,8 +218,12 @@ bool InvoiceDialog::Store() {
   return true;
 }
 
+// A position that another program has deleted meanwhile ends its dialog
+// like a delete; any other failure keeps the dialog.
 std::optional<std::int32_t> InvoiceDialog::WriteChange(const PositionChange& change) {
-  return ApplyPositionChange(pos_, change, Invoicing().rules);
+  const std::optional<std::int32_t> stored = ApplyPositionChange(pos_, change, Invoicing().rules);
+  if (!stored && change.before && PositionGone()) return 0;
+  return stored;
 }
 
 void InvoiceDialog::Refill(std::optional<std::int32_t> stored, bool refillFromEnd) {
@@ -256,7 +272,7 @@ void InvoiceDialog::ChangePosition() {
 
 void InvoiceDialog::Book() {
   if (Invoice().Get(InvoiceRecord::kCashBookEntry) > 0) {
-    tools::ShowMessageMask(kBookedMask, "");  // with its beep
+    ShowAlreadyBooked();
     return;
   }
   if (!CustomerOnFile()) {

@@ -250,7 +250,9 @@ std::optional<std::int32_t> EditTextPosition(std::int32_t position, std::int32_t
   text.Set(InvoiceTextRecord::kInvoice, rec.Get(InvoicePositionRecord::kInvoice));
   text.Set(InvoiceTextRecord::kPosition, rec.Get(InvoicePositionRecord::kPosition));
   records::SetInvoiceTextKeyNumber(0);
-  if (position != 0 && !records::GetInvoiceTextRecord(records::kGetEqual, text)) {
+  if (position != 0 && records::GetInvoiceTextRecord(records::kGetEqual, text)) {
+    change.textBefore = text;
+  } else {
     text.Clear();  // not found: a new line under the position's numbers
     text.Set(InvoiceTextRecord::kInvoice, rec.Get(InvoicePositionRecord::kInvoice));
     text.Set(InvoiceTextRecord::kPosition, rec.Get(InvoicePositionRecord::kPosition));

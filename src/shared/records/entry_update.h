@@ -6,6 +6,9 @@
 // stays with what the user typed; when the record has gone (8) the screen
 // ends and the list starts again.
 //
+// A change written later than the screen's read (after its dialog, or after
+// walks over the same file) compares instead: StillAsRead.
+//
 //   switch (records::UpdateAsRead(records::ArticleUnit(), rec.bytes, position)) {
 //     case records::EntryUpdate::kWritten: ... refill the row, end
 //     case records::EntryUpdate::kGone:    ... end (position is now 0)
@@ -28,5 +31,17 @@ enum class EntryUpdate { kWritten, kRefused, kGone };
 
 // True when the screen ends after the update: written, or gone.
 inline bool EndsEntry(EntryUpdate result) { return result != EntryUpdate::kRefused; }
+
+// For a change that is written inside a transaction of its own, after other
+// reads on the same file have moved the unit on: current, just read inside
+// that transaction, must still be the record as the screen read it. False
+// (the status box "(80) Conflict" with the file's name) when another
+// program has changed it meanwhile.
+[[nodiscard]] bool StillAsRead(const RecordFileUnit& unit, std::span<const std::uint8_t> current,
+                               std::span<const std::uint8_t> asRead);
+
+// True when the unit's last status says that the record it wanted has gone
+// (deleted by another program since it was read).
+bool RecordGone(const RecordFileUnit& unit);
 
 }  // namespace records

@@ -135,8 +135,9 @@ TEST_F(InvoiceChangesTest, AFailingWriteLeavesPositionNetAndStockAsTheyWere) {
 TEST_F(InvoiceChangesTest, HeaderStoreSetsTheNetAgainForANewVatRate) {
   InvoiceRecord invoice;
   ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  const InvoiceRecord stored = invoice;
   invoice.SetValue(InvoiceRecord::kVatRate, 7);
-  ASSERT_TRUE(StoreInvoiceHeader(invoicePosition_, invoice, false, false));
+  ASSERT_TRUE(StoreInvoiceHeader(invoicePosition_, invoice, stored, false, false));
   EXPECT_NEAR(NetOf(7), 21.68, 1e-6);  // 23.20 / 1.07
 }
 
@@ -144,12 +145,12 @@ TEST_F(InvoiceChangesTest, AProposedNumberIsTakenAgainATypedOneIsKept) {
   InvoiceRecord proposed = MakeInvoice(8, "20240306", 10001, 16);
   InvoiceRecord meanwhile = MakeInvoice(8, "20240306", 10002, 16);
   ASSERT_TRUE(records::InsertInvoiceRecord(meanwhile));  // another workplace was quicker
-  ASSERT_TRUE(StoreInvoiceHeader(0, proposed, true, false));
+  ASSERT_TRUE(StoreInvoiceHeader(0, proposed, proposed, true, false));
   EXPECT_EQ(proposed.Get(InvoiceRecord::kNumber), 9);
 
   headless::SetScript("Enter");  // the duplicate's status box
   InvoiceRecord typed = MakeInvoice(8, "20240306", 10001, 16);
-  EXPECT_FALSE(StoreInvoiceHeader(0, typed, false, false));
+  EXPECT_FALSE(StoreInvoiceHeader(0, typed, typed, false, false));
 }
 
 TEST_F(InvoiceChangesTest, BookingWritesTheEntryAndKeepsItsNumberOnce) {
