@@ -21,6 +21,9 @@ PopupShadowSwitch::PopupShadowSwitch() : saved_(mask::ShadowOnPopups()) { mask::
 PopupShadowSwitch::~PopupShadowSwitch() { mask::ShadowOnPopups() = saved_; }
 
 bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty, int defaultParameter) {
+  // Esc uses nothing: the name offered (or the one Ctrl-F2 kept) is the
+  // last one used and is offered again.
+  std::string kept = name;
   mask::ShowMask(askMask);
   mask::BindStringField(kNameField, name);
   mask::DisplayFields(kNameField);
@@ -29,9 +32,13 @@ bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty, in
     const mask::KeyCode key = mask::EditFields(field);
     mask::ReadFields(kNameField);
     TrimText(name);
-    if (key == mask::key::kEsc) return false;
-    if (key == kCtrlF2 && defaultParameter > 0)
-      DiscardFlag(params::WriteParameter(params::kMainParameterFile, defaultParameter, name));
+    if (key == mask::key::kEsc) {
+      name = kept;
+      return false;
+    }
+    if (key == kCtrlF2 && defaultParameter > 0 &&
+        params::WriteParameter(params::kMainParameterFile, defaultParameter, name))
+      kept = name;
     if (key != mask::key::kEnter) continue;
     if (!name.empty()) return true;
     if (beepOnEmpty) mask::Beep(0);

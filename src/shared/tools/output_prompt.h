@@ -20,7 +20,8 @@ class PopupShadowSwitch {
 };
 
 // Shows askMask with name in its field 1 and edits it until Enter with a
-// name that is not blank (true; name trimmed) or Esc (false). An empty
+// name that is not blank (true; name trimmed) or Esc (false; name as it
+// was offered, or as Ctrl-F2 last wrote it). An empty
 // entry keeps the prompt, with a beep when beepOnEmpty. With
 // defaultParameter above 0, Ctrl-F2 writes the name into that parameter of
 // QD.PRM (the output offered by later runs) and the prompt stays.

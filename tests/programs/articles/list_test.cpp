@@ -69,12 +69,16 @@ TEST_F(ArticleListTest, SortOrderChoiceAndEsc) {
   EXPECT_FALSE(Run("F7 Down Down Enter"));  // supplier order: 0, 7, 70001
   EXPECT_EQ(Number(1), "30-1      ");
   EXPECT_EQ(Number(2), "20-1      ");
+  EXPECT_FALSE(Run("F7"));
+  EXPECT_TRUE(ScreenHas("Esc   = zurück"));
   EXPECT_FALSE(Run("Down F7 Down Esc"));
   EXPECT_EQ(Number(1), "10-1      ");
   EXPECT_EQ(HighlightedRow(), 2);
 }
 
 TEST_F(ArticleListTest, TypedCharacterOpensTheSearchWithIt) {
+  EXPECT_FALSE(Run(""));
+  EXPECT_TRUE(ScreenHas("Buchstabe/Ziffer = Suche"));  // the list's hint names both
   EXPECT_FALSE(Run("\"2\""));
   EXPECT_TRUE(ScreenHas("Artikel suchen"));
   EXPECT_EQ(Cells(10, 26, 10), "2         ");

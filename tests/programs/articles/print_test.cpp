@@ -87,6 +87,18 @@ TEST_F(ArticlePrintTest, EscInThePromptPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "liste.txt"));
 }
 
+// Esc uses no name: after an emptied name and Esc the list and the entry
+// screen's hardcopy offer the last name used.
+TEST_F(ArticlePrintTest, EscAfterAnEmptiedNameOffersTheLastNameUsed) {
+  AddSample();
+  for (const char* next : {"F5", "Enter F5"}) {
+    SCOPED_TRACE(next);
+    EXPECT_FALSE(Run(std::string("F5 Ctrl-E \"ALT.TXT\" Enter F5 Ctrl-E Esc ") + next));
+    EXPECT_TRUE(ScreenHas("Ausgabe auf"));
+    EXPECT_TRUE(ScreenHas("ALT.TXT"));
+  }
+}
+
 TEST_F(ArticlePrintTest, StockValueAtPurchaseAndSalesPrices) {
   AddArticles({{"1", "a", 2.35, 4.49, 0, 340}, {"2", "b", 1.45, 2.99, 0, 210}, {"3", "c", 1, 2, 0, -1}});
   EXPECT_FALSE(Run("F9"));
