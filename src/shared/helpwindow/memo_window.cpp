@@ -47,8 +47,10 @@ bool ReadMemo(Memo& memo) {
   return true;
 }
 
-// Stores the editor's text: rewrites the record read or saved before, else
-// inserts it; then reads it again, which makes it current for the next save.
+// Stores the editor's text: rewrites the record as the window read or
+// saved it (a memo that another program has changed meanwhile is refused
+// with 80, never read again first), else inserts it; then reads it again,
+// which makes the stored text current for the next save.
 bool SaveMemo(const internal::Frame& frame, Memo& memo) {
   std::span<const std::uint8_t> text = editor::CurrentText();
   if (text.size() > records::kMaxMemoTextLength) {
@@ -56,10 +58,8 @@ bool SaveMemo(const internal::Frame& frame, Memo& memo) {
     return false;
   }
   std::int32_t number = 0;
-  std::int16_t length = 0;
-  if (memo.position != 0 && !records::GetMemoTextDirect(memo.position, number, length, memo.buffer)) return false;
   std::copy(text.begin(), text.end(), memo.buffer.begin());
-  length = static_cast<std::int16_t>(text.size());
+  std::int16_t length = static_cast<std::int16_t>(text.size());
   if (memo.position != 0) {
     if (!records::UpdateMemoTextRecord(memo.number, length, memo.buffer)) return false;
   } else {

@@ -77,6 +77,37 @@ TEST_F(HelpWindowTest, AFailedMemoSaveKeepsTheWindowOpenWithTheText) {
   EXPECT_EQ(StoredMemo(5), "fremd");
 }
 
+// At the first idle another program rewrites memo 5 while the window shows
+// it; at the second the status row is taken.
+std::string gStatusRow;
+int gIdles = 0;
+void OtherProgramThenStatus() {
+  if (++gIdles == 2) {
+    gStatusRow = platform::console::headless::ScreenLine(24);
+    return;
+  }
+  records::RecordFileUnit other(records::kCustomerMemoFile);
+  ASSERT_TRUE(other.OpenFile());
+  std::vector<std::uint8_t> rec(records::kMemoRecordBuffer);
+  rec[0] = 5;
+  ASSERT_TRUE(other.GetRecord(platform::recordengine::kOpGetEqual, rec));
+  const std::string_view theirs = "fremd";
+  std::copy(theirs.begin(), theirs.end(), rec.begin() + 4);
+  ASSERT_TRUE(other.UpdateRecord(std::span(rec).first(4 + theirs.size())));
+  other.CloseFile();
+}
+
+// The window's save is refused with "(80) Conflict": the other program's
+// text stays.
+TEST_F(HelpWindowTest, AMemoChangedByAnotherProgramIsNotWrittenOver) {
+  StoreMemo(5, "alt");
+  platform::console::SetIdleHandler(&OtherProgramThenStatus, 1000);
+  EXPECT_EQ(EditCustomerMemo(5, "\"neu\" Idle F10 Idle Space Space Ctrl-K \"q\" J"), 0);
+  platform::console::SetIdleHandler(nullptr, 0);
+  EXPECT_NE(gStatusRow.find("(80) Conflict QDTXKU.000"), std::string::npos) << gStatusRow;
+  EXPECT_EQ(StoredMemo(5), "fremd");
+}
+
 TEST_F(HelpWindowTest, AMemoLongerThanARecordCannotBeTyped) {
   const std::string full(records::kMaxMemoTextLength, 'm');
   StoreMemo(8, full);
