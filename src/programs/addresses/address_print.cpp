@@ -5,6 +5,7 @@
 #include "programs/addresses/address_state.h"
 #include "shared/records/record_operations.h"
 #include "shared/reports/report_helpers.h"
+#include "shared/reports/walk_reads.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
@@ -63,7 +64,7 @@ void PrintAddressList() {
     AddressRecord rec;
     ClearAddressRecord(Kind(), rec);
     if (!ReadAddress(unit, records::kGetFirst, rec)) {
-      tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
+      reports::PrintEmptyListOrStop(page, unit, "Keine Eintr\x84ge gefunden ");
       return;
     }
     page.SetHeader(Header);
@@ -72,9 +73,10 @@ void PrintAddressList() {
         page, mask::kStopQuestionMask, 'J', [&] { page.Line(AddressLine(rec)); },
         [&] {
           if (ReadAddress(unit, records::kGetNext, rec)) return true;
-          page.FillTo(kLastPageFill);
+          if (unit.IsAtEnd()) page.FillTo(kLastPageFill);
           return false;
-        });
+        },
+        [&] { return unit.IsAtEnd(); });
   });
 }
 

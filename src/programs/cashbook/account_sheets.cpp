@@ -42,18 +42,27 @@ class AccountSheets {
     company_ = tools::FitTextRight(TrimmedCompanyName(), 21);
   }
 
-  // False when the print was stopped.
+  // False when the print was stopped, or cut short by a failed read (the
+  // status box has shown it; the output is closed where it stands).
   bool Run() {
     CostTypeRecord ct;
     bool more = ReadCostType(records::kGetFirst, ct);
     while (more) {
-      if (CostTypeHasEntries(ct.Text(CostTypeRecord::kNumber), from_, to_) && !Sheet(ct)) return false;
+      const bool hasEntries = CostTypeHasEntries(ct.Text(CostTypeRecord::kNumber), from_, to_);
+      if (!CashBookWalkComplete()) return CutShort();
+      if (hasEntries && !Sheet(ct)) return false;
       more = ReadCostType(records::kGetNext, ct);
     }
+    if (!reports::WalkComplete(records::CostTypeUnit())) return CutShort();
     return true;
   }
 
  private:
+  bool CutShort() {
+    page_.Close();
+    return false;
+  }
+
   void Header(const CostTypeRecord& ct) {
     const std::string pageText = paging_ ? " Seite" + tools::IntToText(page_.PageNumber(), 3) + " " : std::string(10, kRule);
     Line(page_, std::string(60, kRule) + pageText + std::string(2, kRule));
@@ -77,7 +86,7 @@ class AccountSheets {
     rec.Clear();
     rec.SetText(CashBookRecord::kCostType, number);
     rec.SetText(CashBookRecord::kDate, from_);
-    if (!ReadCashBook(records::kGetGreaterOrEqual, rec)) return true;
+    if (!ReadCashBook(records::kGetGreaterOrEqual, rec)) return CashBookWalkComplete() || CutShort();
     bool ended = false;
     while (!ended) {
       if (page_.LineCount() == 0) {
@@ -88,6 +97,7 @@ class AccountSheets {
       EntryLine(rec);
       ended = !ReadCashBook(records::kGetNext, rec) || rec.Text(CashBookRecord::kCostType) != number ||
               rec.Text(CashBookRecord::kDate) > to_;
+      if (ended && !CashBookWalkComplete()) return CutShort();
       if (ended) {
         if (paging_) page_.FillTo(kPageLines); else page_.SetLineCount(0);
       }

@@ -1,6 +1,7 @@
 #include "programs/cashbook/report_common.h"
 
 #include "shared/mask/mask.h"
+#include "shared/records/cash_book_file.h"
 #include "shared/records/record_operations.h"
 
 namespace programs::cashbook {
@@ -48,12 +49,12 @@ void PrintEntryRange(tools::PrintPage& page, const EntryRange& range, std::int16
   rec.Set(CashBookRecord::kNumber, range.fromNumber);
   rec.SetText(CashBookRecord::kDate, range.fromDate);
   if (!ReadCashBook(records::kGetGreaterOrEqual, rec) || !InRange(rec, range, sortKey)) {
-    tools::PrintEmptyList(page, "Keine Eintr\x84ge im angegebenen Bereich gefunden ");
+    reports::PrintEmptyListOrStop(page, records::CashBookUnit(), "Keine Eintr\x84ge im angegebenen Bereich gefunden ");
     return;
   }
   tools::PrintRecords(
       page, mask::kStopQuestionMask, 'J', [&] { printEntry(rec); },
-      [&] { return ReadCashBook(records::kGetNext, rec) && InRange(rec, range, sortKey); });
+      [&] { return ReadCashBook(records::kGetNext, rec) && InRange(rec, range, sortKey); }, CashBookWalkComplete);
 }
 
 }  // namespace programs::cashbook

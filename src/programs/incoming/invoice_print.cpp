@@ -12,6 +12,7 @@
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/reports/report_helpers.h"
+#include "shared/reports/walk_reads.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
@@ -112,7 +113,7 @@ void PrintRange(tools::PrintPage& page) {
   records::SetSupplierKeyNumber(0);
   const auto inRange = [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.printTo); };
   if (!ReadInvoice(records::kGetGreaterOrEqual, invoice) || !inRange()) {
-    tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
+    reports::PrintEmptyListOrStop(page, records::IncomingInvoiceUnit(), "Keine Eintr\x84ge gefunden ");
     return;
   }
   InvoicePrint print(page);
@@ -121,7 +122,8 @@ void PrintRange(tools::PrintPage& page) {
   page.SetFoot([&](tools::PrintPage&) { print.Foot(); });
   tools::PrintRecords(
       page, mask::kStopQuestionMask, 'J', [&] { print.Invoice(invoice); },
-      [&] { return ReadInvoice(records::kGetNext, invoice) && inRange(); });
+      [&] { return ReadInvoice(records::kGetNext, invoice) && inRange(); },
+      [] { return reports::WalkComplete(records::IncomingInvoiceUnit()); });
 }
 
 }  // namespace

@@ -44,10 +44,13 @@ constexpr std::int16_t kPageFull = 54;
 constexpr std::int16_t kClosingTextsEnd = 60;
 const std::string kRule(70, '\xC4');
 
-// A failed read that is not a record missing is shown.
-bool Read(bool found, records::RecordFileUnit& unit) {
-  if (!found && unit.LastStatus() != records::kStatusKeyNotFound && unit.LastStatus() != records::kStatusEndOfFile)
+// A failed read that is not a record missing is shown, and noted in
+// failed when given: a document with such a gap is not printed on.
+bool Read(bool found, records::RecordFileUnit& unit, bool* failed = nullptr) {
+  if (!found && !reports::WalkComplete(unit)) {
     unit.ShowLastStatus();
+    if (failed) *failed = true;
+  }
   return found;
 }
 
@@ -58,40 +61,42 @@ std::string MarginText() {
 }
 
 // The invoice by number on key 0, the key number of the list put back.
-bool ReadInvoice(std::int32_t number, InvoiceRecord& invoice) {
+bool ReadInvoice(std::int32_t number, InvoiceRecord& invoice, bool* failed = nullptr) {
   const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
   records::SetInvoiceKeyNumber(0);
   invoice.Clear();
   invoice.Set(InvoiceRecord::kNumber, number);
-  const bool found = Read(records::GetInvoiceRecord(records::kGetEqual, invoice), records::InvoiceUnit());
+  const bool found = Read(records::GetInvoiceRecord(records::kGetEqual, invoice), records::InvoiceUnit(), failed);
   records::SetInvoiceKeyNumber(keyNumber);
   if (!found) invoice.Clear();
   return found;
 }
 
-void ReadCustomer(std::int32_t number, CustomerRecord& customer) {
+void ReadCustomer(std::int32_t number, CustomerRecord& customer, bool& failed) {
   customer.Clear();
   customer.Set(CustomerRecord::kNumber, number);
   records::SetCustomerKeyNumber(0);
-  if (number <= 0 || !Read(records::GetCustomerRecord(records::kGetEqual, customer), records::CustomerUnit()))
+  if (number <= 0 ||
+      !Read(records::GetCustomerRecord(records::kGetEqual, customer), records::CustomerUnit(), &failed))
     customer.Clear();
 }
 
-void ReadArticle(const std::string& number, ArticleRecord& article) {
+void ReadArticle(const std::string& number, ArticleRecord& article, bool& failed) {
   article.Clear();
   article.SetText(ArticleRecord::kNumber, number);
   const std::int16_t keyNumber = records::GetArticleKeyNumber();
   records::SetArticleKeyNumber(0);
-  if (!Read(records::GetArticleRecord(records::kGetEqual, article), records::ArticleUnit())) article.Clear();
+  if (!Read(records::GetArticleRecord(records::kGetEqual, article), records::ArticleUnit(), &failed)) article.Clear();
   records::SetArticleKeyNumber(keyNumber);
 }
 
-std::string ReadText(const InvoicePositionRecord& position) {
+std::string ReadText(const InvoicePositionRecord& position, bool& failed) {
   InvoiceTextRecord text;
   text.Clear();
   text.Set(InvoiceTextRecord::kInvoice, position.Get(InvoicePositionRecord::kInvoice));
   text.Set(InvoiceTextRecord::kPosition, position.Get(InvoicePositionRecord::kPosition));
-  if (!Read(records::GetInvoiceTextRecord(records::kGetEqual, text), records::InvoiceTextUnit())) text.Clear();
+  if (!Read(records::GetInvoiceTextRecord(records::kGetEqual, text), records::InvoiceTextUnit(), &failed))
+    text.Clear();
   return text.Text(InvoiceTextRecord::kText);
 }
 
@@ -119,6 +124,8 @@ struct Document {
   std::string margin;
   FormValues values;
   std::vector<std::string> form;
+  // A read failed (not a record missing): the document stops where it stands.
+  bool readFailed = false;
 
   void Line(const std::string& text) { page->Line(margin + text); }
   void EmptyLines(int count) {
@@ -166,7 +173,8 @@ void PrintNothingFound(Document& d, std::string_view text) {
   d.page->Close();
 }
 
-void PrintClosingTexts(Document& d, std::string_view kind) {
+// False when a read of the texts failed: the document then ends without them.
+bool PrintClosingTexts(Document& d, std::string_view kind) {
   const auto walk = [&](const auto& onText) {
     ClosingTextRecord text;
     text.Clear();
@@ -177,11 +185,12 @@ void PrintClosingTexts(Document& d, std::string_view kind) {
       if (text.bytes[ClosingTextRecord::kActive.offset] == 'J') onText(text);
       more = reports::ReadInWalk(records::ClosingTextUnit(), records::kGetNext, text.bytes);
     }
+    return reports::WalkComplete(records::ClosingTextUnit());
   };
   int count = 0;
-  walk([&](const ClosingTextRecord&) { ++count; });
+  if (!walk([&](const ClosingTextRecord&) { ++count; })) return false;
   d.page->FillTo(static_cast<std::int16_t>(kClosingTextsEnd - count - 1));
-  walk([&](const ClosingTextRecord& text) { d.Line(text.Text(ClosingTextRecord::kText).substr(0, 64)); });
+  return walk([&](const ClosingTextRecord& text) { d.Line(text.Text(ClosingTextRecord::kText).substr(0, 64)); });
 }
 
 // The sums of a priced document while its positions print.
@@ -207,7 +216,8 @@ void PrintTotals(Document& d, Sums& sums) {
 
 void PrintArticleLine(Document& d, const InvoicePositionRecord& position, bool priced, Sums& sums) {
   ArticleRecord article;
-  ReadArticle(position.Text(InvoicePositionRecord::kArticle), article);
+  ReadArticle(position.Text(InvoicePositionRecord::kArticle), article, d.readFailed);
+  if (d.readFailed) return;
   const std::int32_t quantity = position.Get(InvoicePositionRecord::kQuantity);
   const std::string head = tools::FitText(position.Text(InvoicePositionRecord::kArticle), 10) + " ";
   const std::string unit = tools::FitText(article.Text(ArticleRecord::kUnit), 6);
@@ -225,7 +235,8 @@ void PrintArticleLine(Document& d, const InvoicePositionRecord& position, bool p
 }
 
 void PrintTextLine(Document& d, const InvoicePositionRecord& position, bool priced, Sums& sums) {
-  const std::string text = ReadText(position);
+  const std::string text = ReadText(position, d.readFailed);
+  if (d.readFailed) return;
   const ParsedText parsed = ParseTextCommand(text, std::max(0, kPageFull - d.page->LineCount()));
   switch (parsed.command) {
     case TextCommand::kEmptyLines: d.EmptyLines(parsed.emptyLines); return;
@@ -270,16 +281,26 @@ std::int16_t PrintPositions(std::int32_t invoiceNumber, std::string_view formFil
   Document d;
   if (const std::int16_t opened = Open(d, formFile); opened != 0 || !d.page) return opened;
   d.page->Write(tools::PrinterInitString());
-  if (!ReadInvoice(invoiceNumber, d.values.invoice)) {
-    PrintNothingFound(d, "Keine Eintr\x84ge gefunden ");
+  if (!ReadInvoice(invoiceNumber, d.values.invoice, &d.readFailed)) {
+    if (!d.readFailed)
+      PrintNothingFound(d, "Keine Eintr\x84ge gefunden ");
+    else
+      d.page->Close();
     return 0;
   }
   InvoicePositionRecord position;
   if (!FirstPosition(invoiceNumber, position)) {
-    PrintNothingFound(d, "Keine Positionen gefunden ");
+    if (reports::WalkComplete(records::InvoicePositionUnit()))
+      PrintNothingFound(d, "Keine Positionen gefunden ");
+    else
+      d.page->Close();
     return 0;
   }
-  ReadCustomer(d.values.invoice.Get(InvoiceRecord::kCustomer), d.values.customer);
+  ReadCustomer(d.values.invoice.Get(InvoiceRecord::kCustomer), d.values.customer, d.readFailed);
+  if (d.readFailed) {
+    d.page->Close();
+    return 0;
+  }
   const FormDocument document = priced ? FormDocument::kPriced : FormDocument::kDelivery;
   Sums sums;
   for (bool more = true; more;) {
@@ -293,7 +314,12 @@ std::int16_t PrintPositions(std::int32_t invoiceNumber, std::string_view formFil
     } else {
       PrintTextLine(d, position, priced, sums);
     }
-    more = NextPosition(invoiceNumber, position);
+    more = !d.readFailed && NextPosition(invoiceNumber, position);
+    // A position that cannot be read: no sums or closing texts after a gap.
+    if (d.readFailed || !reports::WalkComplete(records::InvoicePositionUnit())) {
+      d.page->Close();
+      return 0;
+    }
     if (more && !d.page->IsFull()) continue;
     if (more) {
       if (priced && !sums.totalsPrinted) {
@@ -302,7 +328,10 @@ std::int16_t PrintPositions(std::int32_t invoiceNumber, std::string_view formFil
       }
     } else {
       if (priced) PrintTotals(d, sums);
-      PrintClosingTexts(d, kind);
+      if (!PrintClosingTexts(d, kind)) {
+        d.page->Close();
+        return 0;
+      }
     }
     d.page->EndPage();
   }
@@ -337,8 +366,12 @@ std::int16_t PrintDunningLetter(std::int32_t invoiceNumber, std::int16_t level) 
   Document d;
   const std::string form = "QD.F9" + std::to_string(level);
   if (const std::int16_t opened = Open(d, form); opened != 0 || !d.page) return opened;
-  const bool found = ReadInvoice(invoiceNumber, d.values.invoice);
-  ReadCustomer(d.values.invoice.Get(InvoiceRecord::kCustomer), d.values.customer);
+  const bool found = ReadInvoice(invoiceNumber, d.values.invoice, &d.readFailed);
+  if (!d.readFailed) ReadCustomer(d.values.invoice.Get(InvoiceRecord::kCustomer), d.values.customer, d.readFailed);
+  if (d.readFailed) {  // no letter with blanks where the invoice or the address should be
+    d.page->Close();
+    return 0;
+  }
   PrintForm(d, FormDocument::kDunning);
   d.page->EndPage();
   d.page->Close();

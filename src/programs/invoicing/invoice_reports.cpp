@@ -105,7 +105,10 @@ class ListWalk {
     else
       invoice_.Set(InvoiceRecord::kNumber, r.fromNumber);
     if (!Read(records::kGetGreaterOrEqual)) {
-      tools::PrintEmptyList(page_, "Keine Eintr\x84ge gefunden ");
+      if (complete_)
+        tools::PrintEmptyList(page_, "Keine Eintr\x84ge gefunden ");
+      else
+        page_.Close();  // a failed read, not an empty range
       return;
     }
     page_.SetHeader([this](tools::PrintPage& p) { Header(p); });

@@ -37,7 +37,7 @@ void PrintProposals(tools::PrintPage& page) {
   rec.Clear();
   page.EndFinishedPagesWithLineEnd();
   if (!Read(records::kGetFirst, rec)) {
-    tools::PrintEmptyList(page, "Keine Eintr\x84ge gefunden ");
+    reports::PrintEmptyListOrStop(page, records::BookingTextUnit(), "Keine Eintr\x84ge gefunden ");
     return;
   }
   page.SetHeader(Header);
@@ -45,7 +45,7 @@ void PrintProposals(tools::PrintPage& page) {
   tools::PrintRecords(
       page, mask::kStopQuestionMask, 'J',
       [&] { page.Line("Alt-" + std::string(1, static_cast<char>(rec.bytes[0])) + "  " + rec.Text(BookingTextRecord::kText)); },
-      [&] { return Read(records::kGetNext, rec); });
+      [&] { return Read(records::kGetNext, rec); }, [] { return reports::WalkComplete(records::BookingTextUnit()); });
 }
 
 }  // namespace

@@ -26,10 +26,7 @@ bool Read(std::int16_t op, ClosingTextRecord& rec) {
   return reports::ReadInWalk(records::ClosingTextUnit(), op, rec.bytes);
 }
 
-bool WalkComplete() {
-  const records::RecordStatus status = records::LastClosingTextStatus();
-  return status == records::kStatusOk || status == records::kStatusEndOfFile;
-}
+bool WalkComplete() { return reports::WalkComplete(records::ClosingTextUnit()); }
 
 void Header(tools::PrintPage& page) {
   page.Line(kIndent + "Abschlu\xE1texte" + tools::FitText(tools::CompanyName(), 30) + "Stand: " +
@@ -49,6 +46,10 @@ void PrintTexts(tools::PrintPage& page) {
   ClosingTextRecord rec;
   rec.Clear();
   if (!Read(records::kGetFirst, rec)) {
+    if (!WalkComplete()) {
+      page.Close();
+      return;
+    }
     page.Line("Keine Eintr\x84ge gefunden ");
     page.Write(kFormFeed);
     page.Line({}, false);

@@ -29,9 +29,17 @@ bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec) {
   return ReadInWalk(records::CostTypeUnit(), op, rec.bytes);
 }
 
-bool CashBookWalkComplete() {
-  const records::RecordStatus status = records::LastCashBookStatus();
-  return status == records::kStatusOk || QuietFailure(status);
+bool WalkComplete(const records::RecordFileUnit& unit) {
+  return unit.LastStatus() == records::kStatusOk || QuietFailure(unit.LastStatus());
+}
+
+bool CashBookWalkComplete() { return WalkComplete(records::CashBookUnit()); }
+
+void PrintEmptyListOrStop(tools::PrintPage& page, const records::RecordFileUnit& unit, std::string_view line) {
+  if (WalkComplete(unit))
+    tools::PrintEmptyList(page, line);
+  else
+    page.Close();
 }
 
 }  // namespace reports

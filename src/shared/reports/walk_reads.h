@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <span>
 
+#include <string_view>
+
 #include "shared/records/record_file_unit.h"
 #include "shared/records/shared_records.h"
+#include "shared/tools/print_page.h"
 
 namespace reports {
 
@@ -19,8 +22,15 @@ bool ReadInWalk(records::RecordFileUnit& unit, std::int16_t op, std::span<std::u
 bool ReadCashBook(std::int16_t op, records::CashBookRecord& rec);
 bool ReadCostType(std::int16_t op, records::CostTypeRecord& rec);
 
-// True when the last read of the cash book succeeded or found the end of
-// the file (or no key): the walk then was complete.
+// True when the unit's last read succeeded or found the end of the file
+// (or no key): a walk that stopped there was complete.
+bool WalkComplete(const records::RecordFileUnit& unit);
+// The same for the cash book.
 bool CashBookWalkComplete();
+
+// A printed list whose first read failed: the empty list's line when the
+// file holds no records; after a failed read (shown in the status box) the
+// output closed as it stands, so that it never reads as an empty list.
+void PrintEmptyListOrStop(tools::PrintPage& page, const records::RecordFileUnit& unit, std::string_view line);
 
 }  // namespace reports

@@ -35,12 +35,13 @@ class TrialBalanceList {
   void Run() {
     CostTypeRecord ct;
     if (!reports::ReadCostType(records::kGetFirst, ct)) {
-      tools::PrintEmptyList(page_, "Keine Eintr\x84ge gefunden ");
+      reports::PrintEmptyListOrStop(page_, records::CostTypeUnit(), "Keine Eintr\x84ge gefunden ");
       return;
     }
     tools::PrintRecords(
         page_, mask::kStopQuestionMask, 'J', [&] { CostTypeLine(ct); },
-        [&] { return reports::ReadCostType(records::kGetNext, ct); });
+        [&] { return reports::ReadCostType(records::kGetNext, ct); },
+        [] { return reports::WalkComplete(records::CostTypeUnit()); });
   }
 
  private:

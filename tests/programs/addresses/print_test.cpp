@@ -5,6 +5,7 @@
 #include "address_fixture.h"
 #include "programs/addresses/address_print.h"
 #include "programs/addresses/address_state.h"
+#include "support/record_calls.h"
 
 namespace programs::addresses::test {
 namespace {
@@ -75,6 +76,34 @@ TEST_P(AddressPrintTest, TheListFollowsTheOrderChosen) {
   const std::string list = PrintList("F7 Down Down Down Enter");
   EXPECT_LT(list.find("Ort 97"), list.find("Ort 98"));
   EXPECT_LT(list.find("Ort 98"), list.find("Ort 99"));
+}
+
+// A read that fails inside the print's walk (not the end of the file), or
+// at its first record: the status box, and the list ends where it stands,
+// without the filled last page, its foot and page end, or the empty list's
+// line.
+TEST_P(AddressPrintTest, AFailedReadEndsTheListWhereItStands) {
+  AddNumbered(3);
+  const struct {
+    records::RecordOperation failing;
+    const char* printed;
+    const char* missing;
+  } cases[] = {{platform::recordengine::kOpGetNext, "Firma 2", "Firma 3"},
+               {platform::recordengine::kOpGetFirst, nullptr, "Keine Eintr"}};
+  for (const auto& c : cases) {
+    std::remove("LIST.TXT");
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(c.failing == platform::recordengine::kOpGetNext ? 5 : 3, platform::recordengine::kStatusIoError,
+                   c.failing);  // after the list's own reads
+    EXPECT_FALSE(Run("F5 Ctrl-E \"LIST.TXT\" Enter Space"));
+    EXPECT_TRUE(testsupport::StatusBoxSounded());
+    const std::string list = dir_.Read("LIST.TXT");
+    if (c.printed) {
+      EXPECT_NE(list.find(c.printed), std::string::npos) << list;
+    }
+    EXPECT_EQ(list.find(c.missing), std::string::npos) << list;
+    EXPECT_EQ(list.find('\x0C'), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AddressPrograms, AddressPrintTest, ::testing::ValuesIn(kPrograms), ProgramName);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "incoming_fixture.h"
+#include "support/record_calls.h"
 
 namespace programs::incoming::test {
 namespace {
@@ -91,6 +92,36 @@ TEST_F(ListFunctionsTest, PrintedSelectionsAndEmptyRanges) {
   const std::string empty = "Keine Eintr\x84ge gefunden \r\n\x0C";
   EXPECT_EQ(Print("01012026", "31122026", "A"), empty);
   EXPECT_EQ(Print("01122024", "31122024", "A"), empty);
+}
+
+// A read that fails during the print (not the end of the file): the status
+// box, and the list ends where it stands, without its sum; one that fails
+// at the first invoice is no empty list.
+TEST_F(ListFunctionsTest, AFailedReadEndsThePrintWithoutItsSum) {
+  namespace engine = platform::recordengine;
+  AddSupplier(70001, "Papier Nord GmbH", "Hamburg");
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001, " ", 0, "Papier"}, {"R-2", "20250111", 50, 7, 70001, " ", 0, "Karton"},
+               {"R-3", "20250112", 20, 19, 70001, " ", 0, "Porto"}});
+  const struct {
+    records::RecordOperation failing;
+    int nth;  // the list on the screen reads one get-next at its start
+    const char* printed;
+    const char* missing;
+  } cases[] = {{engine::kOpGetNext, 3, "Karton", "Porto"}, {engine::kOpGetGreaterOrEqual, 1, nullptr, "Keine"}};
+  for (const auto& c : cases) {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(c.nth, engine::kStatusIoError, c.failing);
+    std::remove("LISTE.TXT");
+    EXPECT_FALSE(Run("F5 \"01012025\" Enter \"31122025\" Enter \"A\" Enter Enter Space"));
+    EXPECT_TRUE(testsupport::StatusBoxSounded());
+    const std::string printed = dir_.Read("LISTE.TXT");
+    if (c.printed) {
+      EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+    }
+    EXPECT_EQ(printed.find(c.missing), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Summe"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\x0C'), std::string::npos);
+  }
 }
 
 }  // namespace

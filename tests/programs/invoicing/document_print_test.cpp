@@ -12,6 +12,7 @@
 #include "programs/invoicing/document_lines.h"
 #include "support/golden.h"
 #include "support/record_calls.h"
+#include "support/record_file_damage.h"
 
 namespace programs::invoicing::test {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(DocumentPrintTest, MissingFormPrintsNothing) {
   EXPECT_EQ(Invoices()[0].Text(InvoiceRecord::kStatus), "F ");
 }
 
-// The invoice cannot be read when the letter prints: the letter has blank
-// fields and the invoice keeps its status and dates.
+// The invoice cannot be read when the letter prints: no letter with blank
+// fields that reads as complete, and the invoice keeps its status and dates.
 TEST_F(DocumentPrintTest, DunningLetterForAnUnreadableInvoiceChangesNothing) {
   AddInvoice(MakeInvoice(24036, "20240110", 10003, 19, "F ", 250), {{10, "A-1", 1, 4.5}});
   testsupport::RecordCallWatch calls;
@@ -132,14 +133,41 @@ TEST_F(DocumentPrintTest, DunningLetterForAnUnreadableInvoiceChangesNothing) {
     menu = menu || testsupport::ScreenContains("Ausgabe auf");
     return menu && op == records::kGetEqual ? 2 : records::kStatusOk;
   });
-  // The status boxes of the failed reads take a key each.
-  EXPECT_FALSE(Run("Enter F5 PgUp Down Down Down Enter Enter x x x"));
+  // The status box of the failed read takes a key.
+  EXPECT_FALSE(Run("Enter F5 PgUp Down Down Down Enter Enter x"));
+  EXPECT_TRUE(testsupport::StatusBoxSounded());
   const std::string letter = dir_.Read("BELEG.TXT");
-  EXPECT_NE(letter.find("ZAHLUNGSERINNERUNG"), std::string::npos);
-  EXPECT_EQ(letter.find("24036"), std::string::npos);
+  EXPECT_EQ(letter.find("ZAHLUNGSERINNERUNG"), std::string::npos);
   const InvoiceRecord invoice = Invoices()[0];
   EXPECT_EQ(invoice.Text(InvoiceRecord::kStatus), "F ");
   EXPECT_EQ(invoice.Text(InvoiceRecord::kDunningDate1), "        ");
+}
+
+// A position damaged on disk (cut to 3 bytes): each document ends after
+// the positions before it, with the status box, and without the sums or
+// the closing texts that would make it read as complete.
+TEST_F(DocumentPrintTest, ADamagedPositionEndsTheDocumentWithoutSumsOrClosingTexts) {
+  AddInvoice(MakeInvoice(24038, "20240314", 10003, 19, "  ", 10),
+             {{10, "A-1", 3, 4.5}, {20, "B-2", 10, 2.95}, {30, "A-1", 1, 4.5}});
+  ASSERT_TRUE(testsupport::CutStoredRecord(dir_.path() / "QDF2.000", 2, 3));
+  const struct {
+    int item;
+    const char* closingText;
+  } cases[] = {{1, "Vielen Dank"}, {2, "Ware erhalten"}, {3, "Zahlbar innerhalb"}};
+  for (const auto& c : cases) {
+    std::remove("BELEG.TXT");
+    std::string keys = "Enter F5 PgUp ";
+    for (int i = 1; i < c.item; ++i) keys += "Down ";
+    headless::ClearTones();
+    EXPECT_FALSE(Run(keys + "Enter Enter Space")) << c.item;
+    EXPECT_TRUE(testsupport::StatusBoxSounded()) << c.item;
+    const std::string printed = dir_.Read("BELEG.TXT");
+    EXPECT_NE(printed.find("Kopierpapier"), std::string::npos) << c.item;
+    EXPECT_EQ(printed.find("Ordner breit"), std::string::npos) << c.item;
+    EXPECT_EQ(printed.find("Summe"), std::string::npos) << c.item;
+    EXPECT_EQ(printed.find("MwSt"), std::string::npos) << c.item;
+    EXPECT_EQ(printed.find(c.closingText), std::string::npos) << c.item;
+  }
 }
 
 // The margin of QD.PRM 235 is held within the page; the menu keeps the

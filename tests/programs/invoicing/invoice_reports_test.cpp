@@ -6,6 +6,7 @@
 
 #include "invoicing_fixture.h"
 #include "support/golden.h"
+#include "support/record_calls.h"
 
 namespace programs::invoicing::test {
 namespace {
@@ -42,6 +43,17 @@ TEST_F(InvoiceReportsTest, FilterOpenInADateRange) {
   const std::string printed = Printed();
   testsupport::ExpectGolden("programs/invoicing/golden/invoice_list_open_february.txt", printed);
   EXPECT_EQ(printed.find("bez."), std::string::npos);
+}
+
+// The first invoice of the range cannot be read: the status box, and no
+// list that reads as an empty range.
+TEST_F(InvoiceReportsTest, AFailedFirstReadIsNoEmptyRange) {
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(1, platform::recordengine::kStatusIoError, platform::recordengine::kOpGetGreaterOrEqual);
+  std::remove("LISTE.TXT");
+  EXPECT_FALSE(Run("F5 Enter Enter Enter Enter Space"));
+  EXPECT_TRUE(testsupport::StatusBoxSounded());
+  EXPECT_EQ(Printed().find("Keine"), std::string::npos) << Printed();
 }
 
 TEST_F(InvoiceReportsTest, StatisticsSumTheOpenAndTheFInvoices) {

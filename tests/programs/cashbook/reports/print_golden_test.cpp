@@ -1,7 +1,10 @@
 // Every printed list of the cash book against its golden file (CP437, CR
 // LF, the printer initialisation ESC @ and a form feed at each page end),
 // on the six-entry fixture or its 20-entry extension.
+#include <functional>
+
 #include "report_fixture.h"
+#include "support/record_calls.h"
 
 namespace reportstest {
 namespace {
@@ -94,6 +97,46 @@ TEST_F(PrintGoldenTest, AccountSheetsWithPagingOnAndOff) {
   records::SetCashBookKeyNumber(cb::kKeyCostType);
   ExpectGolden("account_sheets_running.txt",
                Print(60, [](tools::PrintPage& p) { cb::WriteAccountSheets(p, "20240101", "20240310", false); }));
+}
+
+// A read that fails inside the walk (not the end of the file): the list
+// ends where it stands, after the status box, with neither the foot of its
+// sums nor the page end that would make it read as complete.
+TEST_F(PrintGoldenTest, AFailedReadCutsEveryListShortWithoutItsFoot) {
+  AddEntries();
+  trialbalance::SetTrialBalanceDates("20240101", "20240331");
+  const struct {
+    const char* name;
+    std::int16_t cashBookKey;
+    std::int16_t pageLines;
+    int failingNext;  // the get-next that fails
+    const char* foot;  // what only a complete list ends with, besides its page end (if it has more)
+    std::function<void(tools::PrintPage&)> write;
+  } cases[] = {
+      {"cash book", cb::kKeyNumber, 58, 2, nullptr,
+       [this](tools::PrintPage& p) { cb::WriteCashBookList(p, cb::CashBookSelection{}, List(cb::kKeyNumber)); }},
+      {"journal", cb::kKeyNumber, 58, 2, "Summen  :",
+       [](tools::PrintPage& p) { cb::WriteJournal(p, cb::JournalRange{}, cb::kKeyNumber, "1776", "1576"); }},
+      {"trial balance", cb::kKeyNumber, 58, 2, "Summen   :",
+       [](tools::PrintPage& p) { trialbalance::WriteTrialBalance(p, true, false); }},
+      {"account sheets", cb::kKeyCostType, 60, 3, nullptr,
+       [](tools::PrintPage& p) { cb::WriteAccountSheets(p, "20240101", "20240310", true); }},
+  };
+  for (const auto& c : cases) {
+    records::SetCashBookKeyNumber(c.cashBookKey);
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(c.failingNext, platform::recordengine::kStatusIoError, platform::recordengine::kOpGetNext);
+    headless::SetScript("Space");
+    headless::ClearTones();
+    const std::string out = Print(c.pageLines, c.write);
+    EXPECT_TRUE(testsupport::StatusBoxSounded()) << c.name;
+    EXPECT_EQ(headless::KeysLeft(), 0u) << c.name;
+    EXPECT_GT(out.size(), 2u) << c.name;
+    if (c.foot) {
+      EXPECT_EQ(out.find(c.foot), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(out.find('\x0C'), std::string::npos) << c.name;
+  }
 }
 
 TEST_F(PrintGoldenTest, ShortBusinessReportPage) {
