@@ -97,15 +97,38 @@ std::string PlacePoint(const format::FieldDef& f, std::string text) {
   return text;
 }
 
-// The editing itself and the right-aligned text afterwards.
-KeyCode EditOnce(const format::FieldDef& field) {
+// A real typed that the field cannot show with its decimals (100 typed
+// over the 19.00 of a six-cell field reads 10000, 10000.00): the rewrite
+// gives the overflow marker where the typed text was none.
+bool TooWide(const std::string& typed, const std::string& rewritten) {
+  return internal::IsOverflowMarker(FirstRun(rewritten)) && !internal::IsOverflowMarker(FirstRun(typed));
+}
+
+// The editing itself and the right-aligned text afterwards. A number that
+// does not fit the field is left at the left edge as typed, and refused
+// is set.
+KeyCode EditOnce(const format::FieldDef& field, bool& refused) {
   const KeyCode key = EditTextField(field);
   std::string text = internal::FieldText(field);
-  if (internal::IsRealType(field.type))
-    text = internal::State().profile.reformatReals ? RewriteReal(field, text) : PlacePoint(field, text);
+  refused = false;
+  if (internal::IsRealType(field.type) && internal::State().profile.reformatReals) {
+    const std::string typed = text;
+    text = RewriteReal(field, text);
+    if (key != key::kEsc && TooWide(typed, text)) {
+      refused = true;
+      ToLeftEdge(field, typed);
+      return key;
+    }
+  } else if (internal::IsRealType(field.type)) {
+    text = PlacePoint(field, text);
+  }
   const std::string run = FirstRun(text);
   internal::WriteFieldChars(
       field, std::string(static_cast<std::size_t>(std::max(0, field.length - static_cast<int>(run.size()))), ' ') + run);
+  if (key != key::kEsc && OutOfRange(field, internal::FieldText(field))) {
+    refused = true;
+    ToLeftEdge(field, internal::FieldText(field));
+  }
   return key;
 }
 
@@ -125,13 +148,14 @@ KeyCode EditNumberField(const format::FieldDef& field) {
   if (ShowsZero(field, text)) text.clear();
   ToLeftEdge(field, text);
   for (;;) {
-    const KeyCode key = EditOnce(field);
-    // A number too large for the field's variable is not taken (it would
-    // wrap or be lost); the field stays open, Esc still leaves.
-    const std::string shown = internal::FieldText(field);
-    if (key == key::kEsc || !OutOfRange(field, shown)) return key;
-    if (TestFlags(field.flags, format::kFlagBeepOnRefused)) Beep(kInvalidTone);
-    ToLeftEdge(field, shown);
+    // A number that does not fit (too large for the field's variable, or
+    // too wide to show with the field's decimals) is not taken: it would
+    // wrap or be lost. The field stays open for correction with a beep,
+    // whatever its flags, so the refusal is never silent; Esc still leaves.
+    bool refused = false;
+    const KeyCode key = EditOnce(field, refused);
+    if (!refused) return key;
+    Beep(kInvalidTone);
   }
 }
 

@@ -256,6 +256,34 @@ TEST_F(EditorTest, AWholeNumberTooLargeForItsVariableIsNotTaken) {
   EXPECT_EQ(Cells(1), " 1000000000");
 }
 
+// A number that does not fit its field is refused with the tone, whatever
+// the field's flags, and stays as typed at the left edge for correction:
+// 100 typed over the 19.00 of a six-cell rate reads 10000, which needs
+// eight cells with its decimals. Esc still leaves at once.
+TEST_F(EditorTest, ANumberThatDoesNotFitItsFieldIsRefusedWithABeep) {
+  const struct {
+    fmt::FieldDef def;
+    const char* cells;
+    const char* script;
+    mask::KeyCode ends;
+    const char* after;
+    std::size_t beeps;
+  } cases[] = {
+      {Def(1, ft::kReal, 6, 2), " 19.00", "\"100\" Enter Right Right Right Ctrl-E Enter", key::kEnter, "100.00", 1},
+      {Def(1, ft::kReal, 6, 2), " 19.00", "\"100\" Down Right Right Right Ctrl-E Down", key::kDown, "100.00", 1},
+      {Def(1, ft::kReal, 6, 2), " 19.00", "\"100\" Esc", key::kEsc, "++++++", 0},
+      {Def(1, ft::kReal, 6, 2), " 19.00", "Ctrl-E \"999.99\"", key::kDown, "999.99", 0},
+      {Def(1, ft::kInt32, 11), "", "\"3000000000\" Enter Ctrl-Backspace \"7\" Enter", key::kEnter, "          7", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    headless::ClearTones();
+    EXPECT_EQ(Edit(c.def, c.cells, c.script), c.ends);
+    EXPECT_EQ(Cells(1), c.after);
+    EXPECT_EQ(BeepCount(), c.beeps);
+  }
+}
+
 struct DateCase {
   const char* name;
   std::int16_t type, length;
