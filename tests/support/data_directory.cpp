@@ -27,6 +27,7 @@ namespace testsupport {
   setup::SetupOptions options;
   options.target = dir;
   options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
+  options.newCostTypes = false;  // a scenario adds the records it needs to empty files
   std::ostringstream report, errors;
   if (!setup::SetUpDataDirectory(options, report, errors))
     return ::testing::AssertionFailure() << "set-up failed: " << errors.str();

@@ -1,6 +1,7 @@
 // The data directory of a scenario: what `qdsetup` makes (every record
 // file, QD.PRM and the other files of data/) in a temporary directory, with
-// the compiled mask files of the programs named.
+// the compiled mask files of the programs named. The record files are all
+// empty (not even the cost types of a new company).
 //
 //   ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {"QDMODKB"}));
 #pragma once

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kParameterSource = "QD.PRM.src";
 // The reorganisation run's default file list: every record file.
 constexpr const char* kReorganisationList = "DATREB.REO";
+// The cost types a new company starts with (without --demo).
+constexpr const char* kNewCostTypes = "kostenarten.src";
 
 struct ParameterFile {
   const char* name;
@@ -148,6 +150,14 @@ bool FillDemoRecords(const SetupOptions& options, std::ostream& report, std::ost
   return true;
 }
 
+// A new company's cost types: those its QD.PRM proposes.
+bool FillNewCostTypes(const SetupOptions& options, std::ostream& report, std::ostream& errors) {
+  std::size_t count = 0;
+  if (!FillCostTypes(options.dataSource / kNewCostTypes, count, errors)) return false;
+  report << "cost types of a new company: " << count << "\n";
+  return true;
+}
+
 // Runs body with the target as the current directory.
 template <typename Body>
 bool InDirectory(const fs::path& dir, std::ostream& errors, Body body) {
@@ -203,6 +213,8 @@ bool SetUpDataDirectory(const SetupOptions& options, std::ostream& report, std::
               CopyDataFiles(absolute, report, errors);
   if (done && options.demo)
     done = InDirectory(absolute.target, errors, [&] { return FillDemoRecords(absolute, report, errors); });
+  else if (done && options.newCostTypes)
+    done = InDirectory(absolute.target, errors, [&] { return FillNewCostTypes(absolute, report, errors); });
   platform::recordengine::ResetRecordEngine();
   return done;
 }

@@ -15,6 +15,7 @@ struct SetupOptions {
   bool force = false;                // replace files that exist already
   bool demo = false;                 // the example company
   std::size_t demoEntries = 0;       // with demo: this many cash-book entries in place of one year's
+  bool newCostTypes = true;          // without demo: the cost types QD.PRM proposes (else all files empty)
 };
 
 // The data folder of the build: beside the executable (<bin>/data,

@@ -534,6 +534,28 @@ bool InsertClosingTexts(DemoTables& t, DemoCounts& counts, std::ostream& errors)
 
 }  // namespace
 
+bool FillCostTypes(const fs::path& table, std::size_t& count, std::ostream& errors) {
+  std::vector<Row<records::CostTypeRecord>> costTypes;
+  if (!ReadCostTypes(table, costTypes, errors)) return false;
+  FileWriter file(records::kCostTypeFile);
+  if (!file.Open(errors)) return false;
+  if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
+    errors << "the transaction does not begin (status " << status << ")\n";
+    return false;
+  }
+  std::size_t made = 0;
+  if (!InsertAll(file, costTypes, made, errors)) {
+    records::AbortTransaction();
+    return false;
+  }
+  if (records::RecordStatus status = records::EndTransaction(); status != records::kStatusOk) {
+    errors << "the transaction does not end (status " << status << ")\n";
+    return false;
+  }
+  count = made;
+  return true;
+}
+
 std::chrono::year_month_day DefaultDemoLastDay() {
   const platform::dos::DateTime now = platform::dos::CurrentDateTime();
   return std::chrono::year{now.year} / now.month / now.day;

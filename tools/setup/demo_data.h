@@ -35,4 +35,9 @@ std::chrono::year_month_day DefaultDemoLastDay();
 bool FillDemoData(const std::filesystem::path& demoSource, const DemoOptions& options, DemoCounts& counts,
                   std::ostream& errors);
 
+// The cost types of a new installation (a table like the demo's
+// kostenarten.txt) into the empty cost-type file of the current directory,
+// all or none; count says how many.
+bool FillCostTypes(const std::filesystem::path& table, std::size_t& count, std::ostream& errors);
+
 }  // namespace setup

@@ -9,7 +9,11 @@
 #include <string>
 
 #include "platform/recordengine/recordengine.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/record_file_unit.h"
 #include "support/temp_dir.h"
 #include "tools/paramc/param_compiler.h"
@@ -68,10 +72,33 @@ TEST_F(SetupTest, MakesADirectoryThatEveryUnitOpens) {
   for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
     records::RecordFileUnit unit(file);
     EXPECT_TRUE(unit.OpenFile()) << file.fileName << " status " << unit.LastStatus();
-    EXPECT_EQ(unit.CountRecords(), 0) << file.fileName;
+    // A new company starts with the cost types its QD.PRM proposes.
+    if (records::TrimmedFileName(file) != records::TrimmedFileName(records::kCostTypeFile)) {
+      EXPECT_EQ(unit.CountRecords(), 0) << file.fileName;
+    }
     unit.Reset();
   }
   EXPECT_TRUE(records::OpenCashBookFile());
+}
+
+// The expense and income defaults and the VAT accounts of QD.PRM are on
+// file, so the first booking of a new company finds its cost type.
+TEST_F(SetupTest, ANewCompanyHoldsTheCostTypesItsParametersPropose) {
+  ASSERT_EQ(RunSetup(Target().string(), Log()), 0) << dir_.Read("log.txt");
+  fs::current_path(Target());
+  params::InitParameterFileUnit();
+  ASSERT_TRUE(records::OpenCostTypeFile());
+  EXPECT_EQ(records::CostTypeUnit().CountRecords(), 4);
+  for (const int parameter : {34, 35, 113, 114}) {
+    std::string number;
+    ASSERT_TRUE(params::ReadParameter(params::kMainParameterFile, parameter, number)) << parameter;
+    records::CostTypeRecord costType;
+    costType.Clear();
+    costType.SetText(records::CostTypeRecord::kNumber, number.substr(0, 4));
+    EXPECT_TRUE(records::GetCostTypeRecord(records::kGetEqual, costType)) << parameter << " " << number;
+    EXPECT_NE(costType.Text(records::CostTypeRecord::kName), std::string(30, ' ')) << parameter;
+  }
+  records::ResetCostTypeUnit();
 }
 
 TEST_F(SetupTest, RefusesToOverwriteUnlessForced) {
