@@ -9,6 +9,7 @@
 #include "programs/incoming/payment.h"
 #include "shared/cashbookentry/shown_amount.h"
 #include "shared/listwindow/booking_text_proposal.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
@@ -110,6 +111,7 @@ void InvoiceDialog::Bind() {
   mask::BindField(kPaidField, invoice.Area(IncomingInvoiceRecord::kPaid));
   mask::BindField(kModeField, std::span<char>(Incoming().entryModeText));
   mask::SetFieldChars(kPaidField, mask::CharSetOf("JN"));
+  lookup::HoldFullNumberField(kSupplierField);
 }
 
 // The buffer's numbers into the screen's variables, the amount in the
@@ -130,7 +132,7 @@ bool InvoiceDialog::TakeSupplier(std::int32_t number) {
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
   supplierNumber_ = number;
-  return lookup::FindByNumber(lookup::kSupplierLookup, supplier);
+  return lookup::CheckNumber(lookup::kSupplierLookup, supplier);
 }
 
 bool InvoiceDialog::Open() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shared/cashbookentry/cash_book_entry.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/incoming_invoice_file.h"
@@ -69,17 +70,12 @@ class PaymentDialog {
 };
 
 // The name field from the cost-type buffer.
-void PaymentDialog::ShowName() {
-  const std::string name = costType_.Text(CostTypeRecord::kName);
-  for (std::size_t i = 0; i < sizeof name_; ++i) name_[i] = i < name.size() ? name[i] : ' ';
-}
+void PaymentDialog::ShowName() { lookup::ShowName(lookup::kCostTypeLookup, costType_, std::span<char>(name_)); }
 
 // The cost type of the shown number, with its name; false when it is not
 // on file (the name is then blank).
 bool PaymentDialog::FindCostType() {
-  const bool found = lookup::FindByNumber(lookup::kCostTypeLookup, costType_);
-  ShowName();
-  return found;
+  return lookup::CheckNumber(lookup::kCostTypeLookup, costType_, std::span<char>(name_));
 }
 
 // The next entry number, the expense cost type of QD.PRM 34 and the
@@ -117,6 +113,7 @@ bool PaymentDialog::Ask() {
   mask::BindField(kCostTypeNameField, std::span<char>(name_));
   mask::BindField(kPaymentKindField, std::span<char>(paymentKind_));
   mask::SetFieldChars(kPaymentKindField, mask::CharSetOf("BKP"));
+  lookup::HoldFullNumberField(kCostTypeField);
   for (;;) {
     mask::DisplayFields(0);
     const mask::KeyCode k = mask::EditFields(field_);

@@ -105,6 +105,14 @@ TEST_F(EntryScreenTest, SupplierFieldChecksTheNumber) {
   EXPECT_EQ(Beeps(), 1);
   EXPECT_FALSE(Run("F3 Enter Enter Ctrl-E \"70001\" PgDn"));
   EXPECT_NE(Line(9).find("Zweiter Lieferant"), std::string::npos);
+  // A full number waits for its check; a refused one shows no name.
+  const std::string toSupplier = "F3 Enter Enter Ctrl-E \"070002\"";
+  EXPECT_FALSE(Run(toSupplier));
+  int row = 0, column = 0;
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, 9);
+  EXPECT_FALSE(Run(toSupplier + " Enter Up \"999999\" Enter"));
+  EXPECT_EQ(Cells(9, 28, 40), std::string(40, ' '));
 }
 
 // Another program changes the invoice while it is on the screen: the save

@@ -103,6 +103,20 @@ TEST_F(PaymentTest, EscInTheDialogLeavesTheInvoiceStoredAndOpen) {
   EXPECT_EQ(invoices[0].Get(IncomingInvoiceRecord::kCashBookEntry), 0);
 }
 
+// A full cost-type number waits for its check; a refused one beeps and
+// shows no name, and the cursor stays on it.
+TEST_F(PaymentTest, FullCostTypeWaitsForItsCheck) {
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
+  for (const char* check : {"", " Enter"}) {
+    EXPECT_FALSE(Run(std::string("Enter F9 \"4999\"") + check));
+    int row = 0, column = 0;
+    platform::console::GetCursorPosition(row, column);
+    EXPECT_EQ(row, 12) << check;
+  }
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(Line(12).find("Sonstige"), std::string::npos) << Line(12);
+}
+
 // F10 with a payment kind other than B, K or P beeps and stays.
 TEST_F(PaymentTest, PaymentKindIsChecked) {
   AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
