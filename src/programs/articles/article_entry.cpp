@@ -7,6 +7,7 @@
 
 #include "programs/articles/article_list.h"
 #include "programs/articles/article_state.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
@@ -121,6 +122,7 @@ void ArticleDialog::Bind() {
   mask::BindField(kSupplierField, supplierNumber_);
   mask::BindField(kSupplierNameField, supplier_.Area(SupplierRecord::kName1));
   mask::BindField(kSupplierTownField, supplier_.Area(SupplierRecord::kTown));
+  lookup::HoldFullNumberField(kSupplierField);
   mask::BindField(kOrderNumberField, article_.Area(ArticleRecord::kOrderNumber));
   mask::BindField(kOrderDescriptionField, article_.Area(ArticleRecord::kOrderDescription));
   mask::BindField(kOrderDescription2Field, article_.Area(ArticleRecord::kOrderDescription2));
@@ -137,7 +139,7 @@ void ArticleDialog::Bind() {
 bool ArticleDialog::LookUpSupplier() {
   supplier_.Clear();
   supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  return supplierNumber_ == 0 || lookup::FindByNumber(lookup::kSupplierLookup, supplier_);
+  return supplierNumber_ == 0 || lookup::CheckNumber(lookup::kSupplierLookup, supplier_);
 }
 
 // While the article is new, blank order data follow the article data.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "programs/articles/article_state.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/article_file.h"
@@ -73,6 +74,7 @@ bool ShowArticleSearch() {
   mask::BindField(kDescriptionField, s.search.Area(ArticleRecord::kDescription));
   mask::BindField(kSupplierField, supplierNumber);
   mask::BindField(kSupplierNameField, s.supplier.Area(SupplierRecord::kName1));
+  lookup::HoldFullNumberField(kSupplierField);
   const std::int16_t order = records::ArticleUnit().CheckedKeyNumber(s.sortKey);
   std::int16_t field = SearchField(order);
   mask::BindField(static_cast<std::int16_t>(field - 1), std::span<char>(marker));

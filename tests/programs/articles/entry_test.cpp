@@ -123,6 +123,20 @@ TEST_F(ArticleEntryTest, MessagesForAMissingNumberAndAnUnknownSupplier) {
   EXPECT_EQ(Cells(kOrderNumberRow, kFieldColumn, 3), "B-1");
 }
 
+// A full supplier number waits for Enter; a refused one shows no name.
+TEST_F(ArticleEntryTest, FullSupplierNumberWaitsForItsCheck) {
+  constexpr int kSupplierRow = 12;
+  const std::string toSupplier = "F3 \"X-1\" Down Down Down Down Down Ctrl-E \"070001\"";
+  EXPECT_FALSE(Run(toSupplier));
+  int row = 0, column = 0;
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, kSupplierRow);
+  EXPECT_FALSE(Run(toSupplier + " Enter Up \"999999\" Enter"));
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, kSupplierRow);
+  EXPECT_EQ(Cells(kSupplierRow, 28, 40), std::string(40, ' '));
+}
+
 TEST_F(ArticleEntryTest, SupplierSteppedWithPageKeysAndTheEndSaysSo) {
   AddSupplier(70002, "Zweiter", "Berlin");
   AddArticles({{"10-1", "Papier"}});
