@@ -14,6 +14,7 @@
 #include "programs/invoicing/position_list.h"
 #include "programs/invoicing/print_menu.h"
 #include "shared/cashbookentry/cash_book_entry.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/program/child_program.h"
@@ -63,7 +64,7 @@ class InvoiceDialog {
   void Show();
   void LoadFields();
   void SaveFields();
-  bool CustomerOnFile() { return lookup::FindByNumber(lookup::kCustomerLookup, customer_); }
+  bool CustomerOnFile() { return lookup::CheckNumber(lookup::kCustomerLookup, customer_); }
   bool ReadAgain();
   void RefillListRow() { RefillInvoiceListRow(row_, pos_); }
   bool Store();
@@ -146,6 +147,7 @@ void InvoiceDialog::Bind() {
   mask::BindField(10, customer_.Area(CustomerRecord::kPostcode));
   mask::BindField(11, customer_.Area(CustomerRecord::kTown));
   mask::BindField(12, gross_);
+  lookup::HoldFullNumberField(kCustomerField);
   positions_.Bind();
   positions_.Clear();
 }

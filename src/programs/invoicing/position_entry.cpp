@@ -8,6 +8,7 @@
 #include "programs/invoicing/invoicing_state.h"
 #include "shared/listwindow/booking_text_proposal.h"
 #include "shared/listwindow/pick_list.h"
+#include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
 #include "shared/records/article_file.h"
@@ -110,6 +111,7 @@ void ArticleDialog::Bind() {
   mask::BindField(8, price_);
   mask::BindField(9, article_.Area(ArticleRecord::kUnit));
   mask::BindField(10, total_);
+  lookup::HoldFullNumberField(2);
 }
 
 // What may be sold: the stock, with the quantity this position held of the
@@ -177,7 +179,7 @@ std::optional<std::int32_t> ArticleDialog::Run(std::int32_t position, const Posi
         if (field_ == 1) {
           field_ = 2;
         } else if (field_ == 2) {
-          if (lookup::FindByNumber(lookup::kArticleLookup, article_)) {
+          if (lookup::CheckNumber(lookup::kArticleLookup, article_)) {
             TakeArticlePrice();
             field_ = 5;
           }

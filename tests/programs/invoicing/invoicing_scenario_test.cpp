@@ -211,6 +211,22 @@ TEST_F(InvoicingScenarioTest, StoreIsRefusedForANumberOfZeroOrAnUnknownCustomer)
   EXPECT_EQ(Invoices().size(), 0u);
 }
 
+// A full customer number waits for its check; a refused one shows no name.
+TEST_F(InvoicingScenarioTest, FullCustomerNumberWaitsForItsCheck) {
+  const std::string toCustomer = "F3 Ctrl-E \"010001\"";
+  EXPECT_FALSE(Run(toCustomer));
+  const int customerRow = testsupport::RowContaining("Kunde       :");
+  int row = 0, column = 0;
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, customerRow);
+  EXPECT_FALSE(Run(toCustomer + " Enter"));
+  EXPECT_TRUE(testsupport::ScreenContains("Steuerb\u00fcro Hartmann"));
+  EXPECT_FALSE(Run(toCustomer + " Enter Up \"999999\" Enter"));
+  platform::console::GetCursorPosition(row, column);
+  EXPECT_EQ(row, customerRow);
+  EXPECT_FALSE(testsupport::ScreenContains("Steuerb\u00fcro Hartmann"));
+}
+
 TEST_F(InvoicingScenarioTest, ATextLineThatIsMissingIsInsertedNotWrittenOverAnother) {
   AddInvoice(MakeInvoice(5, "20240305", 10001, 16), {{10, "TEXT", 1, 0, "unused"}});
   AddInvoice(MakeInvoice(6, "20240306", 10001, 16), {{10, "TEXT", 1, 0, "Rechnung 6 bleibt"}});
