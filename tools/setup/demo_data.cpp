@@ -488,6 +488,25 @@ bool InsertMemos(const std::vector<Memo>& memos, std::size_t& count, std::ostrea
   return true;
 }
 
+// Runs body in one transaction of the record manager: all of its inserts
+// or, when it fails or the end fails, none.
+template <typename Body>
+bool InOneTransaction(std::ostream& errors, Body body) {
+  if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
+    errors << "the transaction does not begin (status " << status << ")\n";
+    return false;
+  }
+  if (!body()) {
+    records::AbortTransaction();
+    return false;
+  }
+  if (records::RecordStatus status = records::EndTransaction(); status != records::kStatusOk) {
+    errors << "the transaction does not end (status " << status << ")\n";
+    return false;
+  }
+  return true;
+}
+
 bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& counts, std::ostream& errors) {
   FileWriter costTypes(records::kCostTypeFile), bookingTexts(records::kBookingTextFile),
       customers(records::kCustomerFile), suppliers(records::kSupplierFile), articles(records::kArticleFile),
@@ -497,32 +516,22 @@ bool InsertEverything(DemoTables& t, const DemoOptions& options, DemoCounts& cou
   for (FileWriter* f : {&costTypes, &bookingTexts, &customers, &suppliers, &articles, &cashBook, &incomingInvoices,
                         &invoiceHeaders, &invoicePositions, &invoiceTexts})
     if (!f->Open(errors)) return false;
-  if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
-    errors << "the transaction does not begin (status " << status << ")\n";
-    return false;
-  }
   DemoCounts made;
   std::vector<Row<records::IncomingInvoiceRecord>> invoices;
-  const bool done = InsertAll(costTypes, t.costTypes, made.costTypes, errors) &&
-                    InsertAll(bookingTexts, t.bookingTexts, made.bookingTexts, errors) &&
-                    InsertAll(customers, t.customers, made.customers, errors) &&
-                    InsertAll(suppliers, t.suppliers, made.suppliers, errors) &&
-                    InsertAll(articles, t.articles, made.articles, errors) &&
-                    InsertCashBook(cashBook, t, options, made.cashBookEntries, invoices, errors) &&
-                    InsertAll(incomingInvoices, invoices, made.incomingInvoices, errors) &&
-                    (options.cashBookEntries != 0 ||
-                     (InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors) &&
-                      InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors)));
-  if (!done) {
-    records::AbortTransaction();
-    return false;
-  }
-  if (records::RecordStatus status = records::EndTransaction(); status != records::kStatusOk) {
-    errors << "the transaction does not end (status " << status << ")\n";
-    return false;
-  }
-  counts = made;
-  return true;
+  const bool done = InOneTransaction(errors, [&] {
+    return InsertAll(costTypes, t.costTypes, made.costTypes, errors) &&
+           InsertAll(bookingTexts, t.bookingTexts, made.bookingTexts, errors) &&
+           InsertAll(customers, t.customers, made.customers, errors) &&
+           InsertAll(suppliers, t.suppliers, made.suppliers, errors) &&
+           InsertAll(articles, t.articles, made.articles, errors) &&
+           InsertCashBook(cashBook, t, options, made.cashBookEntries, invoices, errors) &&
+           InsertAll(incomingInvoices, invoices, made.incomingInvoices, errors) &&
+           (options.cashBookEntries != 0 ||
+            (InsertAll(incomingInvoices, t.openInvoices, made.incomingInvoices, errors) &&
+             InsertInvoices({&invoiceHeaders, &invoicePositions, &invoiceTexts}, t, made, errors)));
+  });
+  if (done) counts = made;
+  return done;
 }
 
 // The closing texts, like the memos after the other files are closed
@@ -539,19 +548,8 @@ bool FillCostTypes(const fs::path& table, std::size_t& count, std::ostream& erro
   if (!ReadCostTypes(table, costTypes, errors)) return false;
   FileWriter file(records::kCostTypeFile);
   if (!file.Open(errors)) return false;
-  if (records::RecordStatus status = records::BeginTransaction(); status != records::kStatusOk) {
-    errors << "the transaction does not begin (status " << status << ")\n";
-    return false;
-  }
   std::size_t made = 0;
-  if (!InsertAll(file, costTypes, made, errors)) {
-    records::AbortTransaction();
-    return false;
-  }
-  if (records::RecordStatus status = records::EndTransaction(); status != records::kStatusOk) {
-    errors << "the transaction does not end (status " << status << ")\n";
-    return false;
-  }
+  if (!InOneTransaction(errors, [&] { return InsertAll(file, costTypes, made, errors); })) return false;
   count = made;
   return true;
 }
