@@ -38,8 +38,8 @@ class LetterTest : public AddressTest {
     AddTemplate(1, "VORLAGEN\\BRIEF.TXT", std::string("record &&DATEI\xAE& ") + kFaxField);
     SetParameter(500, "Sender GmbH");
     SetParameter(503, "34117 Kassel");
-    SetParameter(506, "520 503 53");
-    SetParameter(507, "Sparkasse");
+    SetParameter(506, "999 123 45");
+    SetParameter(507, "Musterbank");
     AddressRecord rec;
     ClearAddressRecord(Kind(), rec);
     rec.Set(AddressRecord::kNumber, 4711);

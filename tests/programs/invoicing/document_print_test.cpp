@@ -31,8 +31,8 @@ class DocumentPrintTest : public InvoicingTest {
     SetParameter(503, "34117 Kassel");
     SetParameter(504, "0561 / 77 41 20");
     SetParameter(505, "123 456 789");
-    SetParameter(506, "520 503 53");
-    SetParameter(507, "Kasseler Sparkasse");
+    SetParameter(506, "999 123 45");
+    SetParameter(507, "Musterbank Kassel");
     AddFullCustomer();
     AddArticle("A-1", "Kopierpapier A4 80 g, 500 Blatt", 4.5, 1000);
     AddArticle("B-2", "Ordner breit, blau", 2.95, 1000);

@@ -19,18 +19,18 @@ TEST(ReadSenderData, TheBankComesBeforeItsCode) {
                           {503, {1, "53111 Bonn"}},
                           {504, {1, "0228 123"}},
                           {505, {12, "4711"}},
-                          {506, {12, "38050000"}},
+                          {506, {12, "99912345"}},
                           {507, {1, "Sparkasse"}},
                       }));
   testsupport::ScopedEnv qvpath("QVPATH", dir.path().string());
   params::InitParameterFileUnit();
   const SenderData sender = ReadSenderData();
-  const SenderData expected = {"Muster GmbH", "", "Hauptstr. 1", "53111 Bonn", "0228 123", "4711", "Sparkasse", "38050000"};
+  const SenderData expected = {"Muster GmbH", "", "Hauptstr. 1", "53111 Bonn", "0228 123", "4711", "Sparkasse", "99912345"};
   EXPECT_EQ(sender, expected);
 
   PlaceholderLine line("&&ABSBANK     & BLZ &&ABSBLZ/&|&&ABSNAME2&");
   FillSenderPlaceholders(sender, line);
-  EXPECT_EQ(line.Text(), "Sparkasse       BLZ   38050000|" + std::string(11, ' '));
+  EXPECT_EQ(line.Text(), "Sparkasse       BLZ   99912345|" + std::string(11, ' '));
 }
 
 TEST(ReadSenderData, MissingParametersGiveEmptyLines) {
