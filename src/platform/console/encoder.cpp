@@ -13,18 +13,22 @@ constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 // Unchanged cells shorter than this are rewritten instead of moving the cursor.
 constexpr int kMaxBridge = 5;
 
-int Foreground(int attr) {
-  return (attr & 0x08 ? 90 : 30) + kAnsiColour[attr & 0x07];
+int Foreground(int attr, const Rendition& rendition) {
+  return (attr & 0x08 && rendition.sixteenColours ? 90 : 30) + kAnsiColour[attr & 0x07];
 }
+bool Bold(int attr, const Rendition& rendition) { return attr & 0x08 && !rendition.sixteenColours; }
 int Background(int attr) { return 40 + kAnsiColour[(attr >> 4) & 0x07]; }
 
 void AppendNumber(std::string& out, int value) { out += std::to_string(value); }
 
-void AppendSgr(std::string& out, int from, int to) {
+void AppendSgr(std::string& out, int from, int to, const Rendition& rendition) {
   out += "\x1b[";
+  // Bold is taken back only by a reset, after which every part is set anew.
+  if (from != kUnknown && Bold(from, rendition) && !Bold(to, rendition)) from = kUnknown;
   if (from == kUnknown) {
     out += "0;";
-    AppendNumber(out, Foreground(to));
+    if (Bold(to, rendition)) out += "1;";
+    AppendNumber(out, Foreground(to, rendition));
     out += ';';
     AppendNumber(out, Background(to));
     if (to & 0x80) out += ";5";
@@ -37,7 +41,8 @@ void AppendSgr(std::string& out, int from, int to) {
     AppendNumber(out, value);
     first = false;
   };
-  if ((from & 0x0F) != (to & 0x0F)) part(Foreground(to));
+  if (Bold(to, rendition) && !Bold(from, rendition)) part(1);
+  if ((from & 0x0F) != (to & 0x0F)) part(Foreground(to, rendition));
   if ((from & 0x70) != (to & 0x70)) part(Background(to));
   if ((from & 0x80) != (to & 0x80)) part(to & 0x80 ? 5 : 25);
   out += 'm';
@@ -57,13 +62,14 @@ struct Pen {
   int row = kUnknown;
   int column = kUnknown;
   int attr = kUnknown;
+  Rendition rendition;
 };
 
 void AppendCell(std::string& out, Pen& pen, const Cells& cells, int row, int column) {
   const int index = (row * kColumns + column) * 2;
   const int attr = cells[index + 1];
   if (attr != pen.attr) {
-    AppendSgr(out, pen.attr, attr);
+    AppendSgr(out, pen.attr, attr, pen.rendition);
     pen.attr = attr;
   }
   cp437::AppendUtf8(out, cp437::DisplayChar(cells[index]));
@@ -100,8 +106,9 @@ bool CellDiffers(const Cells* shown, const Cells& wanted, int index) {
 
 // Writes the cells that differ (all when shown is null) and the cursor.
 void Encode(const Cells* shown, const CursorView* shownCursor, const Cells& wanted,
-            const CursorView& cursor, std::string& out) {
+            const CursorView& cursor, std::string& out, const Rendition& rendition) {
   Pen pen;
+  pen.rendition = rendition;
   bool hidden = shownCursor != nullptr && !shownCursor->visible;
   bool drew = false;
   for (int row = 0; row < kRows; ++row) {
@@ -139,15 +146,17 @@ CursorView CursorFromShape(int row, int column, std::uint8_t startLine) {
 }
 
 void EncodeChanges(const Cells& shown, const CursorView& shownCursor, const Cells& wanted,
-                   const CursorView& wantedCursor, std::string& out) {
-  Encode(&shown, &shownCursor, wanted, wantedCursor, out);
+                   const CursorView& wantedCursor, std::string& out,
+                   const Rendition& rendition) {
+  Encode(&shown, &shownCursor, wanted, wantedCursor, out, rendition);
 }
 
-void EncodeFull(const Cells& wanted, const CursorView& cursor, bool clearFirst, std::string& out) {
+void EncodeFull(const Cells& wanted, const CursorView& cursor, bool clearFirst, std::string& out,
+                const Rendition& rendition) {
   out += "\x1b[?25l";
   if (clearFirst) out += "\x1b[0m\x1b[2J";
   const CursorView hiddenUnknown{kUnknown, kUnknown, false, !cursor.block};
-  Encode(nullptr, &hiddenUnknown, wanted, cursor, out);
+  Encode(nullptr, &hiddenUnknown, wanted, cursor, out, rendition);
 }
 
 }  // namespace platform::console

@@ -26,15 +26,24 @@ struct CursorView {
 // start line hides it, a start line of 5 or less is a block.
 CursorView CursorFromShape(int row, int column, std::uint8_t startLine);
 
+// How the terminal shows colours: with 16 colours the bright foregrounds
+// are SGR 90-97; with 8 (the Linux console) they are bold, which only a
+// reset (SGR 0) takes back.
+struct Rendition {
+  bool sixteenColours = true;
+};
+
 // Appends the bytes that turn a terminal showing (shown, shownCursor) into
 // (wanted, wantedCursor). Nothing is appended when both are equal.
 void EncodeChanges(const Cells& shown, const CursorView& shownCursor, const Cells& wanted,
-                   const CursorView& wantedCursor, std::string& out);
+                   const CursorView& wantedCursor, std::string& out,
+                   const Rendition& rendition = {});
 
 // Appends a drawing of every cell and of the cursor that assumes nothing
 // about what the terminal shows; clearFirst also clears the whole terminal
 // (beyond 80x25) first.
-void EncodeFull(const Cells& wanted, const CursorView& cursor, bool clearFirst, std::string& out);
+void EncodeFull(const Cells& wanted, const CursorView& cursor, bool clearFirst, std::string& out,
+                const Rendition& rendition = {});
 
 // The bytes that leave the terminal in its ordinary state: default colours,
 // visible cursor of the terminal's default shape.

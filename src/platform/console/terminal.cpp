@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "platform/console/backend.h"
 #include "platform/console/handover.h"
 #include "platform/console/keydecode.h"
+#include "platform/console/terminfo.h"
 #include "platform/dos/whole_io.h"
 
 namespace platform::console {
@@ -28,6 +30,16 @@ constexpr int kOutput = STDOUT_FILENO;
 constexpr auto kBellInterval = std::chrono::milliseconds(150);
 constexpr std::array<int, 8> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,
                                               SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// xterm's metaSendsEscape: Alt with a key is sent as Esc and the key, not as
+// the key's character with the eighth bit (which a default xterm sends).
+constexpr char kAltAsEscape[] = "\x1b[?1036h";
+constexpr char kAltAsEighthBit[] = "\x1b[?1036l";
+// After a program that leaves its screen behind: the whole terminal blank
+// in its own colours, the cursor at the top.
+constexpr char kClearInDefaultColours[] = "\x1b[H\x1b[2J";
+// After a crash: the cursor below the screen, whose last state may tell
+// what happened.
+constexpr char kBelowTheScreen[] = "\x1b[25;1H\r\n";
 
 struct TerminalState {
   bool active = false;
@@ -41,6 +53,8 @@ struct TerminalState {
   bool shownKnown = false;  // whether shown is what the terminal shows
   bool clearFirst = true;   // the first full drawing clears the terminal
   bool tooSmall = false;    // the terminal shows the too-small notice instead
+  bool callersScreen = false;  // the screen was handed over by a calling program
+  Rendition rendition;
   std::string output;
   Clock::time_point lastBell{};
   bool exitHookSet = false;
@@ -57,6 +71,35 @@ volatile std::sig_atomic_t signalRestoreArmed = 0;
 volatile std::sig_atomic_t sizeChanged = 0;
 termios signalSaved{};
 
+// The bytes that leave the terminal, made when the program takes it.
+struct LeaveSequence {
+  std::array<char, 64> bytes{};
+  std::size_t size = 0;
+  void Append(const char* text) {
+    for (; *text != '\0' && size < bytes.size(); ++text) bytes[size++] = *text;
+  }
+};
+LeaveSequence leaveCleared;  // every way out
+LeaveSequence leaveOnCrash;  // a crash signal
+
+bool IsCrashSignal(int signal) {
+  return signal == SIGSEGV || signal == SIGABRT || signal == SIGBUS || signal == SIGFPE;
+}
+
+// A program started over its caller's screen leaves the screen and the
+// terminal's Alt mode to the caller, which redraws and goes on.
+void PrepareLeaveSequences(bool callersScreen) {
+  leaveCleared = LeaveSequence();
+  leaveOnCrash = LeaveSequence();
+  for (LeaveSequence* sequence : {&leaveCleared, &leaveOnCrash}) {
+    sequence->Append(kResetSequence);
+    if (!callersScreen) sequence->Append(kAltAsEighthBit);
+  }
+  if (callersScreen) return;
+  leaveCleared.Append(kClearInDefaultColours);
+  leaveOnCrash.Append(kBelowTheScreen);
+}
+
 void WriteAll(const char* data, std::size_t size) {
   platform::dos::WriteAll(kOutput, std::string_view(data, size));
 }
@@ -64,7 +107,8 @@ void WriteAll(const char* data, std::size_t size) {
 void OnFatalSignal(int signal) {
   if (signalRestoreArmed) {
     signalRestoreArmed = 0;
-    WriteAll(kResetSequence, sizeof kResetSequence - 1);
+    const LeaveSequence& leave = IsCrashSignal(signal) ? leaveOnCrash : leaveCleared;
+    WriteAll(leave.bytes.data(), leave.size);
     ::tcsetattr(kInput, TCSANOW, &signalSaved);
   }
   TerminalState& state = State();
@@ -227,9 +271,12 @@ class Terminal final : public detail::Backend {
     if (state.shownKnown && cursor == state.shownCursor && frame.cells == state.shown) return;
     state.output.clear();
     if (state.shownKnown) {
-      EncodeChanges(state.shown, state.shownCursor, frame.cells, cursor, state.output);
+      EncodeChanges(state.shown, state.shownCursor, frame.cells, cursor, state.output,
+                    state.rendition);
     } else {
-      EncodeFull(frame.cells, cursor, state.clearFirst, state.output);
+      // A program started from here may have left Alt sent otherwise.
+      state.output += kAltAsEscape;
+      EncodeFull(frame.cells, cursor, state.clearFirst, state.output, state.rendition);
       state.clearFirst = false;
     }
     WriteAll(state.output.data(), state.output.size());
@@ -285,9 +332,9 @@ class Terminal final : public detail::Backend {
   void Leave() override {
     TerminalState& state = State();
     if (!state.active) return;
-    Present(detail::CurrentFrame());
+    if (state.callersScreen) Present(detail::CurrentFrame());
     signalRestoreArmed = 0;
-    WriteAll(kResetSequence, sizeof kResetSequence - 1);
+    WriteAll(leaveCleared.bytes.data(), leaveCleared.size);
     ::tcsetattr(kInput, TCSADRAIN, &state.saved);
     RemoveSignalHandlers();
     state.decoder.reset();
@@ -322,6 +369,7 @@ void TakeHandedScreen() {
   TerminalState& state = State();
   detail::Frame& frame = detail::MutableFrame();
   if (!detail::ReadHandover(frame)) return;
+  state.callersScreen = true;
   state.shown = frame.cells;
   state.shownCursor = CursorFromShape(frame.row, frame.column, frame.shapeStart);
   state.shownKnown = true;
@@ -339,10 +387,26 @@ Backend& TerminalBackend() {
 
 }  // namespace detail
 
+// A terminal that cannot put the cursor on a cell (TERM=dumb) gets a word
+// instead of a screen of escape sequences.
+bool CheckAddressable(const char* term, const TerminalTraits& traits) {
+  const bool dumb = term != nullptr && std::string_view(term) == "dumb";
+  if (!dumb && (!traits.known || traits.addressable)) return true;
+  std::fprintf(stderr,
+               "Das Terminal (TERM=%s) kann den Cursor nicht frei setzen; die Programme "
+               "brauchen ein Bildschirm-Terminal wie xterm oder die Linux-Konsole.\n",
+               term);
+  return false;
+}
+
 bool UseTerminal() {
   TerminalState& state = State();
   if (state.active) return true;
   if (!CheckTerminal()) return false;
+  const char* term = std::getenv("TERM");
+  const TerminalTraits traits = ReadTerminalTraits(term);
+  if (!CheckAddressable(term, traits)) return false;
+  state.rendition.sixteenColours = traits.colours >= 16;
   state.decoder = std::make_unique<KeyDecoder>();
   if (!state.decoder->Ready()) {
     state.decoder.reset();
@@ -358,8 +422,11 @@ bool UseTerminal() {
   state.clearFirst = true;
   state.sequenceOpen = false;
   state.nextIdle = Clock::now();
+  state.callersScreen = false;
   detail::SelectBackend(detail::TerminalBackend());
   TakeHandedScreen();
+  PrepareLeaveSequences(state.callersScreen);
+  WriteAll(kAltAsEscape, sizeof kAltAsEscape - 1);
   state.active = true;
   InstallSignalHandlers();
   signalRestoreArmed = 1;

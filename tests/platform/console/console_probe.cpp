@@ -1,11 +1,13 @@
 // A small program on the terminal back end for the tests that drive it in
 // tmux: it shows the bytes of every key read, counts idle calls, starts
 // itself as a child over its screen (Ctrl-P), moves the cursor (Ctrl-R) or
-// hides it (Ctrl-B), and ends on Ctrl-Q.
+// hides it (Ctrl-B), and ends on Ctrl-Q. With CONSOLE_PROBE_LOG set it
+// also writes each key's bytes, one key a line, into that file.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -47,6 +49,15 @@ std::string ReadKey() {
   return key;
 }
 
+void LogKey(const std::string& key) {
+  const char* path = std::getenv("CONSOLE_PROBE_LOG");
+  if (path == nullptr) return;
+  if (FILE* log = std::fopen(path, "a")) {
+    std::fprintf(log, "%s\n", Hex(key).c_str());
+    std::fclose(log);
+  }
+}
+
 int RunChild() {
   if (!console::UseTerminal()) return 1;
   for (int row = 10; row <= 14; ++row) Write(row, 20, std::string(40, ' '), 0x4F);
@@ -77,6 +88,7 @@ int main(int argc, char** argv) {
   std::string log;
   while (true) {
     const std::string key = ReadKey();
+    LogKey(key);
     if (key == "\x11") break;
     if (key == "\x10") {
       StartChild("/proc/self/exe");

@@ -55,6 +55,27 @@ TEST(Encoder, ColoursBlinkAndAttributeChangesAreMinimal) {
             "\x1b[1;1H\x1b[0;37;40ma\x1b[91mb\x1b[41;5mc\x1b[25md");
 }
 
+// On a terminal of 8 colours (the Linux console) a bright foreground is
+// bold, which only a reset takes back: every part is set anew after it.
+TEST(Encoder, EightColoursShowBrightAsBoldAndResetBeforeNormal) {
+  const Cells shown = Blank();
+  Cells wanted = shown;
+  Put(wanted, 0, 0, "a", 0x1E);  // bright yellow on blue
+  Put(wanted, 0, 1, "b", 0x1F);  // bright white: bold stays
+  Put(wanted, 0, 2, "c", 0x17);  // white: bold ends
+  Put(wanted, 0, 3, "d", 0x9C);  // blinking bright red on blue
+  Put(wanted, 0, 4, "e", 0x94);  // red, still blinking
+  std::string out;
+  EncodeChanges(shown, kHidden, wanted, kHidden, out, Rendition{false});
+  EXPECT_EQ(out, "\x1b[1;1H\x1b[0;1;33;44ma\x1b[37mb\x1b[0;37;44mc\x1b[1;31;5md"
+                 "\x1b[0;31;44;5me");
+  EXPECT_EQ(out.find("\x1b[9"), std::string::npos);
+  out.clear();
+  EncodeFull(wanted, kHidden, true, out, Rendition{false});
+  EXPECT_EQ(out.find(";9"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[0;1;33;44ma"), std::string::npos);
+}
+
 TEST(Encoder, ShortGapsAreRewrittenLongOnesMovedOver) {
   const Cells shown = Blank();
   Cells wanted = shown;
