@@ -117,6 +117,26 @@ class ProgramTerminal {
     return 0;
   }
 
+  // What the program wrote so far, and its process (-1 once it ended).
+  const std::string& Output() const { return output_; }
+  pid_t Pid() const { return child_; }
+
+  // Reads until the program ends; its wait status, or -1 after timeout.
+  int WaitForEnd(double timeout) {
+    const auto start = Clock::now();
+    while (Seconds(Clock::now() - start) < timeout) {
+      ReadFor(20);
+      int status = 0;
+      if (::waitpid(child_, &status, WNOHANG) == child_) {
+        child_ = -1;
+        while (BytesWaiting() && ReadFor(0)) {
+        }
+        return status;
+      }
+    }
+    return -1;
+  }
+
   // Esc until the program ends; true when it ended by itself with code 0.
   bool Quit() {
     const auto start = Clock::now();
@@ -133,6 +153,11 @@ class ProgramTerminal {
   }
 
  private:
+  bool BytesWaiting() const {
+    pollfd fd{master_, POLLIN, 0};
+    return ::poll(&fd, 1, 0) > 0;
+  }
+
   // False when the program has gone.
   bool ReadFor(int ms) {
     pollfd fd{master_, POLLIN, 0};
