@@ -68,5 +68,17 @@ TEST_F(EditorTest, TheEditedFileAndTheSuitesFilesAreNoOutput) {
   EXPECT_FALSE(std::filesystem::exists("LPT1"));
 }
 
+// The output prompt takes a name as long as the other programs' prompts
+// (30 characters), in the same place on screen.
+TEST_F(EditorTest, TheOutputPromptTakesANameOfThirtyCharacters) {
+  dir_.Write("A.PRM", FileOf({Typed(1)}, 2));
+  const std::string name = "parameterliste-vom-maerz.txt";  // 28 characters
+  EXPECT_FALSE(Run({"A"}, "F5 Home Ctrl-E \"" + name + "\""));
+  EXPECT_TRUE(ScreenShows("Ausgabe auf: " + name));
+  EXPECT_FALSE(Run({"A"}, "F5 Home Ctrl-E \"" + name + "\" Enter"));
+  EXPECT_TRUE(std::filesystem::exists(name));
+  EXPECT_NE(dir_.Read(name).find("Parameter"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace programs::paramedit::test
