@@ -25,12 +25,12 @@ constexpr std::int16_t kBookingMask = 12;
 constexpr std::int16_t kBookingFailedMask = 19;
 constexpr std::int16_t kBookedMask = 31;
 
-// Whether the stored invoice carries a cash-book entry now.
-bool BookedNow(std::int32_t invoicePosition) {
+}  // namespace
+
+bool InvoiceBookedNow(std::int32_t invoicePosition) {
   InvoiceRecord stored;
   return records::GetInvoiceDirect(invoicePosition, stored) && stored.Get(InvoiceRecord::kCashBookEntry) > 0;
 }
-}  // namespace
 
 void ShowAlreadyBooked() { tools::ShowMessageMask(kBookedMask, ""); }
 
@@ -68,7 +68,7 @@ bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& in
   if (BookInvoice(invoicePosition, entry)) return true;
   // Booked by another program since the screen read it: it is booked, not
   // left unbooked.
-  if (BookedNow(invoicePosition))
+  if (InvoiceBookedNow(invoicePosition))
     ShowAlreadyBooked();
   else
     tools::ShowMessageMask(kBookingFailedMask, "");  // with its beep

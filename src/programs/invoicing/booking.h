@@ -18,6 +18,8 @@ records::CashBookRecord ProposedEntry(const records::InvoiceRecord& invoice, con
 
 // Mask 31 with its beep: the invoice is booked already.
 void ShowAlreadyBooked();
+// Whether the stored invoice at invoicePosition carries a cash-book entry.
+bool InvoiceBookedNow(std::int32_t invoicePosition);
 
 // The dialog and the booking; true when booked. An invoice that another
 // program has booked meanwhile is not booked twice, and mask 31 says so.

@@ -282,7 +282,11 @@ void InvoiceDialog::Book() {
     field_ = kCustomerField;
     return;
   }
-  if (!Store()) return;
+  if (!Store()) {
+    // Refused because another program has booked it meanwhile: say so.
+    if (Stored() && InvoiceBookedNow(pos_)) ShowAlreadyBooked();
+    return;
+  }
   mask::PendingKeys().clear();
   mask::PushScreen();
   tools::DiscardFlag(BookInvoiceToCashBook(pos_, Invoice(), customer_));

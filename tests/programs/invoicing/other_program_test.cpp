@@ -75,6 +75,14 @@ class OtherProgramTest : public InvoicingTest {
     ASSERT_TRUE(articles.UpdateRecord(article.bytes));
     articles.CloseFile();
   }
+  // The other program books invoice 5 (as cash-book entry 77).
+  static void OtherBooksIt(records::RecordFileUnit& invoices) {
+    InvoiceRecord rec;
+    rec.Set(InvoiceRecord::kNumber, 5);
+    ASSERT_TRUE(invoices.GetRecord(records::kGetEqual, rec.bytes));
+    rec.Set(InvoiceRecord::kCashBookEntry, 77);
+    ASSERT_TRUE(invoices.UpdateRecord(rec.bytes));
+  }
   static std::int32_t StoredQuantity() { return Positions().at(0).Get(InvoicePositionRecord::kQuantity); }
 
   std::unique_ptr<testsupport::RecordCallWatch> calls_;
@@ -174,17 +182,25 @@ TEST_F(OtherProgramTest, AnInvoiceChangedMeanwhileIsNotWrittenOver) {
   EXPECT_NEAR(Invoices().at(0).Value(InvoiceRecord::kVatRate), 16, 1e-9);
 }
 
+// Booked by the other program before this one's F9: the store ahead of the
+// booking is refused with "(80) Conflict", then the message says it is
+// booked.
+TEST_F(OtherProgramTest, AnInvoiceBookedBeforeF9IsSaidToBeBooked) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "S-1", 1, 2.00}});
+  OtherProgramActs("Enter", records::kInvoiceFile, OtherBooksIt);
+  EXPECT_FALSE(Run("Enter F9 Idle Space"));
+  EXPECT_NE(StatusRow().find("(80) Conflict QDF1.000"), std::string::npos) << StatusRow();
+  EXPECT_TRUE(testsupport::ScreenContains("schon gebucht"));
+  calls_.reset();
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(Invoices().at(0).Get(InvoiceRecord::kCashBookEntry), 77);
+}
+
 // Booked by the other program while this one's booking dialog is open:
 // nothing is booked twice, and the message says it is booked.
 TEST_F(OtherProgramTest, AnInvoiceBookedMeanwhileIsSaidToBeBooked) {
   AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "S-1", 1, 2.00}});
-  OtherProgramActs("Enter F9", records::kInvoiceFile, [](records::RecordFileUnit& invoices) {
-    InvoiceRecord rec;
-    rec.Set(InvoiceRecord::kNumber, 5);
-    ASSERT_TRUE(invoices.GetRecord(records::kGetEqual, rec.bytes));
-    rec.Set(InvoiceRecord::kCashBookEntry, 77);
-    ASSERT_TRUE(invoices.UpdateRecord(rec.bytes));
-  });
+  OtherProgramActs("Enter F9", records::kInvoiceFile, OtherBooksIt);
   EXPECT_FALSE(Run("Enter F9 F10"));
   EXPECT_TRUE(testsupport::ScreenContains("schon gebucht"));
   EXPECT_FALSE(testsupport::ScreenContains("ungebucht"));
