@@ -8,8 +8,10 @@
 namespace programs::smallmasters {
 
 // position: the proposal to change (0: a new one, which the list never
-// asks for); after a save it holds the stored proposal's position, and
-// refillRow(row) shows the row again when row is above 0.
-void EditBookingText(std::int32_t& position, std::int16_t row, const std::function<void(int row)>& refillRow);
+// asks for; copy is never asked for either); after a save it holds the
+// stored proposal's position, and refillRow(row) shows the row again when
+// row is above 0.
+void EditBookingText(std::int32_t& position, std::int16_t row, bool copy,
+                     const std::function<void(int row)>& refillRow);
 
 }  // namespace programs::smallmasters

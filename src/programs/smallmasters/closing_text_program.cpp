@@ -1,31 +1,22 @@
 #include "programs/smallmasters/closing_text_program.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <string>
 
 #include "programs/smallmasters/closing_text_entry.h"
 #include "programs/smallmasters/closing_text_print.h"
 #include "programs/smallmasters/closing_text_state.h"
-#include "shared/listwindow/list_loop.h"
-#include "shared/listwindow/list_window.h"
 #include "shared/mask/mask.h"
-#include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
-#include "shared/program/program.h"
+#include "shared/program/list_program.h"
 #include "shared/records/closing_text_file.h"
-#include "shared/tools/discard.h"
 #include "shared/tools/text.h"
 
 namespace programs::smallmasters {
 
-namespace key = mask::key;
 using records::ClosingTextRecord;
 
 namespace {
-
-constexpr int kBase = params::kSmallMasterParameterBase;
 
 struct ClosingTextListRow {
   std::int32_t position;  // 0 = empty row
@@ -34,7 +25,6 @@ struct ClosingTextListRow {
   char text[80];
   char active[2];
 };
-using ClosingTextList = listwindow::ListWindow<ClosingTextListRow>;
 
 void FillRow(ClosingTextListRow& row) {
   const ClosingTextRecord& rec = ClosingTexts().record;
@@ -42,19 +32,6 @@ void FillRow(ClosingTextListRow& row) {
   row.number = rec.Get(ClosingTextRecord::kNumber);
   tools::CopyPadded(row.text, rec.Area(ClosingTextRecord::kText));
   tools::CopyPadded(row.active, rec.Area(ClosingTextRecord::kActive));
-}
-
-std::unique_ptr<ClosingTextList>& ListInstance() {
-  static std::unique_ptr<ClosingTextList> list;
-  return list;
-}
-
-ClosingTextList& List() {
-  std::unique_ptr<ClosingTextList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<ClosingTextList>(records::ClosingTextUnit(), std::span(ClosingTexts().record.bytes),
-                                             listwindow::kAscending, FillRow);
-  return *list;
 }
 
 void BindRow(ClosingTextListRow& row, std::int16_t first) {
@@ -70,65 +47,32 @@ constexpr program::ProgramFile kFiles[] = {
 };
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAT.MSK",
-                                               .parameterBase = kBase,
+                                               .parameterBase = params::kSmallMasterParameterBase,
                                                .files = kFiles,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
-void EditRow(std::int32_t& position, std::int16_t row) {
-  EditClosingText(position, row, false, [](int n) { List().FillListRow(n); });
-}
-void EditNew(std::int32_t& position, std::int16_t /*row*/) {
-  EditClosingText(position, 0, ClosingTexts().copyNext, {});
-}
-
-void NewClosingText(bool copy) {
-  ClosingTexts().copyNext = copy;
-  listwindow::NewRecordEntry(List().Window(), EditNew, copy);
-  ClosingTexts().copyNext = false;
-}
-
-bool ListKey(mask::KeyCode k) {
-  switch (k) {
-    case key::kF3: NewClosingText(false); break;
-    case key::kF4: NewClosingText(true); break;
-    case key::kF5:
-      mask::PushScreen();
-      PrintClosingTextList();
-      mask::PopScreen();
-      break;
-    default: break;
-  }
-  return true;
-}
-
-void Prepare() {
-  ClosingTexts().record.Clear();
-  List().ClearList();
-  tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile,
-                                           program::ProgramParameter(kProgram, params::ListOutputParameter),
-                                           ClosingTexts().listOutputName));
-}
-
-void ShowList() {
-  List().SetCursorRow(1);
-  List().BindList({.mask = 1, .fieldsPerRow = 4, .bindRow = BindRow});
-}
-
-int RunList() {
-  List().ScrollList(listwindow::kFromStart);
-  List().Run({.entryScreen = EditRow, .programKey = ListKey});
-  return program::kNormalExit;
+program::ListProgram<ClosingTextListRow, ClosingTextRecord>& Program() {
+  static program::ListProgram<ClosingTextListRow, ClosingTextRecord> program({
+      .program = &kProgram,
+      .unit = records::ClosingTextUnit,
+      .record = []() -> ClosingTextRecord& { return ClosingTexts().record; },
+      .fillRow = FillRow,
+      .layout = {.fieldsPerRow = 4, .bindRow = BindRow},
+      .edit = EditClosingText,
+      .makesRecords = true,
+      .print = PrintClosingTextList,
+      .listOutputName = []() -> std::string& { return ClosingTexts().listOutputName; },
+  });
+  return program;
 }
 
 }  // namespace
 
 void ResetClosingTextProgram() {
   ResetClosingTextState();
-  ListInstance().reset();
+  Program().Reset();
 }
 
-int RunClosingTextProgram() {
-  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
-}
+int RunClosingTextProgram() { return Program().Run(); }
 
 }  // namespace programs::smallmasters

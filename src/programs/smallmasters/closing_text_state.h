@@ -14,7 +14,6 @@ struct ClosingTextState {
   std::string listOutputName = "LPT1";
   records::ClosingTextRecord record;  // the list's and the entry screen's buffer
   std::int32_t number = 0;            // the entry screen's number field
-  bool copyNext = false;              // F4: the next entry screen starts from the buffer
 };
 
 ClosingTextState& ClosingTexts();

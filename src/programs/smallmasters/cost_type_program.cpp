@@ -2,18 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
 #include "programs/smallmasters/cost_type_entry.h"
 #include "programs/smallmasters/cost_type_state.h"
-#include "shared/listwindow/list_loop.h"
-#include "shared/listwindow/list_window.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
-#include "shared/program/program.h"
+#include "shared/program/list_program.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
 #include "shared/records/record_operations.h"
@@ -31,7 +28,6 @@ using records::CostTypeRecord;
 
 namespace {
 
-constexpr int kBase = params::kSmallMasterParameterBase;
 constexpr int kNetParameter = 112;  // "NETTO": the evaluation adds net amounts
 constexpr std::int16_t kEvaluationMask = 14;
 constexpr std::int16_t kChoiceMask = 16;
@@ -49,7 +45,6 @@ struct CostTypeListRow {
   char expense[20];
   char balance[20];
 };
-using CostTypeList = listwindow::ListWindow<CostTypeListRow>;
 
 void FillRow(CostTypeListRow& row) {
   const CostTypeRecord& rec = CostTypes().record;
@@ -62,19 +57,6 @@ void FillRow(CostTypeListRow& row) {
   tools::CopyPadded(row.balance, income != 0 && expense != 0 ? reports::AmountText(income - expense, kAmountWidth) : "");
 }
 
-std::unique_ptr<CostTypeList>& ListInstance() {
-  static std::unique_ptr<CostTypeList> list;
-  return list;
-}
-
-CostTypeList& List() {
-  std::unique_ptr<CostTypeList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<CostTypeList>(records::CostTypeUnit(), std::span(CostTypes().record.bytes),
-                                          listwindow::kAscending, FillRow);
-  return *list;
-}
-
 // The amount fields are bound only while an evaluation is shown.
 void BindRow(CostTypeListRow& row, std::int16_t first) {
   mask::BindField(first, std::span<char>(row.number));
@@ -85,14 +67,6 @@ void BindRow(CostTypeListRow& row, std::int16_t first) {
   mask::BindField(static_cast<std::int16_t>(first + 4), std::span<char>(row.balance));
 }
 
-void BindList() {
-  List().BindList({.mask = 1,
-                   .fieldsPerRow = kFieldsPerRow,
-                   .heading = true,
-                   .bindHeading = [] { mask::BindField(1, std::span<char>(CostTypes().heading)); },
-                   .bindRow = BindRow});
-}
-
 constexpr program::ProgramFile kFiles[] = {
     {records::OpenCostTypeFile, records::CloseCostTypeFile, "Kostenarten "},
     {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
@@ -100,10 +74,40 @@ constexpr program::ProgramFile kFiles[] = {
 constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODKA.MSK",
-                                               .parameterBase = kBase,
+                                               .parameterBase = params::kSmallMasterParameterBase,
                                                .files = kFiles,
                                                .exitKeys = kExitKeys,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
+
+bool ListKey(mask::KeyCode k);
+void ReadNetParameter();
+
+void PrintCostTypes() {
+  CostTypeState& s = CostTypes();
+  trialbalance::PrintTrialBalance(s.evaluationShown, s.net, s.listOutputName);
+}
+
+program::ListProgram<CostTypeListRow, CostTypeRecord>& Program() {
+  static program::ListProgram<CostTypeListRow, CostTypeRecord> program({
+      .program = &kProgram,
+      .unit = records::CostTypeUnit,
+      .record = []() -> CostTypeRecord& { return CostTypes().record; },
+      .fillRow = FillRow,
+      .layout = {.fieldsPerRow = kFieldsPerRow,
+                 .heading = true,
+                 .bindHeading = [] { mask::BindField(1, std::span<char>(CostTypes().heading)); },
+                 .bindRow = BindRow},
+      .edit = EditCostType,
+      .makesRecords = true,
+      .print = PrintCostTypes,
+      .key = ListKey,
+      .listOutputName = []() -> std::string& { return CostTypes().listOutputName; },
+      .prepare = ReadNetParameter,
+  });
+  return program;
+}
+
+program::ListProgram<CostTypeListRow, CostTypeRecord>::ListWindow& List() { return Program().List(); }
 
 void Refill() {
   List().ScrollList(listwindow::kFromStart);
@@ -159,26 +163,13 @@ void Evaluate() {
   CostTypes().evaluationShown = trialbalance::ComputeTrialBalance(kEvaluationMask, CostTypes().net);
   mask::PopScreen();
   const int row = List().CursorRow();
-  BindList();
+  Program().BindList();
   if (!CostTypes().evaluationShown)
     for (std::int16_t f = 2; f < List().FirstCursorField(); ++f)
       if ((f - 2) % kFieldsPerRow >= 2) mask::ClearFields(f);
   records::SetCostTypeKeyNumber(0);
   List().ScrollList(listwindow::kFromStart);
   List().SetCursorRow(row);
-}
-
-void EditRow(std::int32_t& position, std::int16_t row) {
-  EditCostType(position, row, false, [](int n) { List().FillListRow(n); });
-}
-void EditNew(std::int32_t& position, std::int16_t /*row*/) {
-  EditCostType(position, 0, CostTypes().copyNext, {});
-}
-
-void NewCostType(bool copy) {
-  CostTypes().copyNext = copy;
-  listwindow::NewRecordEntry(List().Window(), EditNew, copy);
-  CostTypes().copyNext = false;
 }
 
 void SetNet(bool net) {
@@ -193,13 +184,6 @@ void SetNet(bool net) {
 bool ListKey(mask::KeyCode k) {
   CostTypeState& s = CostTypes();
   switch (k) {
-    case key::kF3: NewCostType(false); break;
-    case key::kF4: NewCostType(true); break;
-    case key::kF5:
-      mask::PushScreen();
-      trialbalance::PrintTrialBalance(s.evaluationShown, s.net, s.listOutputName);
-      mask::PopScreen();
-      break;
     case key::kF6:
       if (s.evaluationShown) {
         mask::Beep(0);
@@ -230,38 +214,20 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-void Prepare() {
-  CostTypeState& s = CostTypes();
-  s.record.Clear();
-  List().ClearList();
-  tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile,
-                                           program::ProgramParameter(kProgram, params::ListOutputParameter),
-                                           s.listOutputName));
+// "NETTO" (parameter 112): the evaluation adds net amounts.
+void ReadNetParameter() {
   std::string text = "NETTO";
   tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile, kNetParameter, text));
   SetCostTypesNet(text == "NETTO");
-}
-
-void ShowList() {
-  List().SetCursorRow(1);
-  BindList();
-}
-
-int RunList() {
-  List().ScrollList(listwindow::kFromStart);
-  List().Run({.entryScreen = EditRow, .programKey = ListKey});
-  return program::kNormalExit;
 }
 
 }  // namespace
 
 void ResetCostTypeProgram() {
   ResetCostTypeState();
-  ListInstance().reset();
+  Program().Reset();
 }
 
-int RunCostTypeProgram() {
-  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
-}
+int RunCostTypeProgram() { return Program().Run(); }
 
 }  // namespace programs::smallmasters

@@ -15,8 +15,8 @@ struct CostTypeState {
   bool net = true;
   std::array<char, 10> heading{};  // "«Netto»   " or "«Brutto»  "
   bool evaluationShown = false;
-  bool copyNext = false;
-  records::CostTypeRecord record;  // the list's record buffer
+  records::CostTypeRecord record;   // the list's and the entry screen's buffer
+  std::array<char, 40> message{};  // the entry screen's message field
 };
 
 CostTypeState& CostTypes();

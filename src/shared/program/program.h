@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -75,9 +76,9 @@ struct ProgramDescription {
 
 // What each program does itself; every step may be left out.
 struct ProgramSteps {
-  void (*prepare)() = nullptr;   // clear the buffers and the list, read the own parameters
-  void (*showList)() = nullptr;  // bind the list over the frame mask
-  int (*run)() = nullptr;        // the main loop; returns the exit code
+  std::function<void()> prepare{};   // clear the buffers and the list, read the own parameters
+  std::function<void()> showList{};  // bind the list over the frame mask
+  std::function<int()> run{};        // the main loop; returns the exit code
 };
 
 // The whole program: start-up, the program's loop, shut-down. Returns the

@@ -1,0 +1,129 @@
+#include "shared/entryform/entry_form.h"
+
+#include <algorithm>
+
+#include "shared/mask/mask.h"
+#include "shared/records/entry_update.h"
+#include "shared/tools/list_output.h"
+#include "shared/tools/print_settings.h"
+#include "shared/tools/question_box.h"
+
+namespace entryform {
+
+namespace key = mask::key;
+
+namespace {
+
+class FormRun {
+ public:
+  FormRun(const EntryForm& form, const EntryStart& start) : form_(form), start_(start) {}
+
+  void Run() {
+    mask::ShowMask(form_.mask);
+    if (form_.bind) form_.bind();
+    if (!Load()) return;
+    if (form_.started) form_.started(start_.copy);
+    field_ = form_.startField;
+    for (;;) {
+      mask::DisplayFields(0);
+      if (Key()) return;
+    }
+  }
+
+ private:
+  // The start record: new, the copy the buffer holds, or the stored one.
+  // False when the stored one has gone since the list was filled (the
+  // status box has said so).
+  bool Load() {
+    if (start_.position == 0) {
+      if (!start_.copy && form_.prepareNew) form_.prepareNew();
+      return true;
+    }
+    if (form_.unit().GetDirect(start_.position, form_.record())) return true;
+    start_.position = 0;
+    return false;
+  }
+
+  // One key; true when the screen ends.
+  bool Key() {
+    const std::int16_t edited = field_;
+    mask::KeyCode k = mask::EditFields(field_);
+    mask::ReadFields(0);
+    if (form_.afterRead) form_.afterRead();
+    if (k == key::kEnter && edited == form_.lastField) k = key::kF2;
+    bool ends = false;
+    if (form_.ownKey && form_.ownKey(k, edited, field_, ends)) return ends;
+    switch (k) {
+      case key::kEsc: return true;
+      case key::kF1: mask::ShowMask(form_.helpMask); break;
+      case key::kF2:
+      case key::kCtrlEnter: return Save();
+      case key::kF5: PrintScreenArea(form_.hardcopy, form_.listOutputName()); break;
+      case key::kF8: return form_.deletes && Delete();
+      case key::kUp: field_ = std::max<std::int16_t>(1, static_cast<std::int16_t>(edited - 1)); break;
+      case key::kDown:
+      case key::kEnter: field_ = std::min(form_.lastField, static_cast<std::int16_t>(edited + 1)); break;
+      default: break;
+    }
+    return false;
+  }
+
+  // The first failed check sends the cursor to its field.
+  bool Checked() {
+    for (const Check& check : form_.checks) {
+      if (check.ok()) continue;
+      if (form_.showFault)
+        form_.showFault(check.field);
+      else
+        mask::Beep(0);
+      field_ = check.field;
+      return false;
+    }
+    return true;
+  }
+
+  // True when the screen ends: the record was stored, or it has gone since
+  // the screen read it. A refused write has shown the status box.
+  bool Save() {
+    if (!Checked()) return false;
+    records::RecordFileUnit& unit = form_.unit();
+    if (start_.position == 0) {
+      if (!unit.InsertRecord(form_.record())) return false;
+      start_.position = unit.GetPosition();
+    } else if (!records::EndsEntry(records::UpdateAsRead(unit, form_.record(), start_.position))) {
+      return false;
+    }
+    if (start_.row > 0 && start_.position != 0 && start_.refillRow) start_.refillRow(start_.row);
+    return true;
+  }
+
+  // F8 on a stored record, asked first. A failed delete has been shown (its
+  // read) or is shown here; the screen stays.
+  bool Delete() {
+    if (start_.position == 0 || start_.copy || !tools::AskYesNo(kDeleteQuestionMask, 'J')) return false;
+    records::RecordFileUnit& unit = form_.unit();
+    if (!unit.DeleteRecord(start_.position)) {
+      unit.ShowLastStatus();
+      return false;
+    }
+    start_.position = 0;
+    return true;
+  }
+
+  const EntryForm& form_;
+  const EntryStart& start_;
+  std::int16_t field_ = 1;
+};
+
+}  // namespace
+
+void RunEntryForm(const EntryForm& form, const EntryStart& start) { FormRun(form, start).Run(); }
+
+void PrintScreenArea(const HardcopyArea& area, std::string& listOutputName) {
+  const std::int16_t margin = area.settingsMargin ? tools::LeftMargin() : std::int16_t{1};
+  tools::HardcopyScreenArea(3, margin, area.row1, area.row2, area.column1, area.column2, mask::kOutputPromptMask,
+                            mask::kOutputErrorMask, listOutputName, tools::PrinterInitString(),
+                            tools::PageEndString());
+}
+
+}  // namespace entryform
