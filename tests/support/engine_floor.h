@@ -9,11 +9,12 @@
 
 namespace testsupport {
 
-// A record file opened read-only as the engine opens it: the same page
-// cache, memory mapping and temporary store (recordfile.cpp, database.cpp).
+// A record file opened read-only as the engine opens it: a connection
+// without its own mutex, the same page cache, memory mapping and temporary
+// store (recordfile.cpp, database.cpp).
 inline sqlite3* OpenLikeTheEngine(const std::string& path) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -8192; PRAGMA mmap_size = 1073741824", nullptr,
                nullptr, nullptr);
   return db;

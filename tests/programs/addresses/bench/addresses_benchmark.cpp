@@ -1,8 +1,11 @@
 // The customer program over 100,000 addresses, on the headless console:
-// the start-up to the first shown list, and an Alt-S search by each of the
-// four keys (number, Kurzname, PLZ, Ort), timed less the start-up.
+// the start-up to the first shown list, and Alt-S searches by each of the
+// four keys (number, Kurzname, PLZ, Ort): one run makes 100 searches of
+// different values, so that the run less the start-up stands far above
+// the start-up's own spread, which is printed beside it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -90,29 +93,64 @@ void BM_StartUpToFirstList(benchmark::State& state) {
   state.SetLabel(headless::ScreenLine(6));
 }
 
+constexpr int kSearches = 100;
+
+// The value of search j by key k, spread over the key's order.
+std::string SearchValue(int k, int j) {
+  switch (k) {
+    case 0: return std::to_string(1 + j * 997 % kAddresses);
+    case 1: return "Kunde " + std::to_string(j * 1999 % kAddresses);
+    case 2: return std::to_string(10000 + j * 877 % 89999);
+    default: return "Ort " + std::to_string(j * 47 % 5000);
+  }
+}
+
+// What the list's first row shows of the address a search for value found:
+// the value itself, but for the Kurzname, which the list does not show, the
+// name of its address.
+std::string ShownOnTop(int k, const std::string& value) {
+  if (k == 0 || k == 2) return value;
+  const std::string number = value.substr(value.find(' ') + 1);
+  if (k == 3) return "Ort " + number;
+  for (int i = 1; i <= kAddresses; ++i)
+    if ((i * 7919) % kAddresses == std::stoi(number)) return "Firma " + std::to_string(i) + " ";
+  return value;
+}
+
 // Alt-S on the key's field (Down moves from the number to the next one), a
-// value in the middle of the order and Enter: the list filled from the
-// record found. The iteration time is the run less the start-up.
+// value and Enter: the list filled from the record found; kSearches of them
+// in one run. The iteration time is the run less the start-up, per search.
 void BM_SearchByKey(benchmark::State& state) {
   if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
-  static const char* const kValues[] = {"\"50000\"", "\"Kunde 5\"", "\"5\"", "\"Ort 25\""};
   const int k = static_cast<int>(state.range(0));
-  std::string script = "Alt-S";
-  for (int i = 0; i < k; ++i) script += " Down";
-  script += std::string(" Ctrl-E ") + kValues[k] + " Enter";
-  const double startUp = testsupport::MeanSeconds(5, [] { Run(""); });
+  std::string script;
+  for (int j = 0; j < kSearches; ++j) {
+    // The search mask opens on the field of the order shown: only the
+    // first search moves to the key's field.
+    script += "Alt-S";
+    for (int i = 0; j == 0 && i < k; ++i) script += " Down";
+    script += " Ctrl-E \"" + SearchValue(k, j) + "\" Enter ";
+  }
+  std::vector<double> startUps;
+  for (int i = 0; i < 9; ++i) startUps.push_back(testsupport::MeanSeconds(1, [] { Run(""); }));
+  const double startUp = testsupport::Median(startUps);
+  const auto [low, high] = std::minmax_element(startUps.begin(), startUps.end());
   for (auto _ : state) {
     const auto start = Clock::now();
-    if (Run(script)) return state.SkipWithError("the program ended during the search");
-    state.SetIterationTime(std::max(0.0, Seconds(start) - startUp));
+    if (Run(script)) return state.SkipWithError("the program ended during the searches");
+    state.SetIterationTime((Seconds(start) - startUp) / kSearches);
   }
+  const std::string last = SearchValue(k, kSearches - 1);
+  if (headless::ScreenLine(6).find(ShownOnTop(k, last)) == std::string::npos)
+    return state.SkipWithError(("the last search did not find " + last + ": " + headless::ScreenLine(6)).c_str());
   state.SetLabel(headless::ScreenLine(6));
   state.counters["startup_ms"] = startUp * 1000;
+  state.counters["startup_spread_ms"] = (*high - *low) * 1000;
 }
 
 }  // namespace
 
 BENCHMARK(BM_StartUpToFirstList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchByKey)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_SearchByKey)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -1,11 +1,17 @@
 // The stock value over an article file of 100,000 articles, made once per
-// run, beside a raw SQLite query that reads the same records from the same
-// file in the same order and adds up the same products: the ratio of the
-// two is the cost of the record engine, the unit and the screen.
+// run, beside its floor: a C walk over bare SQLite with the engine's
+// settings that reads the same records from the same file in the same order
+// and adds up the same products, run beside each run of the program. The
+// sums on the screen must be the floor's; the ratio of the two times is the
+// cost of the record engine, the unit and the screen.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -15,7 +21,9 @@
 #include "shared/mask/mask.h"
 #include "shared/records/article_file.h"
 #include "shared/records/record_manager.h"
+#include "support/bench_timing.h"
 #include "support/data_directory.h"
+#include "support/engine_floor.h"
 #include "support/module_resets.h"
 #include "support/temp_dir.h"
 
@@ -72,61 +80,84 @@ struct Sums {
   double sales = 0;
 };
 
-// The stock value as the list starts it (F9), its mask file and files open;
-// the key at its end is the last of the script.
-void BM_StockValue(benchmark::State& state) {
-  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
-  for (auto _ : state) {
-    state.PauseTiming();
-    ResetModules();
-    if (mask::OpenMaskFile("QDMODAR.MSK") != 0 || !records::OpenArticleFile())
-      return state.SkipWithError("mask file or article file did not open");
-    headless::SetScript("Enter");
-    state.ResumeTiming();
-    programs::articles::ShowStockValue();
-  }
-  state.SetLabel(headless::ScreenLine(10).substr(0, 60));
-  ResetModules();
-}
-
-// The same records read straight from QDAR.000 with SQLite, in the order of
-// key 0, and the same two sums.
-void BM_RawSqliteSum(benchmark::State& state) {
-  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2("QDAR.000", &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-    return state.SkipWithError("QDAR.000 did not open");
+// The same records read straight from QDAR.000 over a connection with the
+// engine's settings, in the order of key 0, and the same two sums.
+Sums FloorSums() {
+  sqlite3* db = testsupport::OpenLikeTheEngine("QDAR.000");
   sqlite3_stmt* query = nullptr;
-  const char* sql = "SELECT r.data FROM key0 AS x JOIN records AS r ON r.pos = x.pos ORDER BY x.k, x.seq";
-  if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return state.SkipWithError("query did not prepare");
-  }
+  const char* sql = "SELECT r.data FROM key0 AS x CROSS JOIN records AS r ON r.pos = x.pos ORDER BY x.k, x.seq";
   Sums sums;
-  for (auto _ : state) {
-    sums = {};
+  if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK) {
     while (sqlite3_step(query) == SQLITE_ROW) {
-      const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(query, 0));
       if (sqlite3_column_bytes(query, 0) != static_cast<int>(ArticleRecord::kLength)) continue;
       ArticleRecord a;
-      std::copy_n(data, ArticleRecord::kLength, a.bytes.begin());
+      std::memcpy(a.bytes.data(), sqlite3_column_blob(query, 0), ArticleRecord::kLength);
       const double stock = a.Value(ArticleRecord::kStock);
       sums.purchase += stock * a.Value(ArticleRecord::kPurchasePrice);
       sums.sales += stock * a.Value(ArticleRecord::kSalesPrice);
     }
-    sqlite3_reset(query);
-    benchmark::DoNotOptimize(sums);
   }
   sqlite3_finalize(query);
   sqlite3_close(db);
+  return sums;
+}
+
+// The number at the end of a screen row ("zu Einkaufspreisen : 165500000.00").
+double ShownNumber(int row) {
+  const std::string line = headless::ScreenLine(row);
+  const std::size_t colon = line.rfind(':');
+  return colon == std::string::npos ? -1 : std::strtod(line.c_str() + colon + 1, nullptr);
+}
+
+bool Agree(double shown, double floor) { return std::fabs(shown - floor) < 0.005; }
+
+struct Figures {
+  double program = 0;
+  double floor = 0;
+} figures;
+
+// The stock value as the list starts it (F9), its mask file and files open;
+// the key at its end is the last of the script. The floor runs beside each
+// run, and the sums on the screen must be the floor's.
+void BM_StockValue(benchmark::State& state) {
+  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  std::vector<double> program, floor;
+  Sums sums;
+  for (auto _ : state) {
+    ResetModules();
+    if (mask::OpenMaskFile("QDMODAR.MSK") != 0 || !records::OpenArticleFile())
+      return state.SkipWithError("mask file or article file did not open");
+    headless::SetScript("Enter");
+    auto start = std::chrono::steady_clock::now();
+    programs::articles::ShowStockValue();
+    program.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    start = std::chrono::steady_clock::now();
+    sums = FloorSums();
+    floor.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(program.back());
+  }
+  if (!Agree(ShownNumber(10), sums.purchase) || !Agree(ShownNumber(11), sums.sales))
+    return state.SkipWithError(("the sums differ from the floor's: " + headless::ScreenLine(10)).c_str());
+  figures = {testsupport::Median(program), testsupport::Median(floor)};
   char label[80];
   std::snprintf(label, sizeof label, "purchase %.2f sales %.2f", sums.purchase, sums.sales);
   state.SetLabel(label);
+  state.counters["floor_ms"] = figures.floor * 1000;
+  state.counters["ratio"] = figures.program / figures.floor;
+  ResetModules();
 }
 
 }  // namespace
 
-BENCHMARK(BM_StockValue)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_RawSqliteSum)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StockValue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  if (figures.floor > 0)
+    std::printf("Stock value over %d articles: program %.1f ms, floor %.1f ms, ratio %.2f (goal: within 1.5x), "
+                "medians of paired runs\n",
+                kArticles, figures.program * 1000, figures.floor * 1000, figures.program / figures.floor);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,11 +3,6 @@
 // headless console, and the program itself started in a pseudo-terminal),
 // and paging down through 1,000 pages on the headless console.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,6 +28,7 @@
 #include "programs/cashbook/cashbook_modules.h"
 #include "programs/cashbook/bench/demo_data_directory.h"
 #include "support/bench_timing.h"
+#include "support/program_terminal.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -122,45 +118,10 @@ void BM_PageDown(benchmark::State& state) {
 // with Esc. False when the list did not show within two seconds or the
 // program did not end by itself with code 0.
 bool TimeProcessStartUp(double& seconds) {
-  const std::string marker = std::to_string(kEntries);
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1;
-  const auto start = Clock::now();
-  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
-  if (child < 0) return false;
-  if (child == 0) {
-    ::setenv("TERM", "xterm", 1);
-    ::execl(SUITE_PROGRAM, SUITE_PROGRAM, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  std::string output;
-  bool shown = false;
-  char buffer[4096];
-  while (!shown && Seconds(start) < 2) {
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, 100) <= 0) continue;
-    const ssize_t got = ::read(master, buffer, sizeof buffer);
-    if (got <= 0) break;
-    output.append(buffer, static_cast<std::size_t>(got));
-    shown = output.find(marker) != std::string::npos;
-  }
-  seconds = Seconds(start);
-  const char esc = 0x1b;
-  if (::write(master, &esc, 1) != 1) ::kill(child, SIGTERM);
-  // Drain the output until the program has gone; killed when it stays.
-  const auto ending = Clock::now();
-  bool killed = false;
-  for (;;) {
-    if (!killed && Seconds(ending) > 2) killed = ::kill(child, SIGKILL) == 0;
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, 20) > 0 && ::read(master, buffer, sizeof buffer) <= 0) break;
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(master);
-  return shown && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  testsupport::ProgramTerminal t;
+  if (!t.Start(SUITE_PROGRAM) || !t.WaitFor(std::to_string(kEntries), 2)) return false;
+  seconds = t.SecondsToLastOutput();
+  return t.Quit();
 }
 
 void BM_ProcessStartUp(benchmark::State& state) {

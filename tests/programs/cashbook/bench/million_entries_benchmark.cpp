@@ -4,7 +4,9 @@
 // pseudo-terminal, each beside its floor (the date key walked in C with the
 // reals decoded, report_floor.h) in the same run: the time from F10 to the
 // finished report on the terminal, the bytes the terminal received
-// meanwhile, and the ratio to the floor.
+// meanwhile, and the ratio to the floor; medians of paired runs. The trial
+// balance's net sums, as the program stored them in the cost types, must
+// be the floor's.
 //
 // The trial balance is finished when its list shows. The VAT summary shows
 // no such mark, so once the terminal has been quiet for a while an F5 asks
@@ -15,13 +17,9 @@
 // The range delete of 1,000 entries in the middle of the file, run by the
 // program on the headless console (its start-up measured apart and taken
 // off), beside the same deletes through the record unit in one
-// transaction. Each run deletes a range of its own.
+// transaction on a twin of the file: each pair deletes the same range, a
+// range of its own per pair.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,6 +28,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <array>
+#include <cstring>
 
 #include "platform/console/console.h"
 #include "platform/dos/clock.h"
@@ -38,9 +38,13 @@
 #include "programs/cashbook/bench/report_floor.h"
 #include "programs/cashbook/cashbook_modules.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/cost_type_file.h"
+#include "shared/params/parameter_file.h"
+#include "shared/params/parameter_numbers.h"
 #include "shared/records/record_manager.h"
 #include "programs/cashbook/bench/demo_data_directory.h"
 #include "support/bench_timing.h"
+#include "support/program_terminal.h"
 #include "support/scenario.h"
 #include "support/temp_dir.h"
 
@@ -50,13 +54,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kEntries = 1'000'000;
 
-// Keys as an xterm sends them.
-constexpr std::string_view kF5 = "\x1b[15~";
-constexpr std::string_view kF9 = "\x1b[20~";
-constexpr std::string_view kF10 = "\x1b[21~";
-constexpr std::string_view kDown = "\x1b[B";
-constexpr std::string_view kEnter = "\r";
-constexpr std::string_view kEsc = "\x1b";
+namespace keys = testsupport::terminalkeys;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -80,98 +78,10 @@ bool MakeDataDirectory() {
 }
 
 // The program in a pseudo-terminal, its clock on the last day of the demo
-// year (so the dialogs propose the whole year), and what it writes.
-class Terminal {
- public:
-  bool Start() {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    child_ = ::forkpty(&master_, nullptr, nullptr, &size);
-    if (child_ < 0) return false;
-    if (child_ == 0) {
-      ::setenv("TERM", "xterm", 1);
-      ::setenv("QD_FIXED_TIME", (YearDay("1231") + "120000").c_str(), 1);
-      // QD_BENCH_PROGRAM names another build of the program, to compare.
-      const char* program = std::getenv("QD_BENCH_PROGRAM");
-      if (program == nullptr || *program == '\0') program = SUITE_PROGRAM;
-      ::execl(program, program, static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    return true;
-  }
-
-  ~Terminal() {
-    if (child_ > 0) {
-      ::kill(child_, SIGKILL);
-      ::waitpid(child_, nullptr, 0);
-    }
-    if (master_ >= 0) ::close(master_);
-  }
-
-  void Send(std::string_view keys) {
-    if (::write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) failed_ = true;
-    // A lone Esc is told from the start of a sequence by a pause after it.
-    if (keys == kEsc) ::usleep(100'000);
-  }
-
-  // From here on output is counted and searched.
-  void Mark() {
-    mark_ = output_.size();
-    lastOutput_ = Clock::now();
-  }
-  std::size_t BytesSinceMark() const { return output_.size() - mark_; }
-  Clock::time_point LastOutput() const { return lastOutput_; }
-
-  // Reads until text has come since the mark; false after timeout.
-  bool WaitFor(std::string_view text, double timeout) {
-    const auto start = Clock::now();
-    while (output_.find(text, mark_) == std::string::npos) {
-      if (Seconds(Clock::now() - start) > timeout || !ReadFor(100)) return false;
-    }
-    return true;
-  }
-
-  // Reads until the terminal has been quiet for quiet seconds.
-  void WaitQuiet(double quiet) {
-    while (Seconds(Clock::now() - lastOutput_) < quiet) ReadFor(20);
-  }
-
-  // Esc until the program ends; true when it ended by itself with code 0.
-  bool Quit() {
-    const auto start = Clock::now();
-    while (Seconds(Clock::now() - start) < 5) {
-      Send(kEsc);
-      for (int i = 0; i < 5; ++i) ReadFor(20);
-      int status = 0;
-      if (::waitpid(child_, &status, WNOHANG) == child_) {
-        child_ = -1;
-        return !failed_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      }
-    }
-    return false;
-  }
-
- private:
-  // False when the program has gone.
-  bool ReadFor(int ms) {
-    pollfd fd{master_, POLLIN, 0};
-    if (::poll(&fd, 1, ms) <= 0) return true;
-    char buffer[65536];
-    const ssize_t got = ::read(master_, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    output_.append(buffer, static_cast<std::size_t>(got));
-    lastOutput_ = Clock::now();
-    return true;
-  }
-
-  pid_t child_ = -1;
-  int master_ = -1;
-  bool failed_ = false;
-  std::string output_;
-  std::size_t mark_ = 0;
-  Clock::time_point lastOutput_ = Clock::now();
-};
+// year (so the dialogs propose the whole year).
+bool StartProgram(testsupport::ProgramTerminal& t) {
+  return t.Start(SUITE_PROGRAM, {{"QD_FIXED_TIME", YearDay("1231") + "120000"}});
+}
 
 struct ReportRun {
   double seconds = 0;
@@ -179,28 +89,28 @@ struct ReportRun {
 };
 
 // Start-up to the list (the newest entry's number), F9 and the menu item.
-bool OpenMenuItem(Terminal& t, int item) {
-  if (!t.Start() || !t.WaitFor(std::to_string(kEntries), 20)) return false;
+bool OpenMenuItem(testsupport::ProgramTerminal& t, int item) {
+  if (!StartProgram(t) || !t.WaitFor(std::to_string(kEntries), 20)) return false;
   t.Mark();
-  t.Send(kF9);
+  t.Send(keys::kF9);
   if (!t.WaitFor("Auswertungen", 5)) return false;
-  for (int i = 1; i < item; ++i) t.Send(kDown);
-  t.Send(kEnter);
+  for (int i = 1; i < item; ++i) t.Send(keys::kDown);
+  t.Send(keys::kEnter);
   return true;
 }
 
 bool RunVatSummary(ReportRun& run) {
-  Terminal t;
+  testsupport::ProgramTerminal t;
   if (!OpenMenuItem(t, 2) || !t.WaitFor("Umsatzsteuer-", 5)) return false;
   t.Mark();
   const auto start = Clock::now();
-  t.Send(kF10);
+  t.Send(keys::kF10);
   for (;;) {
     t.WaitQuiet(0.3);
     const Clock::time_point last = t.LastOutput();
     const std::size_t bytes = t.BytesSinceMark();
     if (Seconds(last - start) > 120) return false;
-    t.Send(kF5);
+    t.Send(keys::kF5);
     if (t.WaitFor("Listenausgabe", 1)) {
       run = {Seconds(last - start), bytes};
       return t.Quit();
@@ -209,11 +119,11 @@ bool RunVatSummary(ReportRun& run) {
 }
 
 bool RunTrialBalance(ReportRun& run) {
-  Terminal t;
+  testsupport::ProgramTerminal t;
   if (!OpenMenuItem(t, 6) || !t.WaitFor("Kassenbuch auswerten", 5)) return false;
   t.Mark();
   const auto start = Clock::now();
-  t.Send(kF10);
+  t.Send(keys::kF10);
   if (!t.WaitFor("Pfeil/Bild", 120)) return false;
   run = {Seconds(t.LastOutput() - start), t.BytesSinceMark()};
   return t.Quit();
@@ -226,23 +136,72 @@ struct Figures {
 };
 Figures vatFigures, balanceFigures;
 
+// The cost types' sums as the trial balance stored them must be the
+// floor's, but for the two VAT accounts, which take the VAT totals; the
+// text of the first that differs, empty when all agree.
+std::string StoredSumsDiffer(const reportfloor::CostTypeSums& floor) {
+  std::string outputVat, inputVat;
+  if (!params::ReadParameter(params::kMainParameterFile, params::OutputVatAccountParameter, outputVat) ||
+      !params::ReadParameter(params::kMainParameterFile, params::InputVatAccountParameter, inputVat))
+    return "the VAT accounts are not in the parameters";
+  outputVat.resize(4, ' ');
+  inputVat.resize(4, ' ');
+  records::ResetCostTypeUnit();
+  platform::recordengine::ResetRecordEngine();
+  if (!records::OpenCostTypeFile()) return "QDKA.000 did not open";
+  std::string differs;
+  records::CostTypeRecord rec;
+  rec.Clear();
+  int compared = 0;
+  for (bool more = records::GetCostTypeRecord(platform::recordengine::kOpGetFirst, rec); more && differs.empty();
+       more = records::GetCostTypeRecord(platform::recordengine::kOpGetNext, rec)) {
+    const std::string number = rec.Text(records::CostTypeRecord::kNumber);
+    if (number == outputVat.substr(0, 4) || number == inputVat.substr(0, 4)) continue;
+    std::uint32_t key = 0;
+    std::memcpy(&key, rec.bytes.data() + records::CostTypeRecord::kNumber.offset, 4);
+    const auto found = floor.find(key);
+    const std::array<double, 2> sums = found == floor.end() ? std::array<double, 2>{0, 0} : found->second;
+    if (!reportfloor::Near(rec.Value(records::CostTypeRecord::kIncomeSum), sums[0]) ||
+        !reportfloor::Near(rec.Value(records::CostTypeRecord::kExpenseSum), sums[1]))
+      differs = "cost type " + number + " holds " + std::to_string(rec.Value(records::CostTypeRecord::kIncomeSum)) +
+                " / " + std::to_string(rec.Value(records::CostTypeRecord::kExpenseSum)) + ", the floor " +
+                std::to_string(sums[0]) + " / " + std::to_string(sums[1]);
+    ++compared;
+  }
+  records::CloseCostTypeFile();
+  if (differs.empty() && compared == 0) differs = "no cost type compared";
+  return differs;
+}
+
+// Each run beside a run of the floor; the medians of both.
 void Measure(benchmark::State& state, bool vat, Figures& figures) {
   if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
   sqlite3* db = reportfloor::OpenLikeTheEngine("QDKB.000");
   const std::string from = YearDay("0101"), to = YearDay("1231");
+  std::vector<double> program, floor;
+  reportfloor::CostTypeSums floorSums;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const reportfloor::Totals floor = vat ? reportfloor::VatSummaryFloor(db, from.c_str(), to.c_str())
-                                          : reportfloor::TrialBalanceFloor(db, from.c_str(), to.c_str());
-    figures.floor = Seconds(Clock::now() - start);
-    figures.floorRows = floor.rows;
+    const reportfloor::Totals totals = vat ? reportfloor::VatSummaryFloor(db, from.c_str(), to.c_str())
+                                           : reportfloor::TrialBalanceFloor(db, from.c_str(), to.c_str(), &floorSums, true);
+    floor.push_back(Seconds(Clock::now() - start));
+    figures.floorRows = totals.rows;
     if (!(vat ? RunVatSummary(figures.program) : RunTrialBalance(figures.program))) {
       sqlite3_close(db);
       return state.SkipWithError("the program did not finish the report, or did not end by itself");
     }
+    program.push_back(figures.program.seconds);
     state.SetIterationTime(figures.program.seconds);
+    if (!vat) {
+      if (const std::string differs = StoredSumsDiffer(floorSums); !differs.empty()) {
+        sqlite3_close(db);
+        return state.SkipWithError(differs.c_str());
+      }
+    }
   }
   sqlite3_close(db);
+  figures.floor = testsupport::Median(floor);
+  figures.program.seconds = testsupport::Median(program);
   state.counters["floor_ms"] = figures.floor * 1000;
   state.counters["floor_rows"] = static_cast<double>(figures.floorRows);
   state.counters["terminal_kB"] = static_cast<double>(figures.program.terminalBytes) / 1000;
@@ -286,13 +245,51 @@ std::int32_t RangeStart(int run) { return static_cast<std::int32_t>(kEntries / 2
 double rangeDeleteSeconds = 0;
 double transactionSeconds = 0;
 
+// A copy of QDKB.000 as the set-up made it, in a directory of its own, for
+// the deletes in one transaction; made once, before any delete.
+std::filesystem::path TwinDirectory() {
+  static const std::filesystem::path twin = [] {
+    const std::filesystem::path dir = Dir() / "twin";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file("QDKB.000", dir / "QDKB.000", std::filesystem::copy_options::overwrite_existing);
+    return dir;
+  }();
+  return twin;
+}
+
+// The walk of the program's range delete through the record unit: the
+// entries from..from+kDeletes-1 deleted in one transaction; its seconds.
+double DeleteInOneTransaction(std::int32_t from) {
+  records::ResetCashBookUnit();
+  platform::recordengine::ResetRecordEngine();
+  if (!records::OpenCashBookFile()) return -1;
+  records::SetCashBookKeyNumber(0);
+  const auto start = Clock::now();
+  records::CashBookRecord rec;
+  rec.Clear();
+  rec.Set(records::CashBookRecord::kNumber, from);
+  records::BeginTransaction();
+  bool found = records::GetCashBookRecord(platform::recordengine::kOpGetGreaterOrEqual, rec);
+  while (found && rec.Get(records::CashBookRecord::kNumber) < from + kDeletes) {
+    if (!records::DeleteCashBookRecord(records::GetCashBookPosition())) break;
+    found = records::GetCashBookRecord(platform::recordengine::kOpGetNext, rec);
+  }
+  records::EndTransaction();
+  const double seconds = Seconds(Clock::now() - start);
+  records::CloseCashBookFile();
+  return seconds;
+}
+
 // F8, the warning, numbers from and to, Enter: the script ends where the
-// program shows the count and waits.
-void BM_RangeDeleteInTheProgram(benchmark::State& state) {
+// program shows the count and waits. Beside each run the same range is
+// deleted in one transaction from the twin of the file.
+void BM_RangeDelete(benchmark::State& state) {
   if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
+  const std::filesystem::path data = std::filesystem::current_path();
+  const std::filesystem::path twin = TwinDirectory();
   const double startUp = testsupport::MeanSeconds(3, [] { RunHeadless(""); });
-  static int run = 0;
-  double total = 0;
+  std::vector<double> program, transaction;
+  int run = 0;
   for (auto _ : state) {
     const std::int32_t from = RangeStart(run++);
     const std::int32_t before = CountEntries();
@@ -300,59 +297,31 @@ void BM_RangeDeleteInTheProgram(benchmark::State& state) {
                                std::to_string(from + kDeletes - 1) + "\" Enter";
     const auto start = Clock::now();
     if (RunHeadless(script)) return state.SkipWithError("the program ended before the count");
-    const double seconds = Seconds(Clock::now() - start) - startUp;
+    program.push_back(Seconds(Clock::now() - start) - startUp);
     records::ResetCashBookUnit();
-    if (before - CountEntries() != kDeletes) return state.SkipWithError("not 1,000 entries deleted");
-    state.SetIterationTime(seconds);
-    total += seconds;
-  }
-  rangeDeleteSeconds = total / static_cast<double>(state.iterations());
-  state.counters["startup_ms"] = startUp * 1000;
-  state.counters["deleted"] = kDeletes;
-}
-
-// The same walk and deletes through the record unit, in one transaction.
-void BM_DeletesInOneTransaction(benchmark::State& state) {
-  if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
-  static int run = 0;
-  double total = 0;
-  for (auto _ : state) {
-    const std::int32_t from = RangeStart(100 + run++);
-    const std::int32_t before = CountEntries();
+    if (before - CountEntries() != kDeletes) return state.SkipWithError("the program did not delete 1,000 entries");
+    std::filesystem::current_path(twin);
+    const std::int32_t twinBefore = CountEntries();
+    transaction.push_back(DeleteInOneTransaction(from));
+    const bool deleted = twinBefore - CountEntries() == kDeletes;
     records::ResetCashBookUnit();
     platform::recordengine::ResetRecordEngine();
-    if (!records::OpenCashBookFile()) {
-      state.SkipWithError("QDKB.000 did not open");
-      break;
-    }
-    records::SetCashBookKeyNumber(0);
-    const auto start = Clock::now();
-    records::CashBookRecord rec;
-    rec.Clear();
-    rec.Set(records::CashBookRecord::kNumber, from);
-    records::BeginTransaction();
-    bool found = records::GetCashBookRecord(platform::recordengine::kOpGetGreaterOrEqual, rec);
-    while (found && rec.Get(records::CashBookRecord::kNumber) < from + kDeletes) {
-      if (!records::DeleteCashBookRecord(records::GetCashBookPosition())) break;
-      found = records::GetCashBookRecord(platform::recordengine::kOpGetNext, rec);
-    }
-    records::EndTransaction();
-    const double seconds = Seconds(Clock::now() - start);
-    records::CloseCashBookFile();
-    if (before - CountEntries() != kDeletes) return state.SkipWithError("not 1,000 entries deleted");
-    state.SetIterationTime(seconds);
-    total += seconds;
+    std::filesystem::current_path(data);
+    if (!deleted) return state.SkipWithError("the transaction did not delete 1,000 entries");
+    state.SetIterationTime(program.back());
   }
-  transactionSeconds = total / static_cast<double>(state.iterations());
-  state.counters["deleted"] = kDeletes;
+  rangeDeleteSeconds = testsupport::Median(program);
+  transactionSeconds = testsupport::Median(transaction);
+  state.counters["startup_ms"] = startUp * 1000;
+  state.counters["transaction_ms"] = transactionSeconds * 1000;
+  state.counters["ratio"] = rangeDeleteSeconds / transactionSeconds;
 }
 
 }  // namespace
 
-BENCHMARK(BM_VatSummaryInTerminal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_TrialBalanceInTerminal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_RangeDeleteInTheProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_DeletesInOneTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_VatSummaryInTerminal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_TrialBalanceInTerminal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_RangeDelete)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
@@ -360,8 +329,8 @@ int main(int argc, char** argv) {
   PrintFigures("VAT summary", vatFigures);
   PrintFigures("Trial balance", balanceFigures);
   if (transactionSeconds > 0 && rangeDeleteSeconds > 0)
-    std::printf("Range delete of %d entries in the middle of %zu: program %.3f s, one transaction %.3f s, "
-                "ratio %.2f (goal: at most 1.5x)\n",
+    std::printf("Range delete of %d entries in the middle of %zu: program %.3f s, one transaction over the same "
+                "range %.3f s, ratio %.2f (goal: at most 1.5x), medians of paired runs\n",
                 kDeletes, kEntries, rangeDeleteSeconds, transactionSeconds, rangeDeleteSeconds / transactionSeconds);
   benchmark::Shutdown();
   return 0;

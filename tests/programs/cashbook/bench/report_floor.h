@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/real48/real48.h"
 #include "shared/records/shared_records.h"
@@ -97,20 +98,27 @@ inline Totals VatSummaryFloor(sqlite3* db, const char* from, const char* to) {
   return t;
 }
 
-// The gross sums per cost type and the two VAT totals of the trial balance.
-inline Totals TrialBalanceFloor(sqlite3* db, const char* from, const char* to) {
-  std::unordered_map<std::uint32_t, std::array<double, 2>> perCostType;
+// The gross income and expense sums of one cost type, by its 4 bytes.
+using CostTypeSums = std::unordered_map<std::uint32_t, std::array<double, 2>>;
+
+// The gross sums per cost type and the two VAT totals of the trial balance;
+// the sums per cost type also into sums, when given, net ones when net.
+inline Totals TrialBalanceFloor(sqlite3* db, const char* from, const char* to, CostTypeSums* sums = nullptr,
+                                bool net = false) {
+  CostTypeSums perCostType;
   Totals t;
   t.rows = WalkDateKey(db, from, to, [&](const std::uint8_t* data) {
     std::uint32_t costType = 0;
     std::memcpy(&costType, data + CashBookRecord::kCostType.offset, 4);
     const double rate = RealAt(data, CashBookRecord::kVatRate.offset);
-    const double net = RealAt(data, CashBookRecord::kAmount.offset);
+    const double amount = RealAt(data, CashBookRecord::kAmount.offset);
     const char kind = KindOf(data);
-    if (kind == 'E') perCostType[costType][0] += (rate / 100 + 1) * net, t.incomeVat += rate / 100 * net;
-    if (kind == 'A') perCostType[costType][1] += (rate / 100 + 1) * net, t.expenseVat += rate / 100 * net;
+    const double factor = net ? 1 : rate / 100 + 1;
+    if (kind == 'E') perCostType[costType][0] += factor * amount, t.incomeVat += rate / 100 * amount;
+    if (kind == 'A') perCostType[costType][1] += factor * amount, t.expenseVat += rate / 100 * amount;
   });
-  for (const auto& [costType, sums] : perCostType) t.income += sums[0], t.expense += sums[1];
+  for (const auto& [costType, each] : perCostType) t.income += each[0], t.expense += each[1];
+  if (sums) *sums = std::move(perCostType);
   return t;
 }
 
