@@ -348,6 +348,15 @@ TEST_F(InvoicingScenarioTest, AnEmptyPickListSaysHowToGoBack) {
   EXPECT_TRUE(testsupport::ScreenContains("Textzeile"));
 }
 
+// The text line fills its screen row: the dialog's hardcopy prints it whole.
+TEST_F(InvoicingScenarioTest, TheTextLineHardcopyPrintsTheWholeLine) {
+  const std::string text = "Lieferung frei Haus, zahlbar innerhalb von 14 Tagen ohne Abzug; Skonto 2 % in 8.";
+  ASSERT_EQ(text.size(), 80u);
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16), {{10, "TEXT", 1, 0, text.c_str()}});
+  EXPECT_FALSE(Run("Enter Enter F5 Ctrl-E \"HC.TXT\" Enter"));
+  EXPECT_NE(dir_.Read("HC.TXT").find(" " + text + "\r\n"), std::string::npos) << dir_.Read("HC.TXT");
+}
+
 TEST_F(InvoicingScenarioTest, AFailedPositionDeleteKeepsThePosition) {
   AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
   testsupport::RecordCallWatch calls;
