@@ -26,9 +26,9 @@ constexpr std::int16_t kRangeMask = 10;
 constexpr std::int16_t kConfirmQuestion = 15;
 constexpr std::int16_t kCountMask = 99;
 // The key line of the count mask, which says the walk is done once it is.
-constexpr std::int16_t kKeyLineRow = 13;
-constexpr std::int16_t kKeyLineColumn = 23;
-constexpr std::size_t kKeyLineWidth = 33;
+constexpr std::int16_t kKeyLineRow = 14;
+constexpr std::int16_t kKeyLineColumn = 15;
+constexpr std::size_t kKeyLineWidth = 51;
 
 // The range mask edited until Enter; false on Esc.
 bool AskRange() {

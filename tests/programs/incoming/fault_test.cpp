@@ -148,7 +148,7 @@ TEST_F(FaultTest, RangeDeleteCountsWhatItDeleted) {
   calls.FailCall(2, kConflict, engine::kOpDelete);
   EXPECT_FALSE(Run("F8 \"01012025\" Enter \"31122025\" Enter Enter x"));
   EXPECT_TRUE(testsupport::StatusBoxSounded());
-  EXPECT_NE(Line(11).find("     2"), std::string::npos) << Line(11);
+  EXPECT_NE(Line(12).find("     2"), std::string::npos) << Line(12);
   EXPECT_EQ(StoredInvoices().size(), 1u);
 }
 

@@ -38,8 +38,10 @@ TEST_F(ListFunctionsTest, RangeDeleteTakesTheYear) {
   AddInvoices({{"ALT", "20221231", 1}, {"A", "20230101", 1, 0, 0, "J", 1}, {"B", "20230615", 1}, {"C", "20231231", 1},
                {"NEU", "20240101", 1}});
   EXPECT_FALSE(Run("F8 \"01012023\" Enter \"31122023\" Enter Enter"));
-  EXPECT_NE(Line(11).find("     3"), std::string::npos) << Line(11);
-  EXPECT_NE(Line(13).find("Fertig"), std::string::npos) << Line(13);
+  EXPECT_NE(Line(12).find("     3"), std::string::npos) << Line(12);
+  // Waiting for the last key, the screen says the delete is done.
+  EXPECT_NE(Line(14).find("Fertig"), std::string::npos) << Line(14);
+  EXPECT_FALSE(testsupport::ScreenContains("beginnen"));
   const std::vector<IncomingInvoiceRecord> left = StoredInvoices();
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[0].Text(IncomingInvoiceRecord::kNumber).substr(0, 3), "ALT");
@@ -56,7 +58,7 @@ TEST_F(ListFunctionsTest, RangeDeleteWithNothingToDelete) {
   AddInvoices({{"A", "20230101", 1}});
   EXPECT_TRUE(Run("F8 \"01012024\" Enter \"31122024\" Enter Enter Esc"));
   EXPECT_FALSE(Run("F8 \"01012022\" Enter \"31122022\" Enter Enter"));
-  EXPECT_NE(Line(11).find("     0"), std::string::npos) << Line(11);
+  EXPECT_NE(Line(12).find("     0"), std::string::npos) << Line(12);
   EXPECT_EQ(StoredInvoices().size(), 1u);
 }
 
