@@ -14,7 +14,7 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/program/child_program.h"
-#include "shared/program/program.h"
+#include "shared/program/list_program.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
@@ -37,7 +37,6 @@ const char* const kMainFile = params::kMainParameterFile;
 void ReadProgramParameters() {
   IncomingState& s = Incoming();
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListLayoutParameter, s.listLayout));
-  tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOutputParameter, s.listOutputName));
   std::string text;
   tools::DiscardFlag(params::ReadParameter(kMainFile, params::IncomingListNetParameter, text));
   SetListNet(text == "NETTO");
@@ -83,17 +82,6 @@ void NextLayout() {
   list.SetCursorRow(row);
 }
 
-void EditRow(std::int32_t& position, std::int16_t row) { EditIncomingInvoice(position, row, false); }
-void EditNew(std::int32_t& position, std::int16_t /*row*/) {
-  EditIncomingInvoice(position, 0, Incoming().copyNext);
-}
-
-void NewInvoice(bool copy) {
-  Incoming().copyNext = copy;
-  listwindow::NewRecordEntry(IncomingInvoiceListWindow().Window(), EditNew, copy);
-  Incoming().copyNext = false;
-}
-
 // A screen saved around a function of the list.
 void Around(void (*run)()) {
   mask::PushScreen();
@@ -103,9 +91,6 @@ void Around(void (*run)()) {
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF3: NewInvoice(false); break;
-    case key::kF4: NewInvoice(true); break;
-    case key::kF5: Around(PrintIncomingInvoiceList); break;
     case key::kF8:
       Around(DeleteIncomingInvoiceRange);
       ScrollIncomingInvoiceList(listwindow::kFromStart);
@@ -120,23 +105,27 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-// Start-up before the mask file: the buffers, the list and the program's
-// parameters.
-void Prepare() {
-  ResetIncomingState();
-  ClearIncomingInvoiceList();
-  ReadProgramParameters();
+// The entry screen refills its row itself.
+void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& /*refillRow*/) {
+  EditIncomingInvoice(position, row, copy);
 }
 
-void ShowList() {
-  IncomingInvoiceListWindow().SetCursorRow(1);
-  BindIncomingInvoiceListLayout(Incoming().listLayout);
-}
-
-int RunList() {
-  ScrollIncomingInvoiceList(listwindow::kFromStart);
-  IncomingInvoiceListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
-  return program::kNormalExit;
+program::ListProgram<IncomingInvoiceListRow>& Program() {
+  static program::ListProgram<IncomingInvoiceListRow> program({
+      .program = &kProgram,
+      .list = IncomingInvoiceRows,
+      .showList = [] { BindIncomingInvoiceListLayout(Incoming().listLayout); },
+      .edit = Edit,
+      .makesRecords = true,
+      .print = PrintIncomingInvoiceList,
+      .key = ListKey,
+      .listOutputName = []() -> std::string& { return Incoming().listOutputName; },
+      .prepare = [] {
+        ResetIncomingState();
+        ReadProgramParameters();
+      },
+  });
+  return program;
 }
 
 }  // namespace
@@ -145,11 +134,9 @@ void ShutDownIncomingInvoices() { program::ShutDownProgram(kProgram); }
 
 void ResetIncomingInvoiceProgram() {
   ResetIncomingState();
-  ResetIncomingInvoiceList();
+  Program().Reset();
 }
 
-int RunIncomingInvoiceProgram() {
-  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
-}
+int RunIncomingInvoiceProgram() { return Program().Run(); }
 
 }  // namespace programs::incoming

@@ -30,7 +30,6 @@ struct IncomingState {
   HeadingText listHeading{};       // "«Netto» " or "«Brutto»"
   EntryMode entryMode = EntryMode::kNotSet;
   HeadingText entryModeText{};     // blank until the mode is set
-  bool copyNext = false;           // the next new invoice copies `invoice`
   records::IncomingInvoiceRecord invoice;  // the list's record buffer
   records::SupplierRecord supplier;
   DateText printFrom{'0', '0', '0', '0', '0', '0', '0', '0'};

@@ -1,7 +1,6 @@
 #include "programs/incoming/invoice_list.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -47,11 +46,6 @@ void ClearRowNumbers(IncomingInvoiceListRow& row) {
 // Filling a row reads suppliers by number.
 void NumberKeyForRows() { records::SetSupplierKeyNumber(0); }
 
-std::unique_ptr<IncomingInvoiceList>& ListInstance() {
-  static std::unique_ptr<IncomingInvoiceList> list;
-  return list;
-}
-
 template <std::size_t N>
 void BindChars(std::int16_t field, char (&chars)[N]) {
   mask::BindField(field, std::span<char>(chars, N));
@@ -83,16 +77,18 @@ constexpr LayoutPlan kLayouts[] = {{1, BindLayout1Row}, {16, BindLayout2Row}};
 
 }  // namespace
 
-IncomingInvoiceList& IncomingInvoiceListWindow() {
-  std::unique_ptr<IncomingInvoiceList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<IncomingInvoiceList>(records::IncomingInvoiceUnit(), std::span(Incoming().invoice.bytes),
-                                                 listwindow::kNewestFirst, FillRow, ClearRowNumbers,
-                                                 NumberKeyForRows);
-  return *list;
+listwindow::ProgramList<IncomingInvoiceListRow>& IncomingInvoiceRows() {
+  static listwindow::ProgramList<IncomingInvoiceListRow> list(
+      {.unit = records::IncomingInvoiceUnit,
+       .record = []() -> std::span<std::uint8_t> { return Incoming().invoice.bytes; },
+       .order = listwindow::kNewestFirst,
+       .fill = FillRow,
+       .clear = ClearRowNumbers,
+       .beforeScroll = NumberKeyForRows});
+  return list;
 }
 
-void ResetIncomingInvoiceList() { ListInstance().reset(); }
+IncomingInvoiceList& IncomingInvoiceListWindow() { return IncomingInvoiceRows().Get(); }
 
 void FillIncomingInvoiceListRow(int n) { IncomingInvoiceListWindow().FillListRow(n); }
 void ClearIncomingInvoiceList() { IncomingInvoiceListWindow().ClearList(); }

@@ -10,6 +10,7 @@
 
 #include "platform/real48/real48.h"
 #include "shared/listwindow/list_window.h"
+#include "shared/listwindow/program_list.h"
 
 namespace programs::incoming {
 
@@ -27,10 +28,10 @@ struct IncomingInvoiceListRow {
 
 using IncomingInvoiceList = listwindow::ListWindow<IncomingInvoiceListRow>;
 
-// The list of the running program (made on first use); a fresh one for a
-// new run.
+// The list of the running program (made on first use); Reset makes a fresh
+// one for a new run.
+listwindow::ProgramList<IncomingInvoiceListRow>& IncomingInvoiceRows();
 IncomingInvoiceList& IncomingInvoiceListWindow();
-void ResetIncomingInvoiceList();
 
 // Row n from the invoice buffer and the file's current position.
 void FillIncomingInvoiceListRow(int n);

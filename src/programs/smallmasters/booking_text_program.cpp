@@ -50,17 +50,24 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODBT.MSK",
 
 bool ListKey(mask::KeyCode k);
 
-program::ListProgram<BookingTextListRow, BookingTextRecord>& Program() {
-  static program::ListProgram<BookingTextListRow, BookingTextRecord> program({
+listwindow::ProgramList<BookingTextListRow>& BookingTextList() {
+  static listwindow::ProgramList<BookingTextListRow> list(
+      {.unit = records::BookingTextUnit,
+       .record = []() -> std::span<std::uint8_t> { return BookingTexts().record.bytes; },
+       .fill = FillRow});
+  return list;
+}
+
+program::ListProgram<BookingTextListRow>& Program() {
+  static program::ListProgram<BookingTextListRow> program({
       .program = &kProgram,
-      .unit = records::BookingTextUnit,
-      .record = []() -> BookingTextRecord& { return BookingTexts().record; },
-      .fillRow = FillRow,
+      .list = BookingTextList,
       .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
       .edit = EditBookingText,
       .print = PrintBookingTextList,
       .key = ListKey,
       .listOutputName = []() -> std::string& { return BookingTexts().listOutputName; },
+      .prepare = [] { BookingTexts().record.Clear(); },
   });
   return program;
 }

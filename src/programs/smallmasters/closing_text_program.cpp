@@ -51,17 +51,24 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAT.MSK",
                                                .files = kFiles,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
-program::ListProgram<ClosingTextListRow, ClosingTextRecord>& Program() {
-  static program::ListProgram<ClosingTextListRow, ClosingTextRecord> program({
+listwindow::ProgramList<ClosingTextListRow>& ClosingTextList() {
+  static listwindow::ProgramList<ClosingTextListRow> list(
+      {.unit = records::ClosingTextUnit,
+       .record = []() -> std::span<std::uint8_t> { return ClosingTexts().record.bytes; },
+       .fill = FillRow});
+  return list;
+}
+
+program::ListProgram<ClosingTextListRow>& Program() {
+  static program::ListProgram<ClosingTextListRow> program({
       .program = &kProgram,
-      .unit = records::ClosingTextUnit,
-      .record = []() -> ClosingTextRecord& { return ClosingTexts().record; },
-      .fillRow = FillRow,
+      .list = ClosingTextList,
       .layout = {.fieldsPerRow = 4, .bindRow = BindRow},
       .edit = EditClosingText,
       .makesRecords = true,
       .print = PrintClosingTextList,
       .listOutputName = []() -> std::string& { return ClosingTexts().listOutputName; },
+      .prepare = [] { ClosingTexts().record.Clear(); },
   });
   return program;
 }

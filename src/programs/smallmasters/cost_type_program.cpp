@@ -80,19 +80,25 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODKA.MSK",
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 bool ListKey(mask::KeyCode k);
-void ReadNetParameter();
+void Prepare();
 
 void PrintCostTypes() {
   CostTypeState& s = CostTypes();
   trialbalance::PrintTrialBalance(s.evaluationShown, s.net, s.listOutputName);
 }
 
-program::ListProgram<CostTypeListRow, CostTypeRecord>& Program() {
-  static program::ListProgram<CostTypeListRow, CostTypeRecord> program({
+listwindow::ProgramList<CostTypeListRow>& CostTypeList() {
+  static listwindow::ProgramList<CostTypeListRow> list(
+      {.unit = records::CostTypeUnit,
+       .record = []() -> std::span<std::uint8_t> { return CostTypes().record.bytes; },
+       .fill = FillRow});
+  return list;
+}
+
+program::ListProgram<CostTypeListRow>& Program() {
+  static program::ListProgram<CostTypeListRow> program({
       .program = &kProgram,
-      .unit = records::CostTypeUnit,
-      .record = []() -> CostTypeRecord& { return CostTypes().record; },
-      .fillRow = FillRow,
+      .list = CostTypeList,
       .layout = {.fieldsPerRow = kFieldsPerRow,
                  .heading = true,
                  .bindHeading = [] { mask::BindField(1, std::span<char>(CostTypes().heading)); },
@@ -102,12 +108,12 @@ program::ListProgram<CostTypeListRow, CostTypeRecord>& Program() {
       .print = PrintCostTypes,
       .key = ListKey,
       .listOutputName = []() -> std::string& { return CostTypes().listOutputName; },
-      .prepare = ReadNetParameter,
+      .prepare = Prepare,
   });
   return program;
 }
 
-program::ListProgram<CostTypeListRow, CostTypeRecord>::ListWindow& List() { return Program().List(); }
+program::ListProgram<CostTypeListRow>::ListWindow& List() { return Program().List(); }
 
 void Refill() {
   List().ScrollList(listwindow::kFromStart);
@@ -214,8 +220,10 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-// "NETTO" (parameter 112): the evaluation adds net amounts.
-void ReadNetParameter() {
+// The record buffer, and "NETTO" (parameter 112): the evaluation adds net
+// amounts.
+void Prepare() {
+  CostTypes().record.Clear();
   std::string text = "NETTO";
   tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile, kNetParameter, text));
   SetCostTypesNet(text == "NETTO");

@@ -1,40 +1,36 @@
 // A working program whose main screen is the list of one record file, run
-// from a description: the frame of program.h around a list window
-// (list_window.h) of the program's row type. The template makes the list
-// on first use, clears the record buffer and the list and reads the list
-// output's name at the start, shows the list, and runs the list loop:
-// Enter edits the highlighted row in the program's entry screen, F3 and F4
-// (when the program makes records) a new record or a copy of the row's,
-// F5 the program's print over a saved screen, and every other key goes to
-// the program's own keys.
+// from a description: the frame of program.h around the program's list
+// (listwindow::ProgramList, owned by the module that fills its rows). At
+// the start the program prepares its state and parameters, the list is
+// cleared and the list output's name read; then the list is shown and the
+// list loop runs: Enter edits the highlighted row in the program's entry
+// screen, F3 and F4 (when the program makes records) a new record or a copy
+// of the row's, F5 the program's print over a saved screen, and every other
+// key goes to the program's own keys.
 //
-//   program::ListProgram<BookingTextListRow, BookingTextRecord>& Program() {
-//     static program::ListProgram<BookingTextListRow, BookingTextRecord> program({
-//         .program = &kProgram, .unit = records::BookingTextUnit, .record = Record,
-//         .fillRow = FillRow, .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
+//   program::ListProgram<BookingTextListRow>& Program() {
+//     static program::ListProgram<BookingTextListRow> program({
+//         .program = &kProgram, .list = BookingTextList,
+//         .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
 //         .edit = EditBookingText, .print = PrintBookingTextList, .key = ListKey,
-//         .listOutputName = ListOutputName});
+//         .listOutputName = ListOutputName, .prepare = ClearRecord});
 //     return program;
 //   }
 //   int RunBookingTextProgram() { return Program().Run(); }
-//
-// The instance, and with it the list, belongs to the program's module;
-// Reset drops the list for tests.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 
 #include "shared/listwindow/list_loop.h"
 #include "shared/listwindow/list_window.h"
+#include "shared/listwindow/program_list.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/program/program.h"
-#include "shared/records/record_file_unit.h"
 #include "shared/tools/discard.h"
 
 namespace program {
@@ -45,23 +41,22 @@ namespace program {
 using ListEntryScreen = void (*)(std::int32_t& position, std::int16_t row, bool copy,
                                  const std::function<void(int row)>& refillRow);
 
-template <class Row, class Record>
+template <class Row>
 class ListProgram {
  public:
   using ListWindow = listwindow::ListWindow<Row>;
 
   struct Description {
     const ProgramDescription* program = nullptr;
-    records::RecordFileUnit& (*unit)() = nullptr;
-    Record& (*record)() = nullptr;  // the list's record buffer, which fillRow reads
-    void (*fillRow)(Row& row) = nullptr;
+    listwindow::ProgramList<Row>& (*list)() = nullptr;
     typename ListWindow::Layout layout{};
+    void (*showList)() = nullptr;  // binds the list itself, in place of the one layout
     ListEntryScreen edit = nullptr;
     bool makesRecords = false;    // F3 a new record, F4 a copy of the row's
     void (*print)() = nullptr;    // F5
     bool (*key)(mask::KeyCode key) = nullptr;  // the program's own keys; false ends the list
     std::string& (*listOutputName)() = nullptr;
-    void (*prepare)() = nullptr;  // after the standard start: the program's own parameters
+    void (*prepare)() = nullptr;  // the program's buffers and own parameters, first at the start
   };
 
   explicit ListProgram(Description description) : d_(std::move(description)) {}
@@ -74,11 +69,7 @@ class ListProgram {
                                              .run = [this] { return RunList(); }});
   }
 
-  ListWindow& List() {
-    if (!list_)
-      list_ = std::make_unique<ListWindow>(d_.unit(), std::span(d_.record().bytes), listwindow::kAscending, d_.fillRow);
-    return *list_;
-  }
+  ListWindow& List() { return d_.list().Get(); }
 
   // The layout's list mask with the rows bound again (the highlight keeps
   // its row).
@@ -95,23 +86,25 @@ class ListProgram {
   }
 
   void Reset() {
-    list_.reset();
+    d_.list().Reset();
     copyNext_ = false;
   }
 
  private:
   void Prepare() {
-    d_.record().Clear();
+    if (d_.prepare) d_.prepare();
     List().ClearList();
     tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile,
                                              ProgramParameter(*d_.program, params::ListOutputParameter),
                                              d_.listOutputName()));
-    if (d_.prepare) d_.prepare();
   }
 
   void ShowList() {
     List().SetCursorRow(1);
-    BindList();
+    if (d_.showList)
+      d_.showList();
+    else
+      BindList();
   }
 
   int RunList() {
@@ -140,7 +133,6 @@ class ListProgram {
   }
 
   Description d_;
-  std::unique_ptr<ListWindow> list_;
   bool copyNext_ = false;
 };
 
