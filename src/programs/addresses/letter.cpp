@@ -170,6 +170,9 @@ bool WriteLetter(const AddressRecord& address, std::string_view mode, const Text
       ShowOutputError();
       return false;
     }
+  } else if (tools::NamesSameFile(outputField, Trimmed(t.Text(TextTemplateRecord::kTemplateFile)))) {
+    ShowOutputError();  // the letter would take its template's place
+    return false;
   } else if (!WriteNamedOutput(outputField, text)) {
     return false;
   }

@@ -52,13 +52,10 @@ bool AskOutput(std::string& name) {
 
 // The file being edited, or one of the suite's own files: never an output.
 bool IsForbiddenOutput(const std::string& name) {
-  if (tools::IsProtectedFileName(name)) return true;
+  if (tools::IsRefusedOutputName(name)) return true;
   std::string edited = Editor().fileName;
   tools::TrimText(edited);
-  const std::optional<std::filesystem::path> a = platform::dos::FindFile({}, name);
-  const std::optional<std::filesystem::path> b = platform::dos::FindFile({}, edited);
-  std::error_code ec;
-  return a && b && std::filesystem::equivalent(*a, *b, ec);
+  return tools::NamesSameFile(name, edited);
 }
 
 bool OpenOutput(const std::string& name, tools::ListOutput& out) {

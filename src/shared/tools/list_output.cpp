@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/cp437/cp437.h"
 #include "platform/dos/files.h"
@@ -40,6 +41,10 @@ constexpr std::string_view kMaskWord = "Torvan";
 constexpr std::size_t kMaskWordOffset = 28;
 constexpr std::string_view kHelpText = "QDHB.TXT";
 constexpr std::string_view kFormPrefix = "QD.F";  // QD.F10 ... QD.F93
+// Files that programs read (templates, lists) or run (batch files); a user
+// may edit them, but no list output may take their place.
+constexpr std::array<std::string_view, 4> kReadFiles = {"BRIEFKU.TXT", "BRIEFLI.TXT", "TVKU.BAT", "TVLI.BAT"};
+constexpr std::string_view kReorganisationListExtension = ".REO";
 
 std::string UpperName(const fs::path& path) {
   std::string name = path.filename().string();
@@ -58,6 +63,16 @@ bool IsProtectedFile(const fs::path& path) {
          IsDigit(name[kFormPrefix.size()]) && IsDigit(name[kFormPrefix.size() + 1]);
 }
 
+bool IsReadFile(const fs::path& path) {
+  const std::string name = UpperName(path);
+  if (name.size() > kReorganisationListExtension.size() && name.ends_with(kReorganisationListExtension)) return true;
+  for (std::string_view file : kReadFiles)
+    if (name == file) return true;
+  return false;
+}
+
+bool IsRefusedOutput(const fs::path& path) { return IsProtectedFile(path) || IsReadFile(path); }
+
 // Whether an existing file's first bytes are those of a record file, the
 // engine's files or a mask file.
 bool HasProtectedContent(const fs::path& path) {
@@ -70,13 +85,13 @@ bool HasProtectedContent(const fs::path& path) {
   return bytes.size() >= kMaskWordOffset + kMaskWord.size() && bytes.substr(kMaskWordOffset, kMaskWord.size()) == kMaskWord;
 }
 
-// Whether `target` is the same file as one of the suite's own files in dir
-// (a hard link to it under another name).
-bool LinksToProtectedFileIn(const fs::path& dir, const fs::path& target) {
+// Whether `target` is the same file as one in dir that `protects` names (a
+// hard link to it under another name).
+bool LinksToProtectedFileIn(const fs::path& dir, const fs::path& target, bool (*protects)(const fs::path&)) {
   std::error_code ec;
   for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code same;
-    if (IsProtectedFile(it->path()) && fs::equivalent(it->path(), target, same)) return true;
+    if (protects(it->path()) && fs::equivalent(it->path(), target, same)) return true;
   }
   return false;
 }
@@ -84,14 +99,14 @@ bool LinksToProtectedFileIn(const fs::path& dir, const fs::path& target) {
 // An existing file that is one of the suite's own under any name: by its
 // contents, or as a link to one in the data directory, the parameter
 // directory or its own directory.
-bool IsProtectedExistingFile(const fs::path& target) {
+bool IsProtectedExistingFile(const fs::path& target, bool (*protects)(const fs::path&)) {
   std::error_code ec;
   if (!fs::exists(target, ec)) return false;
   if (HasProtectedContent(target)) return true;
   if (fs::hard_link_count(target, ec) <= 1 && !ec) return false;
   const fs::path dirs[] = {fs::path("."), params::ParameterDirectory(), target.parent_path()};
   for (const fs::path& dir : dirs)
-    if (LinksToProtectedFileIn(dir, target)) return true;
+    if (LinksToProtectedFileIn(dir, target, protects)) return true;
   return false;
 }
 
@@ -114,7 +129,7 @@ int ListOutput::Open(std::string_view name) {
     printer_ = status == platform::dos::kIoOk;
     return status;
   }
-  if (IsProtectedFileName(name)) return platform::dos::kIoAccessDenied;
+  if (IsRefusedOutputName(name)) return platform::dos::kIoAccessDenied;
   return channel_.OpenFile(OutputPath(name));
 }
 
@@ -175,14 +190,30 @@ void ListOutput::Close() {
   }
 }
 
-bool IsProtectedFileName(std::string_view name) {
+namespace {
+
+// The name, or the file it leads to through a link, is one `protects` names.
+bool NamesProtectedFile(std::string_view name, bool (*protects)(const fs::path&)) {
   const fs::path path = platform::dos::NameToPath(name);
-  if (IsProtectedFile(path)) return true;
+  if (protects(path)) return true;
   // A link to one of them is refused as well.
   std::error_code ec;
   const fs::path target = fs::weakly_canonical(OutputPath(name), ec);
   if (ec) return false;
-  return IsProtectedFile(target) || IsProtectedExistingFile(target);
+  return protects(target) || IsProtectedExistingFile(target, protects);
+}
+
+}  // namespace
+
+bool IsProtectedFileName(std::string_view name) { return NamesProtectedFile(name, IsProtectedFile); }
+
+bool IsRefusedOutputName(std::string_view name) { return NamesProtectedFile(name, IsRefusedOutput); }
+
+bool NamesSameFile(std::string_view a, std::string_view b) {
+  const std::optional<fs::path> first = platform::dos::FindFile({}, a);
+  const std::optional<fs::path> second = platform::dos::FindFile({}, b);
+  std::error_code ec;
+  return first && second && fs::equivalent(*first, *second, ec);
 }
 
 std::int16_t OpenListOutput(std::string& name, ListOutput& output, std::int16_t askMask,

@@ -66,6 +66,15 @@ class ListOutput {
 // help text QDHB.TXT and the invoicing forms QD.F<two digits>, in any
 // directory and any case.
 bool IsProtectedFileName(std::string_view name);
+// True for the names a list may not be written to: the suite's own files
+// above and the files its programs read besides them (the letter templates
+// BRIEFKU.TXT and BRIEFLI.TXT, the reorganisation's lists *.REO, the letter
+// batch files TVKU.BAT and TVLI.BAT that the start script runs), by name or
+// through a link.
+bool IsRefusedOutputName(std::string_view name);
+// True when both names find one existing file (in any case, or through a
+// link): an output that would overwrite the file being read.
+bool NamesSameFile(std::string_view a, std::string_view b);
 
 // Asks for the name in askMask (field 1) when askMask is above 0, opens the
 // output and tests the printer. 0 open; 1 Esc in the prompt; 2 the name is

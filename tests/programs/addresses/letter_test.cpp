@@ -5,6 +5,7 @@
 
 #include "address_fixture.h"
 #include "platform/dos/clock.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/text_template_file.h"
 #include "support/record_calls.h"
 
@@ -133,6 +134,28 @@ TEST_P(LetterTest, AMissingTemplateTextOrADocumentDirectoryOutsideWritesNothing)
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(fs::is_empty(dir_ / "BRIEFE"));
   EXPECT_FALSE(fs::exists(dir_ / std::string(Kind().batchFileName)));
+}
+
+// An output field that names the template itself (in another spelling) or
+// a file the programs read: the error box, and the template, the document
+// directory and the batch file stay as they were.
+TEST_P(LetterTest, AnOutputThatNamesATemplateWritesNothing) {
+  dir_.Write("BRIEFKU.TXT", kTemplateText);
+  for (const char* output : {"vorlagen/brief.txt", "BRIEFKU.TXT"}) {
+    testsupport::ResetAllModules();
+    ASSERT_TRUE(records::OpenTextTemplateFile());
+    TextTemplateRecord t;
+    ASSERT_TRUE(records::GetTextTemplateRecord(records::kGetFirst, t));
+    t.SetText(TextTemplateRecord::kOutput, output);
+    ASSERT_TRUE(records::UpdateTextTemplateRecord(t));
+    testsupport::ResetAllModules();
+    int code = -1;
+    EXPECT_TRUE(Run("Alt-T Enter Esc", &code)) << output;
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(dir_.Read("VORLAGEN/BRIEF.TXT"), kTemplateText) << output;
+    EXPECT_EQ(dir_.Read("BRIEFKU.TXT"), kTemplateText) << output;
+    EXPECT_FALSE(fs::exists(dir_ / std::string(Kind().batchFileName))) << output;
+  }
 }
 
 TEST_P(LetterTest, ARowWhoseAddressHasGoneStartsNoLetter) {

@@ -250,6 +250,33 @@ TEST_F(OpenListOutputTest, RefusesTheSuitesOwnFiles) {
     EXPECT_FALSE(tools::IsProtectedFileName(other)) << other;
 }
 
+// The files the programs read besides their own (letter templates, the
+// reorganisation's lists, the letter batch files) are no output either,
+// typed in any case or reached through a link; they stay files a user may
+// edit, and NamesSameFile finds one file under two names.
+TEST_F(OpenListOutputTest, RefusesTheFilesTheProgramsRead) {
+  const std::string kept = "Vorlage";
+  const char* const files[] = {"BRIEFKU.TXT", "BRIEFLI.TXT", "DATREB.REO", "MONAT.REO", "TVKU.BAT", "TVLI.BAT"};
+  for (const char* file : files) dir_.Write(file, kept);
+  std::filesystem::create_symlink(dir_ / "BRIEFKU.TXT", dir_ / "brief");
+  for (const char* typed : {"BRIEFKU.TXT", "briefli.txt", "datreb.reo", "MONAT.REO", "neu.reo", "tvku.bat",
+                            "TVLI.BAT", "brief"}) {
+    platform::console::UseHeadless();
+    headless::SetScript("Enter");
+    std::string name = typed;
+    ListOutput out;
+    EXPECT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputNotCreated) << typed;
+    EXPECT_TRUE(tools::IsRefusedOutputName(typed)) << typed;
+    EXPECT_FALSE(tools::IsProtectedFileName(typed)) << typed << " stays editable";
+  }
+  for (const char* file : files) EXPECT_EQ(dir_.Read(file), kept) << file;
+  for (const char* other : {"BRIEF.TXT", "REO", "DATREB.JBL", "TVKU.TXT"})
+    EXPECT_FALSE(tools::IsRefusedOutputName(other)) << other;
+  EXPECT_TRUE(tools::NamesSameFile("brief", "briefku.txt"));
+  EXPECT_FALSE(tools::NamesSameFile("BRIEFKU.TXT", "BRIEFLI.TXT"));
+  EXPECT_FALSE(tools::NamesSameFile("FEHLT.TXT", "FEHLT.TXT"));
+}
+
 // The record engine's files, and the suite's files under other names: a
 // hard link, or a file that is one by its contents (a copied record file,
 // a mask file).
