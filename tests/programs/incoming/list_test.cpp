@@ -94,5 +94,14 @@ TEST_F(ListTest, EmptyFileOffersANewInvoiceOrEnds) {
   EXPECT_NE(Line(4).find("Eingangsrechnung"), std::string::npos);
 }
 
+// One notice serves the empty list and the empty pick lists: each finds
+// its keys there.
+TEST_F(ListTest, AnEmptyPickListSaysHowToGoBack) {
+  EXPECT_FALSE(Run(""));
+  EXPECT_TRUE(testsupport::ScreenContains("Rechnungsliste: F3 = neue Rechnung erfassen"));
+  EXPECT_FALSE(Run("F3 \"R1\" Enter \"010125\" Enter F7"));  // no suppliers on file
+  EXPECT_TRUE(testsupport::ScreenContains("Auswahlliste:   Taste = zurück"));
+}
+
 }  // namespace
 }  // namespace programs::incoming::test
