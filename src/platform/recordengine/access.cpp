@@ -22,6 +22,8 @@ constexpr SeekForm kSeekForms[] = {
     {" WHERE x.k <= ?1", false},
     {" WHERE (x.k, x.seq) > (?1, ?2)", true},
     {" WHERE (x.k, x.seq) < (?1, ?2)", false},
+    {" WHERE x.k = ?1 AND x.seq > ?2", true},
+    {" WHERE x.k = ?1 AND x.seq < ?2", false},
 };
 
 std::string SeekSql(const RecordFile& file, int key, Seek seek) {
@@ -59,9 +61,11 @@ int Run(sqlite3_stmt* statement) {
 
 }  // namespace
 
-int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
+namespace {
+
+// Appends up to limit rows of one seek form to rows[count..).
+int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
              std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count) {
-  count = 0;
   sqlite3_stmt* statement = db.Statement(SeekSql(file, key, seek));
   if (!statement) return sqlite3_errcode(db.Handle());
   StatementUse use(statement);
@@ -78,6 +82,23 @@ int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std
     ColumnBlob(statement, 3, row.value);
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
+             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count) {
+  count = 0;
+  if (seek != Seek::kAfter && seek != Seek::kBefore)
+    return StepRows(db, file, key, seek, value, seq, limit, rows, count);
+  // Next to (value, seq): first the rest of value's duplicates, then the
+  // values beyond, each a plain range of the index.
+  const bool after = seek == Seek::kAfter;
+  int rc = StepRows(db, file, key, after ? Seek::kSameValueAfter : Seek::kSameValueBefore, value, seq, limit, rows,
+                    count);
+  if (rc != SQLITE_OK || count >= static_cast<std::size_t>(limit)) return rc;
+  return StepRows(db, file, key, after ? Seek::kGreater : Seek::kLess, value, 0,
+                  limit - static_cast<int>(count), rows, count);
 }
 
 int ReadRecord(Database& db, const RecordFile& file, std::int32_t pos, std::string& data,

@@ -20,7 +20,10 @@ struct KeyRow {
   std::string data;
 };
 
-enum class Seek { kFirst, kLast, kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual, kAfter, kBefore };
+enum class Seek {
+  kFirst, kLast, kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual, kAfter, kBefore,
+  kSameValueAfter, kSameValueBefore,  // the duplicates of value beyond seq (parts of kAfter, kBefore)
+};
 
 // Up to `limit` rows of key `key` from the seek, in the seek's direction,
 // into rows[0..count) with their key value, seq, pos and data; rows keeps

@@ -167,7 +167,9 @@ bool StartOnce(const char* program, StartUp& run) {
   const char* other = std::getenv("QD_BENCH_PROGRAM_DIR");
   const std::string path = std::string(other != nullptr && *other != '\0' ? other : SUITE_PROGRAM_DIR) + "/" + program;
   if (!t.Start(path.c_str(), {{"QD_FIXED_TIME", "20241231120000"}})) return false;
-  if (!t.WaitQuiet(kQuiet) || t.SecondsToLastOutput() <= 0) return false;
+  // The first screen has begun (a slow start may be silent for long), and
+  // is out once the terminal is quiet.
+  if (!t.WaitFor("\x1b[", 60) || !t.WaitQuiet(kQuiet)) return false;
   run = {t.SecondsToLastOutput(), t.PeakMiB()};
   return t.Quit();
 }
