@@ -1,7 +1,6 @@
 #include "programs/articles/article_list.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <string_view>
 
@@ -51,11 +50,6 @@ void ClearRowNumbers(ArticleListRow& row) {
 
 // Filling a row reads the supplier by number.
 void SupplierNumberKey() { records::SetSupplierKeyNumber(0); }
-
-std::unique_ptr<ArticleList>& ListInstance() {
-  static std::unique_ptr<ArticleList> list;
-  return list;
-}
 
 // Layouts 1 and 2: a number, a text, the stock, the unit and a price.
 void BindUnitRow(ArticleListRow& row, std::int16_t first, std::span<char> number, std::span<char> text,
@@ -113,15 +107,17 @@ std::string SupplierNameAndTown(std::int32_t number, bool& found) {
   return name + " - " + supplier.Text(SupplierRecord::kTown);
 }
 
-ArticleList& ArticleListWindow() {
-  std::unique_ptr<ArticleList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<ArticleList>(records::ArticleUnit(), std::span(Articles().record.bytes),
-                                         listwindow::kAscending, FillRow, ClearRowNumbers, SupplierNumberKey);
-  return *list;
+listwindow::ProgramList<ArticleListRow>& ArticleRows() {
+  static listwindow::ProgramList<ArticleListRow> list(
+      {.unit = records::ArticleUnit,
+       .record = []() -> std::span<std::uint8_t> { return Articles().record.bytes; },
+       .fill = FillRow,
+       .clear = ClearRowNumbers,
+       .beforeScroll = SupplierNumberKey});
+  return list;
 }
 
-void ResetArticleList() { ListInstance().reset(); }
+ArticleList& ArticleListWindow() { return ArticleRows().Get(); }
 
 void FillArticleListRow(int n) { ArticleListWindow().FillListRow(n); }
 void ClearArticleList() { ArticleListWindow().ClearList(); }

@@ -10,6 +10,7 @@
 
 #include "platform/real48/real48.h"
 #include "shared/listwindow/list_window.h"
+#include "shared/listwindow/program_list.h"
 
 namespace programs::articles {
 
@@ -32,10 +33,10 @@ struct ArticleListRow {
 
 using ArticleList = listwindow::ListWindow<ArticleListRow>;
 
-// The list of the running program (made on first use).
+// The list of the running program (made on first use); Reset makes a fresh
+// one (empty rows, cursor on row 1) for a new run.
+listwindow::ProgramList<ArticleListRow>& ArticleRows();
 ArticleList& ArticleListWindow();
-// A fresh list (empty rows, cursor on row 1), for a new run.
-void ResetArticleList();
 
 // Name1 of the supplier with that number without its blanks around it,
 // " - " and the town (the supplier file on key 0); found says whether the

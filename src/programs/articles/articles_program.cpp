@@ -16,7 +16,7 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/program/child_program.h"
-#include "shared/program/program.h"
+#include "shared/program/list_program.h"
 #include "shared/records/article_file.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
@@ -44,38 +44,24 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAR.MSK",
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
 // Layout and order out of range count as layout 1 and number order.
-void Prepare() {
+void ReadProgramParameters() {
   ArticleState& s = Articles();
-  ClearArticleList();
   const char* const file = params::kMainParameterFile;
-  tools::DiscardFlag(params::ReadParameter(file, kBase + params::ListOutputParameter, s.listOutputName));
   tools::DiscardFlag(params::ReadParameter(file, kBase + params::ListOrderParameter, s.sortKey));
   s.sortKey = records::ArticleUnit().CheckedKeyNumber(s.sortKey);
   tools::DiscardFlag(params::ReadParameter(file, kBase + params::ListLayoutParameter, s.listLayout));
 }
 
-void ShowList() {
-  ArticleListWindow().SetCursorRow(1);
-  BindArticleListLayout(Articles().listLayout);
-}
-
 // F10: the next layout; the rows hold every field, so they stay as they are.
 void NextLayout() { BindArticleListLayout(static_cast<std::int16_t>(Articles().listLayout % kLayoutCount + 1)); }
 
-void EditRow(std::int32_t& position, std::int16_t row) {
-  Articles().copyArticle = false;
-  EditArticle(position, row);
-}
-
-void EditNewArticle(std::int32_t& position, std::int16_t row) {
-  EditArticle(position, row);
-  records::SetArticleKeyNumber(Articles().sortKey);
-}
-
-void NewArticle(bool copy) {
+// The entry screen refills its row itself; after a new article the list
+// goes on in its own order.
+void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& /*refillRow*/) {
   Articles().copyArticle = copy;
-  listwindow::NewRecordEntry(ArticleListWindow().Window(), EditNewArticle, copy);
+  EditArticle(position, row);
   Articles().copyArticle = false;
+  if (row == 0) records::SetArticleKeyNumber(Articles().sortKey);
 }
 
 // Letters, digits and the German umlauts open the search with the key typed.
@@ -114,9 +100,6 @@ void OverSavedScreen(Step step) {
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF3: NewArticle(false); break;
-    case key::kF4: NewArticle(true); break;
-    case key::kF5: OverSavedScreen(PrintArticleList); break;
     case key::kF7: ChooseOrder(); break;
     case key::kF9: OverSavedScreen(ShowStockValue); break;
     case key::kF10: NextLayout(); break;
@@ -131,22 +114,29 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-int RunList() {
-  records::SetArticleKeyNumber(Articles().sortKey);
-  ScrollArticleList(listwindow::kFromStart);
-  ArticleListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
-  return program::kNormalExit;
+program::ListProgram<ArticleListRow>& Program() {
+  static program::ListProgram<ArticleListRow> program({
+      .program = &kProgram,
+      .list = ArticleRows,
+      .showList = [] { BindArticleListLayout(Articles().listLayout); },
+      .edit = Edit,
+      .makesRecords = true,
+      .print = PrintArticleList,
+      .key = ListKey,
+      .listOutputName = []() -> std::string& { return Articles().listOutputName; },
+      .prepare = ReadProgramParameters,
+      .beforeList = [] { records::SetArticleKeyNumber(Articles().sortKey); },
+  });
+  return program;
 }
 
 }  // namespace
 
 void ResetArticleProgram() {
   ResetArticleState();
-  ResetArticleList();
+  Program().Reset();
 }
 
-int RunArticleProgram() {
-  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
-}
+int RunArticleProgram() { return Program().Run(); }
 
 }  // namespace programs::articles

@@ -57,6 +57,7 @@ class ListProgram {
     bool (*key)(mask::KeyCode key) = nullptr;  // the program's own keys; false ends the list
     std::string& (*listOutputName)() = nullptr;
     void (*prepare)() = nullptr;  // the program's buffers and own parameters, first at the start
+    void (*beforeList)() = nullptr;  // before the list is first filled (its key order, say)
   };
 
   explicit ListProgram(Description description) : d_(std::move(description)) {}
@@ -108,6 +109,7 @@ class ListProgram {
   }
 
   int RunList() {
+    if (d_.beforeList) d_.beforeList();
     List().ScrollList(listwindow::kFromStart);
     List().Run({.entryScreen = [this](std::int32_t& position, std::int16_t row) { EditRow(position, row); },
                   .programKey = [this](mask::KeyCode k) { return Key(k); }});
