@@ -45,8 +45,8 @@ class ProgramTerminal {
   ProgramTerminal(const ProgramTerminal&) = delete;
   ProgramTerminal& operator=(const ProgramTerminal&) = delete;
 
-  // Starts program in the current directory with TERM=xterm and the given
-  // variables; QD_BENCH_PROGRAM, when set, names another build of it.
+  // Starts program in the current directory with TERM=xterm, LANG=C.UTF-8
+  // and the given variables; QD_BENCH_PROGRAM, when set, names another build of it.
   bool Start(const char* program, const Environment& environment = {}) {
     winsize size{};
     size.ws_row = 25;
@@ -57,6 +57,9 @@ class ProgramTerminal {
     if (child_ < 0) return false;
     if (child_ == 0) {
       ::setenv("TERM", "xterm", 1);
+      ::setenv("LANG", "C.UTF-8", 1);  // the screen in UTF-8, whatever the test runs in
+      ::unsetenv("LC_ALL");
+      ::unsetenv("LC_CTYPE");
       for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
       const char* other = std::getenv("QD_BENCH_PROGRAM");
       if (other != nullptr && *other != '\0') program = other;

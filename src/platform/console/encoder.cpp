@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/console/charset.h"
 #include "platform/cp437/cp437.h"
 
 namespace platform::console {
@@ -63,7 +64,22 @@ struct Pen {
   int column = kUnknown;
   int attr = kUnknown;
   Rendition rendition;
+  bool alternate = false;  // in the terminal's alternate character set
 };
+
+void AppendCharacter(std::string& out, Pen& pen, std::uint8_t byte) {
+  const CharacterSet* set = pen.rendition.characters;
+  if (set == nullptr) {
+    cp437::AppendUtf8(out, cp437::DisplayChar(byte));
+    return;
+  }
+  const Glyph& glyph = set->glyphs[byte];
+  if (glyph.alternate != pen.alternate) {
+    out += glyph.alternate ? set->enterAlternate : set->exitAlternate;
+    pen.alternate = glyph.alternate;
+  }
+  out += glyph.bytes;
+}
 
 void AppendCell(std::string& out, Pen& pen, const Cells& cells, int row, int column) {
   const int index = (row * kColumns + column) * 2;
@@ -72,7 +88,7 @@ void AppendCell(std::string& out, Pen& pen, const Cells& cells, int row, int col
     AppendSgr(out, pen.attr, attr, pen.rendition);
     pen.attr = attr;
   }
-  cp437::AppendUtf8(out, cp437::DisplayChar(cells[index]));
+  AppendCharacter(out, pen, cells[index]);
   pen.row = row;
   pen.column = column + 1;
   // Past the last column the terminal waits to wrap; never rely on that.
@@ -123,6 +139,7 @@ void Encode(const Cells* shown, const CursorView* shownCursor, const Cells& want
       drew = true;
     }
   }
+  if (pen.alternate) out += pen.rendition.characters->exitAlternate;
   if (shownCursor == nullptr || shownCursor->block != cursor.block) {
     out += cursor.block ? "\x1b[1 q" : "\x1b[3 q";
   }

@@ -26,11 +26,15 @@ struct CursorView {
 // start line hides it, a start line of 5 or less is a block.
 CursorView CursorFromShape(int row, int column, std::uint8_t startLine);
 
+struct CharacterSet;
+
 // How the terminal shows colours: with 16 colours the bright foregrounds
 // are SGR 90-97; with 8 (the Linux console) they are bold, which only a
-// reset (SGR 0) takes back.
+// reset (SGR 0) takes back. Characters are UTF-8 unless a one-byte set is
+// named (then every drawing ends in the terminal's normal character set).
 struct Rendition {
   bool sixteenColours = true;
+  const CharacterSet* characters = nullptr;
 };
 
 // Appends the bytes that turn a terminal showing (shown, shownCursor) into

@@ -170,8 +170,9 @@ using TakenKey = KeyDecoder::TakenKey;
 // next one has not come yet stays in ahead for the next call.
 class KeyStream {
  public:
-  KeyStream(TermKey* decoder, std::deque<TakenKey>& ahead, bool force)
-      : decoder_(decoder), ahead_(ahead), force_(force) {}
+  KeyStream(TermKey* decoder, const std::optional<KeyDecoder::ByteCharacters>& input,
+            std::deque<TakenKey>& ahead, bool force)
+      : decoder_(decoder), input_(input), ahead_(ahead), force_(force) {}
 
   // The key at the front, not taken yet; nullptr when there is none.
   const TakenKey* Front() { return Peek(0); }
@@ -198,6 +199,11 @@ class KeyStream {
       if (waiting_ && force_) result = termkey_getkey_force(decoder_, &taken.key);
       if (result != TERMKEY_RES_KEY) return false;
       waiting_ = false;
+      TermKeyKey& key = taken.key;
+      if (input_ && key.type == TERMKEY_TYPE_UNICODE && key.code.codepoint >= 0x80 &&
+          key.code.codepoint <= 0xFF) {
+        key.code.codepoint = static_cast<long>((*input_)[static_cast<std::size_t>(key.code.codepoint)]);
+      }
       if (taken.key.type == TERMKEY_TYPE_UNKNOWN_CSI) {
         taken.csiCount = taken.csiArgs.size();
         if (termkey_interpret_csi(decoder_, &taken.key, taken.csiArgs.data(), &taken.csiCount,
@@ -211,6 +217,7 @@ class KeyStream {
   }
 
   TermKey* decoder_;
+  const std::optional<KeyDecoder::ByteCharacters>& input_;
   std::deque<TakenKey>& ahead_;
   bool force_;
   bool incomplete_ = false;
@@ -293,7 +300,9 @@ std::string BiosBytes(const TermKeyKey& key) {
   }
 }
 
-KeyDecoder::KeyDecoder() : termkey_(termkey_new_abstract(kNoTerminfo, TERMKEY_FLAG_UTF8)) {
+KeyDecoder::KeyDecoder(const ByteCharacters* input)
+    : termkey_(termkey_new_abstract(kNoTerminfo, input ? TERMKEY_FLAG_RAW : TERMKEY_FLAG_UTF8)) {
+  if (input != nullptr) input_ = *input;
   if (termkey_ != nullptr) {
     termkey_set_canonflags(termkey_, termkey_get_canonflags(termkey_) | TERMKEY_CANON_DELBS);
   }
@@ -312,7 +321,7 @@ std::size_t KeyDecoder::Push(const char* bytes, std::size_t size) {
 int KeyDecoder::WaitMs() const { return termkey_get_waittime(termkey_); }
 
 bool KeyDecoder::Take(bool force, std::string& keys) {
-  KeyStream stream(termkey_, ahead_, force);
+  KeyStream stream(termkey_, input_, ahead_, force);
   while (const TakenKey* front = stream.Front()) {
     const std::string split = SplitSequenceKey(stream);
     if (stream.incomplete()) return true;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,13 @@ namespace platform::console {
 // for (a mouse event, Shift-Ctrl-F1, a character outside the code page).
 std::string BiosBytes(const TermKeyKey& key);
 
-// A libtermkey instance without a file descriptor, reading UTF-8, and the
-// keys it decoded that wait for the key after them.
+// A libtermkey instance without a file descriptor, and the keys it decoded
+// that wait for the key after them. It reads UTF-8, or with input (the
+// character of each byte, 0 for none) a one-byte character set.
 class KeyDecoder {
  public:
-  KeyDecoder();
+  using ByteCharacters = std::array<char32_t, 256>;
+  explicit KeyDecoder(const ByteCharacters* input = nullptr);
   ~KeyDecoder();
   KeyDecoder(const KeyDecoder&) = delete;
   KeyDecoder& operator=(const KeyDecoder&) = delete;
@@ -52,6 +55,7 @@ class KeyDecoder {
 
  private:
   TermKey* termkey_;
+  std::optional<ByteCharacters> input_;
   std::deque<TakenKey> ahead_;
 };
 

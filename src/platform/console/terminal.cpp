@@ -12,12 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/console/backend.h"
+#include "platform/console/charset.h"
 #include "platform/console/handover.h"
 #include "platform/console/keydecode.h"
 #include "platform/console/terminfo.h"
+#include "platform/cp437/cp437.h"
 #include "platform/dos/whole_io.h"
 
 namespace platform::console {
@@ -55,6 +58,7 @@ struct TerminalState {
   bool tooSmall = false;    // the terminal shows the too-small notice instead
   bool callersScreen = false;  // the screen was handed over by a calling program
   Rendition rendition;
+  std::optional<CharacterSet> characters;  // a one-byte character set, not UTF-8
   std::string output;
   Clock::time_point lastBell{};
   bool exitHookSet = false;
@@ -88,10 +92,11 @@ bool IsCrashSignal(int signal) {
 
 // A program started over its caller's screen leaves the screen and the
 // terminal's Alt mode to the caller, which redraws and goes on.
-void PrepareLeaveSequences(bool callersScreen) {
+void PrepareLeaveSequences(bool callersScreen, const std::optional<CharacterSet>& characters) {
   leaveCleared = LeaveSequence();
   leaveOnCrash = LeaveSequence();
   for (LeaveSequence* sequence : {&leaveCleared, &leaveOnCrash}) {
+    if (characters) sequence->Append(characters->exitAlternate.c_str());
     sequence->Append(kResetSequence);
     if (!callersScreen) sequence->Append(kAltAsEighthBit);
   }
@@ -231,6 +236,23 @@ bool TerminalSize(int& columns, int& rows) {
   return true;
 }
 
+// UTF-8 text (escape sequences included) in the terminal's character set.
+std::string InTerminalCharacters(std::string_view utf8) {
+  const std::optional<CharacterSet>& characters = State().characters;
+  if (!characters) return std::string(utf8);
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t character = cp437::DecodeUtf8(utf8, at);
+    if (character < 0x80) {
+      out += static_cast<char>(character);
+      continue;
+    }
+    const Glyph& glyph = characters->glyphs[cp437::FromUnicode(character)];
+    out += glyph.alternate ? "?" : glyph.bytes;
+  }
+  return out;
+}
+
 std::string TooSmallNotice(int columns, int rows) {
   char text[200];
   std::snprintf(text, sizeof text,
@@ -238,7 +260,7 @@ std::string TooSmallNotice(int columns, int rows) {
                 "Gebraucht werden mindestens %d x %d Zeichen.\r\n"
                 "Bitte das Fenster vergr\xC3\xB6\xC3\x9F" "ern.",
                 columns, rows, kColumns, kRows);
-  return text;
+  return InTerminalCharacters(text);
 }
 
 // After a change of size: a terminal too small for the screen shows a
@@ -274,7 +296,8 @@ class Terminal final : public detail::Backend {
       EncodeChanges(state.shown, state.shownCursor, frame.cells, cursor, state.output,
                     state.rendition);
     } else {
-      // A program started from here may have left Alt sent otherwise.
+      // Alt as Esc from the first drawing on, and again after a program
+      // started from here, which may have left it otherwise.
       state.output += kAltAsEscape;
       EncodeFull(frame.cells, cursor, state.clearFirst, state.output, state.rendition);
       state.clearFirst = false;
@@ -399,6 +422,19 @@ bool CheckAddressable(const char* term, const TerminalTraits& traits) {
   return false;
 }
 
+// The locale's character set, when it is not UTF-8, for the output and the
+// keys; the terminal's alternate character set is switched on for it.
+void UseCharacterSet(const TerminalTraits& traits) {
+  TerminalState& state = State();
+  const std::string codeset = LocaleCodeset();
+  state.characters.reset();
+  state.rendition.characters = nullptr;
+  if (IsUtf8(codeset)) return;
+  state.characters = MakeCharacterSet(codeset, traits.acsPairs, traits.enterAcs, traits.exitAcs);
+  state.rendition.characters = &*state.characters;
+  WriteAll(traits.enableAcs.data(), traits.enableAcs.size());
+}
+
 bool UseTerminal() {
   TerminalState& state = State();
   if (state.active) return true;
@@ -407,7 +443,8 @@ bool UseTerminal() {
   const TerminalTraits traits = ReadTerminalTraits(term);
   if (!CheckAddressable(term, traits)) return false;
   state.rendition.sixteenColours = traits.colours >= 16;
-  state.decoder = std::make_unique<KeyDecoder>();
+  UseCharacterSet(traits);
+  state.decoder = std::make_unique<KeyDecoder>(state.characters ? &state.characters->input : nullptr);
   if (!state.decoder->Ready()) {
     state.decoder.reset();
     std::fputs("Die Tastatur des Terminals kann nicht gelesen werden.\n", stderr);
@@ -425,8 +462,7 @@ bool UseTerminal() {
   state.callersScreen = false;
   detail::SelectBackend(detail::TerminalBackend());
   TakeHandedScreen();
-  PrepareLeaveSequences(state.callersScreen);
-  WriteAll(kAltAsEscape, sizeof kAltAsEscape - 1);
+  PrepareLeaveSequences(state.callersScreen, state.characters);
   state.active = true;
   InstallSignalHandlers();
   signalRestoreArmed = 1;

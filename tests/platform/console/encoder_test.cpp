@@ -1,5 +1,7 @@
 #include "platform/console/encoder.h"
 
+#include "platform/console/charset.h"
+
 #include <gtest/gtest.h>
 
 namespace platform::console {
@@ -74,6 +76,19 @@ TEST(Encoder, EightColoursShowBrightAsBoldAndResetBeforeNormal) {
   EncodeFull(wanted, kHidden, true, out, Rendition{false});
   EXPECT_EQ(out.find(";9"), std::string::npos);
   EXPECT_NE(out.find("\x1b[0;1;33;44ma"), std::string::npos);
+}
+
+// In a one-byte character set the lines come from the alternate set, and
+// every drawing ends in the normal set.
+TEST(Encoder, OneByteCharacterSetDrawsLinesFromTheAlternateSet) {
+  const CharacterSet set =
+      MakeCharacterSet("ISO-8859-1", "qqxxllkk", "\x1b(0", "\x1b(B");
+  const Cells shown = Blank();
+  Cells wanted = shown;
+  Put(wanted, 0, 0, "\xC9\xCD ab\x84 \xCD\xBB", 0x07);  // ╔═ abä ═╗
+  std::string out;
+  EncodeChanges(shown, kHidden, wanted, kHidden, out, Rendition{true, &set});
+  EXPECT_EQ(out, "\x1b[1;1H\x1b[0;37;40m\x1b(0lq\x1b(B ab\xE4 \x1b(0qk\x1b(B");
 }
 
 TEST(Encoder, ShortGapsAreRewrittenLongOnesMovedOver) {

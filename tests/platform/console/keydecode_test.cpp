@@ -5,6 +5,7 @@
 #include <cctype>
 #include <span>
 
+#include "platform/console/charset.h"
 #include "platform/console/keynames.h"
 #include "support/hex_text.h"
 
@@ -194,6 +195,31 @@ TEST(KeyDecodeTest, TextAndEscape) {
   // Sequences that only start like one that libtermkey splits.
   EXPECT_EQ(Decode("\x1bO"), *KeyBytes("Alt-O"));
   EXPECT_EQ(Decode("\x1b[7x"), "");  // an unknown sequence: no key
+}
+
+// In a one-byte character set the bytes typed are its characters.
+TEST(KeyDecodeTest, KeysInAOneByteCharacterSet) {
+  struct Typed {
+    const char* codeset;
+    std::string_view raw;
+    std::string keys;
+  };
+  const Typed typed[] = {
+      {"ISO-8859-1", "a\xE4\xDF", "a\x84\xE1"},  // a, ä, ß
+      {"ISO-8859-1", "\x1b\xE4", "\x84"},        // Alt-ä
+      {"ISO-8859-1", "\xBC", "\xAC"},             // ¼
+      {"ISO-8859-15", "\xBC" "x", "x"},            // Œ: outside the code page
+      {"ANSI_X3.4-1968", "a\xE4" "b", "ab"},       // LANG=C: ASCII only
+      {"ISO-8859-1", "\x1b[A\x1bk", std::string("\0\x48\0\x25", 4)},
+  };
+  for (const auto& [codeset, raw, keys] : typed) {
+    const CharacterSet set = MakeCharacterSet(codeset, "", "", "");
+    KeyDecoder decoder(&set.input);
+    std::string got;
+    decoder.Push(raw.data(), raw.size());
+    decoder.Take(true, got);
+    EXPECT_EQ(Hex(got), Hex(keys)) << codeset << " " << Hex(std::string(raw));
+  }
 }
 
 }  // namespace

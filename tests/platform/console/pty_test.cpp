@@ -154,6 +154,29 @@ TEST_F(PtyTest, ATerminalWithoutCursorAddressingIsRefusedWithAMessage) {
   EXPECT_EQ(terminal.Output().find('\x1b'), std::string::npos);
 }
 
+// A locale that is not UTF-8 (LANG=C: ASCII) gets the lines from the
+// terminal's alternate character set, "?" for what ASCII lacks, and its
+// keys are read as ASCII; the end leaves the normal character set.
+TEST_F(PtyTest, ALocaleWithoutUtf8DrawsLinesFromTheAlternateSet) {
+  ProgramTerminal& terminal = Start("xterm-256color", "C");
+  ASSERT_TRUE(terminal.WaitFor("Tastenprobe", 5));
+  EXPECT_NE(terminal.Output().find("\x1b(0lqq\x1b(B Tastenprobe \x1b(0qqk"), std::string::npos)
+      << Hex(terminal.Output().substr(0, 200));
+  EXPECT_EQ(terminal.Output().find("\xe2"), std::string::npos);  // no UTF-8
+  terminal.Send("a\xE4" "b");
+  KeyLog(2);
+  Quit();
+  EXPECT_EQ(KeyLog(3), "61\n62\n11\n");
+  EXPECT_TRUE(EndsWith(terminal.Output(), "\x1b(B" + kLeft));
+  // The Linux console's set is switched on once and entered with SO.
+  Start("linux", "C");
+  ASSERT_TRUE(terminal_->WaitFor("Tastenprobe", 5));
+  EXPECT_NE(terminal_->Output().find("\x1b)0"), std::string::npos);
+  EXPECT_NE(terminal_->Output().find("\x0elqq\x0f Tastenprobe"), std::string::npos)
+      << Hex(terminal_->Output().substr(0, 200));
+  Quit();
+}
+
 // Each terminal's own bytes for keys that were decoded wrongly, through the
 // real back end (reads that may split a sequence, the escape wait).
 TEST_F(PtyTest, KeysOfEachTerminalArriveAsThePcKeys) {

@@ -40,6 +40,10 @@ class TerminalTest : public ::testing::Test {
   void SetUp() override {
     REQUIRE_TMUX();
     ::setenv("TERM", "xterm-256color", 1);
+    // The probe draws in UTF-8 whatever locale the tests run in.
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_CTYPE");
     ::unsetenv(kScreenFileVariable);  // the probe starts on a screen of its own
     dir_ = fs::temp_directory_path() / ("console-terminal-" + std::to_string(::getpid()));
     fs::create_directories(dir_);

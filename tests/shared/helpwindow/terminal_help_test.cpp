@@ -29,7 +29,7 @@ class TerminalHelpTest : public ::testing::Test {
     socket_ = (dir_ / "tmux.socket").string();
     const std::string bin = SUITE_BIN_DIR;
     const std::string command = "cd " + dir_.string() + " && env -u QD_SCREEN_FILE PATH=" + bin +
-                                ":$PATH TERM=xterm-256color " + HELP_HARNESS + " " + bin + "; echo $? > rc.new && mv rc.new rc; sleep 60";
+                                ":$PATH TERM=xterm-256color LANG=C.UTF-8 LC_ALL= LC_CTYPE= " + HELP_HARNESS + " " + bin + "; echo $? > rc.new && mv rc.new rc; sleep 60";
     Tmux("new-session -d -x 80 -y 25 '" + command + "'");
     ASSERT_TRUE(WaitFor("Testprogramm"));
   }
