@@ -8,10 +8,11 @@ namespace records {
 bool DeleteRange(const RangeDeleteSteps& steps, std::int32_t& count, std::int16_t questionMask, StopCheck check) {
   WriteBatch batch;
   bool committed = true;
-  // A failed commit dropped its deletes: they are no longer counted.
-  const auto commit = [&] {
+  // A failed commit dropped its deletes: they are no longer counted. next:
+  // the next batch begins at once.
+  const auto commit = [&](bool next = true) {
     const std::int32_t pending = batch.Pending();
-    if (!batch.Commit()) {
+    if (!(next ? batch.Commit() : batch.Finish())) {
       count -= pending;
       committed = false;
     }
@@ -19,11 +20,19 @@ bool DeleteRange(const RangeDeleteSteps& steps, std::int32_t& count, std::int16_
   };
   tools::WalkProgress pace({}, questionMask, 'J');
   // At a due point: a full batch committed, the count shown, Esc asked for.
+  // Esc commits the batch before the question and begins the next one only
+  // once the walk goes on, so no transaction holds the files while the
+  // question waits.
   const auto stopped = [&] {
     if (!pace.Due()) return false;
     if (batch.Full()) commit(); else steps.showCount();
     if (!committed) return true;
-    const bool confirmed = pace.Stopped(commit);  // Esc commits the batch before the question
+    bool asked = false;
+    const bool confirmed = pace.Stopped([&] {
+      commit(false);
+      asked = true;
+    });
+    if (asked && !confirmed && committed) commit();
     return confirmed || !committed;
   };
   bool found = steps.readFirst();
