@@ -1,15 +1,18 @@
 // A small program on the terminal back end for the tests that drive it in
 // tmux: it shows the bytes of every key read, counts idle calls, starts
 // itself as a child over its screen (Ctrl-P), moves the cursor (Ctrl-R) or
-// hides it (Ctrl-B), and ends on Ctrl-Q. With CONSOLE_PROBE_LOG set it
+// hides it (Ctrl-B), is busy for 1.5 seconds and then drops the keys typed
+// meanwhile (Ctrl-W), and ends on Ctrl-Q. With CONSOLE_PROBE_LOG set it
 // also writes each key's bytes, one key a line, into that file.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/console/console.h"
 #include "platform/cp437/cp437.h"
@@ -97,6 +100,11 @@ int main(int argc, char** argv) {
     if (key == "\x07") console::Tone(440, 100);
     if (key == "\x12") console::SetCursorPosition(5, 10);  // Ctrl-R
     if (key == "\x02") console::SetCursorShape(0x26, 7);   // Ctrl-B: hidden
+    if (key == "\x17") {                                   // Ctrl-W: busy, then flush
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      console::FlushKeyboard();
+      Write(2, 0, "Verworfen", 0x07);
+    }
     Write(1, 9, std::string(71, ' '), 0x07);
     Write(1, 9, Hex(key), 0x07);
     const std::string entry = Hex(key) + "|";

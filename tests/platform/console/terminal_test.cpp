@@ -144,6 +144,25 @@ TEST_F(TerminalTest, KeysArriveAsThePcKeyboardDeliveredThem) {
   EXPECT_NE(Screen().find("Idle: "), std::string::npos);
 }
 
+// Keys typed while the program was busy are dropped by a flush, a lone Esc
+// too, which reaches the program only at the flush and would otherwise be
+// taken as Esc once its sequence time ran out.
+TEST_F(TerminalTest, AFlushDropsAnEscTypedWhileTheProgramWasBusy) {
+  Start();
+  ASSERT_TRUE(WaitFor("Tastenprobe"));
+  Keys("C-w");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the probe is busy now
+  Keys("Escape");
+  ASSERT_TRUE(WaitFor("Verworfen"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past any sequence time
+  Keys("x");
+  ASSERT_TRUE(WaitFor("Zuletzt: 78"));
+  std::istringstream lines(Screen());
+  std::string line;
+  for (int row = 0; row <= 3; ++row) std::getline(lines, line);
+  EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), "17|78|");
+}
+
 TEST_F(TerminalTest, CursorPositionAndVisibility) {
   Start();
   ASSERT_TRUE(WaitFor("Tastenprobe"));
