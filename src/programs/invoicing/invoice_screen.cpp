@@ -59,6 +59,7 @@ class InvoiceDialog {
   InvoiceRecord& Invoice() { return Invoicing().invoice; }
   std::int32_t Number() { return Invoice().Get(InvoiceRecord::kNumber); }
   bool Stored() const { return pos_ != 0; }
+  bool ProposeNumber();
   bool Open();
   void Bind();
   void Show();
@@ -108,12 +109,6 @@ bool InvoiceDialog::Open() {
     pos_ = *copied;
     mask::WriteText(5, 68, 0, " Kopiert ");
   } else if (pos_ == 0) {
-    const std::optional<std::int32_t> next = NextInvoiceNumber();
-    if (!next) {  // the status box has said why: no dialog with a number as if the file were empty
-      records::SetInvoiceKeyNumber(s.listOrder);
-      return false;
-    }
-    proposedNumber_ = *next;
     Invoice().Clear();
     Invoice().SetText(InvoiceRecord::kDate, std::string_view(s.today, 8));
     Invoice().Set(InvoiceRecord::kNumber, proposedNumber_);
@@ -434,7 +429,20 @@ void InvoiceDialog::Act(mask::KeyCode k) {
   }
 }
 
+// A new invoice's number, read before the mask shows: when the last number
+// cannot be read, the status box has said why and no dialog opens, not even
+// an empty one.
+bool InvoiceDialog::ProposeNumber() {
+  if (pos_ != 0 || Invoicing().copy) return true;
+  const std::optional<std::int32_t> next = NextInvoiceNumber();
+  records::SetInvoiceKeyNumber(Invoicing().listOrder);
+  if (!next) return false;
+  proposedNumber_ = *next;
+  return true;
+}
+
 void InvoiceDialog::Run() {
+  if (!ProposeNumber()) return;
   Bind();  // the mask first: a copy's " Moment! " and " Kopiert " stand on it
   if (!Open()) {
     Invoicing().copy = false;

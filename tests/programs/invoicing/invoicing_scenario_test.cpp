@@ -395,6 +395,7 @@ TEST_F(InvoicingScenarioTest, ALastNumberThatCannotBeReadOpensNoDialogAndStoresN
     EXPECT_FALSE(Run("F3"));
     ASSERT_TRUE(lock && lock->Held());
     EXPECT_NE(Row(24).find("File in Use QDF1.000"), std::string::npos) << Row(24);
+    EXPECT_FALSE(testsupport::ScreenContains("Rechnung Nr.:")) << "not even an empty dialog behind the box";
     lock.reset();
   }
   const struct {
@@ -402,20 +403,24 @@ TEST_F(InvoicingScenarioTest, ALastNumberThatCannotBeReadOpensNoDialogAndStoresN
     records::RecordOperation failing;
     int nth;  // the list's own get-last comes first
     const char* screen;  // what does not open
+    bool boxAfterTheAbort;  // the copy's box waits until its transaction has ended
   } cases[] = {
-      {"F3 Space", engine::kOpGetLast, 2, "Rechnung Nr.:"},
-      {"F4 Space", engine::kOpGetLast, 2, "Rechnung Nr.:"},
-      {"Enter F3 Space", engine::kOpGetLessOrEqual, 1, "Artikelposition"},
-      {"Enter F4 Space", engine::kOpGetLessOrEqual, 1, "Textzeile"},
-      {"Enter F9 Space", engine::kOpGetLast, 2, "Buchen ins Kassenbuch"},
+      {"F3", engine::kOpGetLast, 2, "Rechnung Nr.:", false},
+      {"F4", engine::kOpGetLast, 2, "Kopiert", true},
+      {"Enter F3", engine::kOpGetLessOrEqual, 1, "Artikelposition", false},
+      {"Enter F4", engine::kOpGetLessOrEqual, 1, "Textzeile", false},
+      {"Enter F9", engine::kOpGetLast, 2, "Buchen ins Kassenbuch", false},
   };
   for (const auto& c : cases) {
-    testsupport::RecordCallWatch calls;
-    calls.FailCall(c.nth, engine::kStatusFileInUse, c.failing);
-    EXPECT_FALSE(Run(c.script)) << c.script;
-    EXPECT_FALSE(testsupport::ScreenContains(c.screen)) << c.script;
-    EXPECT_EQ(calls.Count(engine::kOpInsert), 0) << c.script;
-    EXPECT_EQ(headless::KeysLeft(), 0u) << c.script << ": the status box took its key";
+    for (const char* after : {"", " Space"}) {  // with the box, and after it
+      if (c.boxAfterTheAbort && *after == '\0') continue;
+      testsupport::RecordCallWatch calls;
+      calls.FailCall(c.nth, engine::kStatusFileInUse, c.failing);
+      EXPECT_FALSE(Run(std::string(c.script) + after)) << c.script << after;
+      EXPECT_FALSE(testsupport::ScreenContains(c.screen)) << c.script << after;
+      EXPECT_EQ(calls.Count(engine::kOpInsert), 0) << c.script << after;
+    }
+    EXPECT_EQ(Row(24).find("File in Use"), std::string::npos) << c.script << ": the box took its key";
   }
   EXPECT_EQ(Invoices().size(), 1u);
   EXPECT_EQ(Positions().size(), 1u);
