@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -105,11 +104,6 @@ void NumberKeysForRows() {
   records::SetSupplierKeyNumber(0);
 }
 
-std::unique_ptr<CashBookList>& ListInstance() {
-  static std::unique_ptr<CashBookList> list;
-  return list;
-}
-
 void BindLayout1Row(CashBookListRow& row, std::int16_t first) {
   mask::BindField(first, row.number);
   mask::BindField(first + 1, row.date);
@@ -152,16 +146,18 @@ constexpr LayoutPlan kLayouts[] = {
 
 }  // namespace
 
-CashBookList& CashBookListWindow() {
-  std::unique_ptr<CashBookList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<CashBookList>(
-        records::CashBookUnit(), std::span(CashBook().record.bytes), listwindow::kNewestFirst, FillRow,
-        ClearRowNumbers, NumberKeysForRows);
-  return *list;
+listwindow::ProgramList<CashBookListRow>& CashBookRows() {
+  static listwindow::ProgramList<CashBookListRow> list(
+      {.unit = records::CashBookUnit,
+       .record = []() -> std::span<std::uint8_t> { return CashBook().record.bytes; },
+       .order = listwindow::kNewestFirst,
+       .fill = FillRow,
+       .clear = ClearRowNumbers,
+       .beforeScroll = NumberKeysForRows});
+  return list;
 }
 
-void ResetCashBookList() { ListInstance().reset(); }
+CashBookList& CashBookListWindow() { return CashBookRows().Get(); }
 
 void AmountListText(const real48::Real48& amount, char (&text)[10]) {
   std::string shown = mask::internal::RealNumberText(amount, 60, 2);

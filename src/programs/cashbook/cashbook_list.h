@@ -9,6 +9,7 @@
 
 #include "platform/real48/real48.h"
 #include "shared/listwindow/list_window.h"
+#include "shared/listwindow/program_list.h"
 
 namespace programs::cashbook {
 
@@ -29,10 +30,10 @@ struct CashBookListRow {
 
 using CashBookList = listwindow::ListWindow<CashBookListRow>;
 
-// The list of the running program (made on first use).
+// The list of the running program (made on first use); Reset makes a fresh
+// one (empty rows, cursor on row 1) for a new run.
+listwindow::ProgramList<CashBookListRow>& CashBookRows();
 CashBookList& CashBookListWindow();
-// A fresh list (empty rows, cursor on row 1), for a new run.
-void ResetCashBookList();
 
 // The amount as the list shows it: two decimals and a decimal point,
 // right-aligned to at least 10 characters, cut to its first 10.

@@ -14,6 +14,7 @@
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
+#include "shared/program/list_program.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
@@ -48,7 +49,6 @@ void ReadProgramParameters() {
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListLayoutParameter, s.listLayout));
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOrderParameter, s.sortKey));
   s.sortKey = records::CashBookUnit().CheckedKeyNumber(s.sortKey);
-  tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOutputParameter, s.listOutputName));
   SetListAmountsNet(ReadNetFlag(params::ListNetParameter));
   SetEntryAmountsNet(ReadNetFlag(params::EntryNetParameter));
 }
@@ -101,36 +101,24 @@ void ShowAmountsNet(bool net) {
   list.SetCursorRow(row);
 }
 
-// The entry screen for a row: afterwards the row shows the entry as it is
-// now (read again by its position), or the list starts again when it has
-// gone.
-void EditRow(std::int32_t& position, std::int16_t row) {
-  CashBook().copyEntry = false;
+// The entry screen; afterwards the list goes on in its own order, and a
+// row shows the entry as it is now (read again by its position), or the
+// list starts again when it has gone.
+void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& /*refillRow*/) {
+  CashBook().copyEntry = copy;
   EditCashBookEntry(position, row);
+  CashBook().copyEntry = false;
   records::SetCashBookKeyNumber(CashBook().sortKey);
-  if (position == 0) return;
+  if (row == 0 || position == 0) return;
   if (records::GetCashBookDirect(position, CashBook().record))
     FillCashBookListRow(row);
   else
     position = 0;
 }
 
-void EditNewEntry(std::int32_t& position, std::int16_t row) {
-  EditCashBookEntry(position, row);
-  records::SetCashBookKeyNumber(CashBook().sortKey);
-}
-
-void NewEntry(bool copy) {
-  CashBook().copyEntry = copy;
-  listwindow::NewRecordEntry(CashBookListWindow().Window(), EditNewEntry, copy);
-  CashBook().copyEntry = false;
-}
-
 bool ListKey(mask::KeyCode k) {
   CashBookList& list = CashBookListWindow();
   switch (k) {
-    case key::kF3: NewEntry(false); break;
-    case key::kF4: NewEntry(true); break;
     case key::kF7:
       mask::PushScreen();
       {
@@ -166,24 +154,26 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-// Start-up before the mask file: the buffers and the program's parameters.
-void Prepare() {
-  records::ClearCashBookRecord(CashBook().record);
-  ClearCashBookList();
-  ReadProgramParameters();
-}
-
-void ShowList() {
-  CashBookListWindow().SetCursorRow(1);
-  BindCashBookListLayout(CashBook().listLayout);
-}
-
-int RunList() {
-  ReadPickKeys();
-  records::SetCashBookKeyNumber(CashBook().sortKey);
-  ScrollCashBookList(listwindow::kFromStart);
-  CashBookListWindow().Run({.entryScreen = EditRow, .programKey = ListKey, .emptyListMask = kEmptyListMask});
-  return program::kNormalExit;
+program::ListProgram<CashBookListRow>& Program() {
+  static program::ListProgram<CashBookListRow> program({
+      .program = &kProgram,
+      .list = CashBookRows,
+      .showList = [] { BindCashBookListLayout(CashBook().listLayout); },
+      .edit = Edit,
+      .makesRecords = true,
+      .key = ListKey,
+      .listOutputName = []() -> std::string& { return CashBook().listOutputName; },
+      .prepare = [] {
+        records::ClearCashBookRecord(CashBook().record);
+        ReadProgramParameters();
+      },
+      .beforeList = [] {
+        ReadPickKeys();
+        records::SetCashBookKeyNumber(CashBook().sortKey);
+      },
+      .emptyListMask = kEmptyListMask,
+  });
+  return program;
 }
 
 }  // namespace
@@ -211,14 +201,12 @@ void ShutDownCashBook() { program::ShutDownProgram(kProgram); }
 
 void ResetCashBookProgram() {
   ResetCashBookState();
-  ResetCashBookList();
+  Program().Reset();
   ResetEntryRange();
 }
 
 const program::ProgramDescription& CashBookProgram() { return kProgram; }
 
-int RunCashBookProgram() {
-  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
-}
+int RunCashBookProgram() { return Program().Run(); }
 
 }  // namespace programs::cashbook

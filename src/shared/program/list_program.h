@@ -58,6 +58,7 @@ class ListProgram {
     std::string& (*listOutputName)() = nullptr;
     void (*prepare)() = nullptr;  // the program's buffers and own parameters, first at the start
     void (*beforeList)() = nullptr;  // before the list is first filled (its key order, say)
+    std::int16_t emptyListMask = 5;  // the prompt over an empty list
   };
 
   explicit ListProgram(Description description) : d_(std::move(description)) {}
@@ -112,7 +113,8 @@ class ListProgram {
     if (d_.beforeList) d_.beforeList();
     List().ScrollList(listwindow::kFromStart);
     List().Run({.entryScreen = [this](std::int32_t& position, std::int16_t row) { EditRow(position, row); },
-                  .programKey = [this](mask::KeyCode k) { return Key(k); }});
+                  .programKey = [this](mask::KeyCode k) { return Key(k); },
+                  .emptyListMask = d_.emptyListMask});
     return kNormalExit;
   }
 
