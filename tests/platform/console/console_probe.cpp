@@ -3,7 +3,8 @@
 // itself as a child over its screen (Ctrl-P), moves the cursor (Ctrl-R) or
 // hides it (Ctrl-B), is busy for 1.5 seconds and then drops the keys typed
 // meanwhile (Ctrl-W), and ends on Ctrl-Q. With CONSOLE_PROBE_LOG set it
-// also writes each key's bytes, one key a line, into that file.
+// also writes each key's bytes, one key a line, into that file, which it
+// makes once it reads keys.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +57,7 @@ void LogKey(const std::string& key) {
   const char* path = std::getenv("CONSOLE_PROBE_LOG");
   if (path == nullptr) return;
   if (FILE* log = std::fopen(path, "a")) {
-    std::fprintf(log, "%s\n", Hex(key).c_str());
+    if (!key.empty()) std::fprintf(log, "%s\n", Hex(key).c_str());
     std::fclose(log);
   }
 }
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   if (!console::UseTerminal()) return 1;
   console::SetIdleHandler(CountIdle, 100);
   DrawMain();
+  LogKey("");  // the log is there: keys are read from here on
   int logRow = 3;
   std::string log;
   while (true) {
