@@ -1,7 +1,6 @@
 #include "programs/addresses/address_list.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 
 #include "programs/addresses/address_state.h"
@@ -56,22 +55,20 @@ void BindView2Row(AddressListRow& row, std::int16_t first) {
   mask::BindField(first + 4, row.text360);
 }
 
-std::unique_ptr<AddressList>& ListInstance() {
-  static std::unique_ptr<AddressList> list;
+}  // namespace
+
+listwindow::ProgramList<AddressListRow>& AddressRows() {
+  static listwindow::ProgramList<AddressListRow> list(
+      {.unit = AddressUnit,
+       .record = []() -> std::span<std::uint8_t> { return Addresses().record.bytes; },
+       .fill = FillRow,
+       .clear = ClearRowNumber});
   return list;
 }
 
-}  // namespace
+AddressList& AddressListWindow() { return AddressRows().Get(); }
 
-AddressList& AddressListWindow() {
-  std::unique_ptr<AddressList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<AddressList>(AddressUnit(), std::span(Addresses().record.bytes), listwindow::kAscending,
-                                         FillRow, ClearRowNumber);
-  return *list;
-}
-
-void ResetAddressList() { ListInstance().reset(); }
+void ResetAddressList() { AddressRows().Reset(); }
 
 void BindAddressListLayout(std::int16_t layout) {
   AddressState& s = Addresses();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "shared/listwindow/list_window.h"
+#include "shared/listwindow/program_list.h"
 
 namespace programs::addresses {
 

@@ -1,6 +1,5 @@
 #include "programs/invoicing/invoice_list.h"
 
-#include <memory>
 #include <span>
 #include <string>
 
@@ -70,11 +69,6 @@ void BindRow(InvoiceListRow& row, std::int16_t first) {
   mask::BindField(static_cast<std::int16_t>(first + 6), row.gross);
 }
 
-std::unique_ptr<InvoiceList>& ListInstance() {
-  static std::unique_ptr<InvoiceList> list;
-  return list;
-}
-
 }  // namespace
 
 records::InvoiceRecord& InvoiceListRecord() {
@@ -82,16 +76,21 @@ records::InvoiceRecord& InvoiceListRecord() {
   return record;
 }
 
-InvoiceList& InvoiceListWindow() {
-  std::unique_ptr<InvoiceList>& list = ListInstance();
-  if (!list)
-    list = std::make_unique<InvoiceList>(records::InvoiceUnit(), InvoiceListRecord().bytes, listwindow::kNewestFirst,
-                                         FillRow, ClearRow, [] { records::SetCustomerKeyNumber(0); });
-  return *list;
+listwindow::ProgramList<InvoiceListRow>& InvoiceRows() {
+  static listwindow::ProgramList<InvoiceListRow> list(
+      {.unit = records::InvoiceUnit,
+       .record = []() -> std::span<std::uint8_t> { return InvoiceListRecord().bytes; },
+       .order = listwindow::kNewestFirst,
+       .fill = FillRow,
+       .clear = ClearRow,
+       .beforeScroll = [] { records::SetCustomerKeyNumber(0); }});
+  return list;
 }
 
+InvoiceList& InvoiceListWindow() { return InvoiceRows().Get(); }
+
 void ResetInvoiceList() {
-  ListInstance().reset();
+  InvoiceRows().Reset();
   InvoiceListRecord().Clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/real48/real48.h"
 #include "shared/listwindow/list_window.h"
+#include "shared/listwindow/program_list.h"
 #include "shared/records/invoice_records.h"
 
 namespace programs::invoicing {
