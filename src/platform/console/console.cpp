@@ -4,7 +4,6 @@
 
 #include "platform/console/backend.h"
 #include "platform/console/handover.h"
-#include "platform/recordengine/recordengine.h"
 
 namespace platform::console {
 namespace {
@@ -16,6 +15,7 @@ struct ConsoleState {
   std::string keys;
   IdleHandler idle = nullptr;
   int idlePeriodMs = 0;
+  KeyWaitHandler keyWait = nullptr;
   detail::Backend* backend = &detail::HeadlessBackend();
 };
 
@@ -96,8 +96,7 @@ void Present() { State().backend->Present(State().frame); }
 std::uint8_t ReadRawKey() {
   ConsoleState& state = State();
   if (state.keys.empty()) {
-    // No read of the record files stays held while the user is waited for.
-    recordengine::EndHeldRead();
+    if (state.keyWait != nullptr) state.keyWait();
     state.backend->Present(state.frame);
     state.backend->WaitForKeys(state.keys);
   }
@@ -127,6 +126,8 @@ void SetIdleHandler(IdleHandler handler, int periodMs) {
   State().idlePeriodMs = handler == nullptr ? 0 : std::max(periodMs, 1);
 }
 
+void SetKeyWaitHandler(KeyWaitHandler handler) { State().keyWait = handler; }
+
 bool HandScreenToChild() {
   ConsoleState& state = State();
   state.backend->Present(state.frame);
@@ -149,6 +150,7 @@ void UseHeadless() {
   state.frame = detail::BlankFrame();
   state.idle = nullptr;
   state.idlePeriodMs = 0;
+  state.keyWait = nullptr;
   detail::ResetHeadless();
 }
 

@@ -62,6 +62,12 @@ void FlushKeyboard();
 using IdleHandler = void (*)();
 void SetIdleHandler(IdleHandler handler, int periodMs);
 
+// Called before a key read waits (no key typed ahead): what must not stay
+// held while the user is waited for ends there. The walks of the record
+// files end their held reads so. nullptr removes it.
+using KeyWaitHandler = void (*)();
+void SetKeyWaitHandler(KeyWaitHandler handler);
+
 // Back ends. UseTerminal puts the terminal in raw mode and fails (false, with
 // a message on stderr) when stdin/stdout is no terminal or it is smaller than
 // 80x25. RestoreTerminal presents the screen a last time and undoes it (the

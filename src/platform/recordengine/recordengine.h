@@ -133,8 +133,8 @@ void SetLockWait(int milliseconds);
 // its own pace (RenewReads: the hold ends and starts again). Holds nest;
 // the transaction ends with the last release. Outside a transaction only:
 // a change, a begin, an open or a close ends the held read first (it
-// starts again at the next renewal), and so does EndHeldRead, which the
-// console calls before it waits for a key.
+// starts again at the next renewal), and so does EndHeldRead, which a walk
+// has the console call before it waits for a key.
 void HoldReads();
 void RenewReads();
 void ReleaseReads();

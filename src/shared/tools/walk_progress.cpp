@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/console/console.h"
 #include "platform/recordengine/recordengine.h"
 #include "shared/mask/keys.h"
 #include "shared/tools/question_box.h"
@@ -29,6 +30,9 @@ bool EscConfirmed(std::int16_t questionMask, char defaultAnswer) {
 WalkProgress::WalkProgress(Redraw redraw, std::int16_t questionMask, char defaultAnswer,
                            WalkRate rate)
     : redraw_(std::move(redraw)), questionMask_(questionMask), defaultAnswer_(defaultAnswer), rate_(rate) {
+  // No read stays held while a key is waited for (the stop question, a
+  // status box, a message).
+  platform::console::SetKeyWaitHandler(platform::recordengine::EndHeldRead);
   platform::recordengine::HoldReads();
 }
 

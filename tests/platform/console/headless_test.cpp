@@ -88,6 +88,32 @@ TEST_F(HeadlessTest, IdleTokenRunsTheIdleHandlerAndPresents) {
   EXPECT_EQ(idleCalls, 2);
 }
 
+int keyWaits = 0;
+int keyWaitsAtIdle = 0;
+void CountKeyWait() { ++keyWaits; }
+void NoteKeyWaits() { keyWaitsAtIdle = keyWaits; }
+
+// The key-wait handler runs once before a read that waits, never for a key
+// already typed ahead, and not after it is removed.
+TEST_F(HeadlessTest, KeyWaitHandlerRunsBeforeAReadThatWaits) {
+  keyWaits = 0;
+  keyWaitsAtIdle = 0;
+  SetKeyWaitHandler(CountKeyWait);
+  SetIdleHandler(NoteKeyWaits, 1000);
+  headless::SetScript("Idle F3 ahead:X");
+  EXPECT_EQ(ReadRawKey(), 0);
+  EXPECT_EQ(keyWaitsAtIdle, 1);  // before the wait
+  EXPECT_EQ(ReadRawKey(), 0x3D);  // the scan code taken with it
+  EXPECT_TRUE(KeyAvailable());
+  EXPECT_EQ(ReadRawKey(), 'X');
+  EXPECT_EQ(keyWaits, 1);
+  SetKeyWaitHandler(nullptr);
+  headless::SetScript("Y");
+  EXPECT_EQ(ReadRawKey(), 'Y');
+  EXPECT_EQ(keyWaits, 1);
+  SetIdleHandler(nullptr, 0);
+}
+
 TEST_F(HeadlessTest, ScreenReadBackAsTextAndAttributes) {
   EXPECT_EQ(headless::ScreenLine(3), std::string(80, ' '));
   auto screen = Screen();
