@@ -10,6 +10,7 @@
 #include "shared/records/article_file.h"
 #include "shared/records/invoice_files.h"
 #include "shared/records/record_operations.h"
+#include "shared/reports/walk_reads.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/text.h"
 
@@ -70,13 +71,18 @@ void PositionList::Clear() {
   count_ = 0;
 }
 
+// A read that fails other than at the end (a damaged position) shows the
+// status box; the rows keep what was read before it.
 bool PositionList::FillFrom(std::int32_t invoice, std::int32_t number, std::int16_t op) {
+  const auto read = [&](std::int16_t readOp, InvoicePositionRecord& rec) {
+    return reports::ReadInWalk(records::InvoicePositionUnit(), readOp, rec.bytes) && SameInvoice(rec, invoice);
+  };
   InvoicePositionRecord rec;
   rec.Clear();
   rec.Set(InvoicePositionRecord::kInvoice, invoice);
   rec.Set(InvoicePositionRecord::kPosition, number);
   records::SetInvoicePositionKeyNumber(0);
-  bool found = records::GetInvoicePositionRecord(op, rec) && SameInvoice(rec, invoice);
+  bool found = read(op, rec);
   if (!found) return false;
   Clear();
   while (found && count_ < kPositionRows) {
@@ -85,7 +91,7 @@ bool PositionList::FillFrom(std::int32_t invoice, std::int32_t number, std::int1
     row.number = rec.Get(InvoicePositionRecord::kPosition);
     FormatRow(rec, row.text);
     // FormatRow reads other files only; the position file stays on rec.
-    found = records::GetInvoicePositionRecord(records::kGetNext, rec) && SameInvoice(rec, invoice);
+    found = read(records::kGetNext, rec);
   }
   return true;
 }

@@ -156,7 +156,7 @@ TEST_F(DocumentPrintTest, ADamagedPositionEndsTheDocumentWithoutSumsOrClosingTex
   } cases[] = {{1, "Vielen Dank"}, {2, "Ware erhalten"}, {3, "Zahlbar innerhalb"}};
   for (const auto& c : cases) {
     std::remove("BELEG.TXT");
-    std::string keys = "Enter F5 PgUp ";
+    std::string keys = "Enter Space F5 PgUp ";  // the invoice's positions have shown the box once
     for (int i = 1; i < c.item; ++i) keys += "Down ";
     headless::ClearTones();
     EXPECT_FALSE(Run(keys + "Enter Enter Space")) << c.item;

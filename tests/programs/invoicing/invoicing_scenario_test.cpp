@@ -376,6 +376,19 @@ TEST_F(InvoicingScenarioTest, AnInvoiceThatHasGoneShowsTheStatusBoxAndNoDialog) 
   EXPECT_EQ(headless::KeysLeft(), 0u);  // the box took its key
 }
 
+// A position damaged on disk: the invoice's positions show the status box
+// and the positions before it, not a shorter invoice without a word.
+TEST_F(InvoicingScenarioTest, ADamagedPositionIsShownInThePositionList) {
+  AddInvoice(MakeInvoice(5, "20240305", 10001, 16, "  ", 20),
+             {{10, "A-1", 2, 11.60}, {20, "B-2", 1, 10.00}, {30, "A-1", 1, 11.60}});
+  ASSERT_TRUE(testsupport::CutStoredRecord(dir_.path() / "QDF2.000", 2, 3));
+  EXPECT_FALSE(Run("Enter"));
+  EXPECT_NE(Row(24).find("QDF2.000"), std::string::npos) << Row(24);
+  EXPECT_FALSE(Run("Enter Space"));
+  EXPECT_TRUE(testsupport::ScreenContains("Ordner blau"));
+  EXPECT_FALSE(testsupport::ScreenContains("Locher"));
+}
+
 // Another program holds QDF1.000 when F3 asks for the last number: the
 // status box, no dialog (no invoice 1001 with the positions of the one on
 // file); the copy (F4) and a new position take no number either, and the
