@@ -9,13 +9,12 @@
 #include "programs/addresses/address_state.h"
 #include "programs/addresses/letter.h"
 #include "programs/addresses/turnover_view.h"
+#include "shared/entryform/entry_form.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
 #include "shared/records/entry_update.h"
 #include "shared/records/last_record.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/list_output.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
@@ -186,9 +185,8 @@ void EditMemo(const Screen& screen) {
 
 void Hardcopy() {
   const AddressKind& kind = Kind();
-  tools::HardcopyScreenArea(3, tools::LeftMargin(), kind.hardcopyFirstRow, kind.hardcopyLastRow, 2, 77,
-                            mask::kOutputPromptMask, mask::kOutputErrorMask, Addresses().listOutputName,
-                            tools::PrinterInitString(), tools::PageEndString());
+  entryform::PrintScreenArea({.row1 = kind.hardcopyFirstRow, .row2 = kind.hardcopyLastRow},
+                             Addresses().listOutputName);
 }
 
 void ShowTurnover(Screen& screen) {

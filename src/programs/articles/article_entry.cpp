@@ -7,6 +7,7 @@
 
 #include "programs/articles/article_list.h"
 #include "programs/articles/article_state.h"
+#include "shared/entryform/entry_form.h"
 #include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
@@ -16,9 +17,7 @@
 #include "shared/records/entry_update.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
@@ -198,8 +197,7 @@ void ArticleDialog::Act(mask::KeyCode k) {
     case key::kF2:
     case key::kCtrlEnter: Save(); break;
     case key::kF5:
-      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
-                                Articles().listOutputName, tools::PrinterInitString(), tools::PageEndString());
+      entryform::PrintScreenArea({}, Articles().listOutputName);
       break;
     case key::kF7:
       if (field_ == kSupplierField) PickSupplier();

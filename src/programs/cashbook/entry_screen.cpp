@@ -10,6 +10,7 @@
 #include "programs/cashbook/partner_programs.h"
 #include "shared/cashbookentry/cash_book_entry.h"
 #include "shared/cashbookentry/shown_amount.h"
+#include "shared/entryform/entry_form.h"
 #include "shared/listwindow/booking_text_proposal.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/lookup/named_number.h"
@@ -23,8 +24,6 @@
 #include "shared/records/supplier_file.h"
 #include "shared/tools/date_time.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/list_output.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
@@ -497,8 +496,7 @@ void EntryDialog::Act(mask::KeyCode k) {
     case key::kUp: MoveUp(); break;
     case key::kDown: MoveDown(); break;
     case key::kF5:
-      tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
-                                CashBook().listOutputName, tools::PrinterInitString(), tools::PageEndString());
+      entryform::PrintScreenArea({}, CashBook().listOutputName);
       break;
     case key::kF7: PickPartner(); break;
     case key::kF8: Delete(); break;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "shared/entryform/entry_form.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/record_operations.h"
-#include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/walk_progress.h"
 
 namespace programs::cashbook {
@@ -122,8 +121,7 @@ void ResultLoop(const VatRateTable& t, const ListState& list) {
       case mask::key::kPgDn: cursor = lastCursor; break;
       case mask::key::kF1: mask::ShowMask(kHelpMask); break;
       case mask::key::kF5:
-        tools::HardcopyScreenArea(3, tools::LeftMargin(), 5, 23, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
-                                  *list.outputName, tools::PrinterInitString(), tools::PageEndString());
+        entryform::PrintScreenArea({}, *list.outputName);
         break;
       case mask::key::kEsc: return;
       default: break;

@@ -8,6 +8,7 @@
 #include "programs/incoming/invoice_list.h"
 #include "programs/incoming/payment.h"
 #include "shared/cashbookentry/shown_amount.h"
+#include "shared/entryform/entry_form.h"
 #include "shared/listwindow/booking_text_proposal.h"
 #include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
@@ -18,8 +19,6 @@
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/shared_records.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/list_output.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 
 namespace programs::incoming {
@@ -294,8 +293,7 @@ void InvoiceDialog::Act(mask::KeyCode k) {
     case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
     case key::kF2: Save(); break;
     case key::kF5:
-      tools::HardcopyScreenArea(3, tools::LeftMargin(), 7, 20, 2, 77, mask::kOutputPromptMask, mask::kOutputErrorMask,
-                                Incoming().listOutputName, tools::PrinterInitString(), tools::PageEndString());
+      entryform::PrintScreenArea({.row1 = 7, .row2 = 20}, Incoming().listOutputName);
       break;
     case key::kF7: PickSupplier(); break;
     case key::kF8: Delete(); break;

@@ -6,6 +6,7 @@
 
 #include "programs/invoicing/invoice_numbers.h"
 #include "programs/invoicing/invoicing_state.h"
+#include "shared/entryform/entry_form.h"
 #include "shared/listwindow/booking_text_proposal.h"
 #include "shared/listwindow/pick_list.h"
 #include "shared/lookup/named_number.h"
@@ -15,9 +16,7 @@
 #include "shared/records/invoice_files.h"
 #include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
-#include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
@@ -46,10 +45,8 @@ constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
 
 // Screen rows 6-20; the text line fills its row, so its screen prints
 // whole rows.
-void Hardcopy(std::int16_t leftMargin, std::int16_t firstColumn, std::int16_t lastColumn) {
-  tools::HardcopyScreenArea(3, leftMargin, 6, 20, firstColumn, lastColumn, mask::kOutputPromptMask, mask::kOutputErrorMask,
-                            Invoicing().listOutputName, tools::PrinterInitString(), tools::PageEndString());
-}
+constexpr entryform::HardcopyArea kPositionArea{.row1 = 6, .row2 = 20};
+constexpr entryform::HardcopyArea kTextLineArea{.row1 = 6, .row2 = 20, .column1 = 0, .column2 = 79, .oneBlankMargin = true};
 
 // The common start: the stored position, or a new one with the proposed
 // number; false when the stored one, or the last number, cannot be read.
@@ -206,7 +203,7 @@ std::optional<std::int32_t> ArticleDialog::Run(std::int32_t position, const Posi
         if (field_ == 2 && listwindow::ShowArticlePickList(kArticlePickMask, kPickHelpMask, article_))
           TakeArticlePrice();
         break;
-      case key::kF5: Hardcopy(tools::LeftMargin(), 2, 77); break;
+      case key::kF5: entryform::PrintScreenArea(kPositionArea, Invoicing().listOutputName); break;
       case key::kF8:
         if (AskDelete(position)) return write(change_);
         break;
@@ -288,7 +285,7 @@ std::optional<std::int32_t> EditTextPosition(std::int32_t position, std::int32_t
         if (field > 1) --field;
         break;
       case key::kF1: mask::ShowMask(kHelpMask); break;
-      case key::kF5: Hardcopy(1, 0, 79); break;
+      case key::kF5: entryform::PrintScreenArea(kTextLineArea, Invoicing().listOutputName); break;
       case key::kF6: {
         mask::PushScreen();
         char kind = 'L';

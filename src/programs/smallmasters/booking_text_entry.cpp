@@ -33,7 +33,8 @@ const entryform::EntryForm kForm{.unit = records::BookingTextUnit,
                                  .startField = kTextField,
                                  .checks = kChecks,
                                  .listOutputName = []() -> std::string& { return BookingTexts().listOutputName; },
-                                 .prepareNew = [] { Record().Clear(); }};
+                                 .prepareNew = [] { Record().Clear(); },
+                                 .hardcopy = {.oneBlankMargin = true}};
 
 }  // namespace
 

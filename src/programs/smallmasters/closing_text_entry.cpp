@@ -53,7 +53,7 @@ const entryform::EntryForm kForm{
     .started = [](bool) { ClosingTexts().number = Record().Get(ClosingTextRecord::kNumber); },
     .afterRead = [] { Record().Set(ClosingTextRecord::kNumber, ClosingTexts().number); },
     .deletes = true,
-    .hardcopy = {.column1 = 0, .column2 = 79, .settingsMargin = true}};  // whole rows: the text line fills its row
+    .hardcopy = {.column1 = 0, .column2 = 79}};  // whole rows: the text line fills its row
 
 }  // namespace
 

@@ -78,7 +78,8 @@ const entryform::EntryForm kForm{.unit = records::CostTypeUnit,
                                  .afterRead = [] { SetMessage(false); },
                                  .showFault = [](std::int16_t) { SetMessage(true); },
                                  .ownKey = PageKey,
-                                 .deletes = true};
+                                 .deletes = true,
+                                 .hardcopy = {.oneBlankMargin = true}};
 
 }  // namespace
 

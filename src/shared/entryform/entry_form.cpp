@@ -120,7 +120,7 @@ class FormRun {
 void RunEntryForm(const EntryForm& form, const EntryStart& start) { FormRun(form, start).Run(); }
 
 void PrintScreenArea(const HardcopyArea& area, std::string& listOutputName) {
-  const std::int16_t margin = area.settingsMargin ? tools::LeftMargin() : std::int16_t{1};
+  const std::int16_t margin = area.oneBlankMargin ? std::int16_t{1} : tools::LeftMargin();
   tools::HardcopyScreenArea(3, margin, area.row1, area.row2, area.column1, area.column2, mask::kOutputPromptMask,
                             mask::kOutputErrorMask, listOutputName, tools::PrinterInitString(),
                             tools::PageEndString());

@@ -36,14 +36,14 @@ struct Check {
 };
 
 // The screen rows and columns (0-based, inclusive) F5 prints, three blank
-// lines below the header and behind the left margin of one blank, or of the
-// print settings.
+// lines below the header and behind the left margin of the print settings
+// (or of one blank).
 struct HardcopyArea {
   std::int16_t row1 = 5;
   std::int16_t row2 = 23;
   std::int16_t column1 = 2;
   std::int16_t column2 = 77;
-  bool settingsMargin = false;
+  bool oneBlankMargin = false;
 };
 
 // The question mask F8 asks before a delete.
