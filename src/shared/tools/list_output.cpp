@@ -8,6 +8,7 @@
 
 #include "platform/cp437/cp437.h"
 #include "platform/dos/files.h"
+#include "platform/recordengine/recordengine.h"
 #include "shared/mask/io_stop.h"
 #include "shared/mask/keys.h"
 #include "shared/params/parameter_file.h"
@@ -138,7 +139,11 @@ int ListOutput::TryWrite(std::string_view text) {
   return buffer_.size() >= kBufferSize ? TryFlush() : platform::dos::kIoOk;
 }
 
+// A printer may make the write wait (a device that is not ready, a spool
+// command far behind): a walk's held read of the record files ends first,
+// so that another program's write does not wait for the printer too.
 int ListOutput::TryFlush() {
+  if (printer_) platform::recordengine::EndHeldRead();
   const int status = channel_.Write(buffer_);
   buffer_.clear();
   return status;
@@ -151,6 +156,7 @@ int ListOutput::TryClose() {
     return platform::dos::kIoOk;
   }
   const int flushed = buffer_.empty() ? platform::dos::kIoOk : TryFlush();
+  if (printer_) platform::recordengine::EndHeldRead();  // the close waits for the spool command
   const int closed = channel_.Close();
   // Keys typed while the program waited for the printer (a slow spool
   // command) were meant for the print, not for the screen after it.

@@ -1,8 +1,10 @@
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
 
 #include "list_output_fixture.h"
+#include "platform/recordengine/recordengine.h"
 
 namespace {
 
@@ -353,6 +355,47 @@ TEST_F(OpenListOutputTest, WriteErrorEndsWithTheIoStop) {
           << mask::LastIoStopReason();
     }
   }
+}
+
+// A walk's held read of the record files ends before a write to the printer
+// (which may wait for the printer, while another program waits to write);
+// a list written to a file keeps it.
+TEST_F(OpenListOutputTest, APrinterWriteEndsTheHeldRead) {
+  namespace engine = platform::recordengine;
+  ASSERT_EQ(engine::CreateRecordFile("WALK.000", "4;i32@0 U"), engine::kStatusOk);
+  engine::PositionBlock block{};
+  std::array<std::uint8_t, 12> fileName{};
+  std::copy_n("WALK.000    ", 12, fileName.begin());
+  std::array<std::uint8_t, 4> data{1, 0, 0, 0};
+  std::array<std::uint8_t, 4> key{};
+  std::int16_t length = 4;
+  ASSERT_EQ(engine::Call(engine::kOpOpen, block, data, length, fileName, 0), engine::kStatusOk);
+  ASSERT_EQ(engine::Call(engine::kOpInsert, block, data, length, key, 0), engine::kStatusOk);
+  dir_.Write("device", "");
+  const struct {
+    const char* printer;
+    const char* name;
+    bool heldAfterWrite;
+  } cases[] = {{"|cat > /dev/null", "PRN", false}, {"device", "LPT1", false}, {nullptr, "LISTE.TXT", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.printer) UsePrinter(c.printer[0] == '|' ? c.printer : (dir_ / c.printer).string());
+    std::string name = c.name;
+    ListOutput out;
+    ASSERT_EQ(OpenListOutput(name, out, 0, kErrorMask), tools::kListOutputOpen);
+    engine::HoldReads();
+    ASSERT_EQ(engine::Call(engine::kOpGetFirst, block, data, length, key, 0), engine::kStatusOk);
+    ASSERT_TRUE(engine::ReadsHeld());
+    out.Write(std::string(4096, 'x'));  // a whole buffer: written out now
+    EXPECT_EQ(engine::ReadsHeld(), c.heldAfterWrite);
+    // The close waits for the printer as well, with nothing left to write.
+    engine::RenewReads();
+    ASSERT_EQ(engine::Call(engine::kOpGetFirst, block, data, length, key, 0), engine::kStatusOk);
+    out.Close();
+    EXPECT_EQ(engine::ReadsHeld(), c.heldAfterWrite);
+    engine::ReleaseReads();
+  }
+  engine::ResetRecordEngine();
 }
 
 }  // namespace
