@@ -47,9 +47,11 @@ class XTerminalTest : public ::testing::TestWithParam<const char*> {
     }
     dir_ = fs::temp_directory_path() / ("console-x-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    display_ = ":" + std::to_string(200 + ::getpid() % 500);
-    xvfb_ = Background("Xvfb " + display_ + " -nolisten tcp -screen 0 1024x768x24");
-    ASSERT_TRUE(WaitUntil([&] { return !X("xdotool getmouselocation").empty(); }));
+    // Xvfb picks a free display and names it once it is ready.
+    const fs::path display = dir_ / "display";
+    xvfb_ = Background("Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>" + display.string());
+    ASSERT_TRUE(WaitUntil([&] { return File("display").find('\n') != std::string::npos; }));
+    display_ = ":" + File("display").substr(0, File("display").find('\n'));
   }
   void TearDown() override {
     if (terminal_ > 0) ::kill(terminal_, SIGKILL);
