@@ -18,8 +18,12 @@ bool ChangeArticleStock(std::string_view number, double quantity, ArticleRecord&
     updated.SetValue(ArticleRecord::kStock, rec.Value(ArticleRecord::kStock) + quantity);
     changed = UpdateArticleRecord(updated);
     if (changed) rec = updated;
-  } else {
+  } else if (LastArticleStatus() == kStatusKeyNotFound) {
     rec.Clear();
+  } else {
+    ShowArticleStatus();  // a damaged record, say: not taken for one that is not on file
+    rec.Clear();
+    rec.SetText(ArticleRecord::kNumber, number);
   }
   SetArticleKeyNumber(keyNumber);
   return changed;

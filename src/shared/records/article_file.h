@@ -21,8 +21,8 @@ inline constexpr std::int16_t kArticleSupplierKey = 2;
 // The stock of the article with that number (on key 0, the key number put
 // back afterwards) raised by quantity (lowered for a negative one) and
 // stored; rec holds the article as stored. False when the article is not
-// on file (rec then cleared) or the update fails (status box, nothing
-// changed).
+// on file (rec then cleared), or it cannot be read or the update fails
+// (status box, nothing changed, rec keeps the number).
 bool ChangeArticleStock(std::string_view number, double quantity, ArticleRecord& rec);
 
 }  // namespace records

@@ -132,6 +132,32 @@ TEST_F(InvoiceChangesTest, AFailingWriteLeavesPositionNetAndStockAsTheyWere) {
   EXPECT_NEAR(NetOf(7), 0, 1e-6);  // as stored before: never set by a dropped change
 }
 
+// The stock is read inside the change: a read of the article that fails (a
+// damaged record) ends the whole change with the status box, while an
+// article that is not on file moves no stock and lets the position be
+// stored.
+TEST_F(InvoiceChangesTest, AStockReadThatFailsEndsTheChange) {
+  const struct {
+    const char* article;
+    records::RecordStatus failure;
+    bool stored;
+  } cases[] = {{"B-2", 2, false}, {"X-9", records::kStatusOk, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.article);
+    headless::ClearTones();
+    headless::SetScript("Enter");  // the status box after the abort
+    testsupport::RecordCallWatch calls;
+    if (c.failure != records::kStatusOk) calls.FailCall(1, c.failure, engine::kOpGetEqual);  // the article's read
+    const std::optional<std::int32_t> stored = ApplyPositionChange(
+        invoicePosition_, NewArticlePosition(30, c.article, 3, 10.00), {.netPrices = true, .stockKeeping = true});
+    EXPECT_EQ(stored.has_value(), c.stored);
+    EXPECT_EQ(testsupport::StatusBoxSounded(), !c.stored);
+    InvoicePositionRecord rec;
+    EXPECT_EQ(PositionRecordOf(7, 30, rec) != 0, c.stored);
+  }
+  EXPECT_NEAR(StockNow("B-2"), 8, 1e-6);
+}
+
 TEST_F(InvoiceChangesTest, HeaderStoreSetsTheNetAgainForANewVatRate) {
   InvoiceRecord invoice;
   ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
