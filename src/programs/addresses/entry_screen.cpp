@@ -25,7 +25,6 @@ using platform::real48::Real48;
 
 namespace {
 
-constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kGetLast = 13;
 constexpr std::int16_t kFirstField = 1;
 constexpr std::int16_t kLastField = 21;
@@ -163,7 +162,7 @@ bool Save(Screen& screen) {
 
 // F8: the address first, its memo only when the address is gone.
 void Delete(Screen& screen) {
-  if (screen.position == 0 || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (screen.position == 0 || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
   records::RecordFileUnit& unit = AddressUnit();
   if (!StillStored(screen.position)) return;
   if (!unit.DeleteRecord(screen.position)) {

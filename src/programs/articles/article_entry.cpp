@@ -32,7 +32,6 @@ namespace {
 
 constexpr std::int16_t kReceiptMask = 19;
 constexpr std::int16_t kPickMask = 25;
-constexpr std::int16_t kDeleteQuestion = 8;
 
 constexpr int kPriceDecimals = 2;  // the decimals mask 3 shows prices and stock with
 
@@ -275,7 +274,7 @@ void ArticleDialog::ReceiveStock() {
 // Only a stored article can be deleted. A delete that fails is shown, and
 // the article and the screen stay.
 void ArticleDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
   ArticleRecord current;
   if (!records::GetArticleDirect(position_, current)) return;
   if (!records::DeleteArticleRecord(position_)) {

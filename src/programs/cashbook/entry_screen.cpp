@@ -42,7 +42,6 @@ namespace {
 
 constexpr std::int16_t kPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
-constexpr std::int16_t kDeleteQuestion = 8;
 
 constexpr mask::KeyCode kCtrlB = 2;
 constexpr mask::KeyCode kCtrlN = 14;
@@ -417,7 +416,7 @@ void EntryDialog::StepPartner(bool backward) {
 // A delete that fails has been reported by the unit; the entry stays and
 // so does the dialog.
 void EntryDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
   if (!records::DeleteCashBookRecord(position)) return;
   position = 0;
   done = true;

@@ -33,7 +33,6 @@ namespace {
 constexpr std::int16_t kSupplierPickMask = 25;
 constexpr std::int16_t kPickMask = 12;
 constexpr std::int16_t kPickHelpMask = 14;
-constexpr std::int16_t kDeleteQuestion = 8;
 
 
 constexpr mask::KeyCode kCtrlB = 2;
@@ -223,7 +222,7 @@ void InvoiceDialog::StepSupplier(bool backward) {
 // The unit reads the invoice by its position before it deletes; a failure
 // has been shown and the screen stays.
 void InvoiceDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
   if (!records::DeleteIncomingInvoiceRecord(position_)) return;
   position_ = 0;
   done_ = true;

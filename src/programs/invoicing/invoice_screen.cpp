@@ -34,7 +34,6 @@ using records::InvoiceRecord;
 
 namespace {
 
-constexpr std::int16_t kDeleteQuestion = 8;
 constexpr std::int16_t kCustomerPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kStatusMask = 30;
@@ -291,7 +290,7 @@ void InvoiceDialog::Book() {
 }
 
 void InvoiceDialog::Delete() {
-  if (!Stored() || !tools::AskYesNo(kDeleteQuestion, 'J')) return;
+  if (!Stored() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
   if (!DeleteInvoice(pos_)) return;
   pos_ = 0;
   done_ = true;

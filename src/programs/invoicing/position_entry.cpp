@@ -38,7 +38,6 @@ constexpr std::int16_t kPickHelpMask = 26;
 constexpr std::int16_t kArticlePickMask = 27;
 constexpr std::int16_t kBookingTextPickMask = 28;
 constexpr std::int16_t kLineKindMask = 32;
-constexpr std::int16_t kDeleteQuestion = 8;
 
 // The cursor to the end of the field, after a text was put into it.
 constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
@@ -68,7 +67,7 @@ bool StartPosition(std::int32_t position, std::int32_t invoice, PositionKind kin
   return true;
 }
 
-bool AskDelete(std::int32_t position) { return position != 0 && tools::AskYesNo(kDeleteQuestion, 'J'); }
+bool AskDelete(std::int32_t position) { return position != 0 && tools::AskYesNo(mask::kDeleteQuestionMask, 'J'); }
 
 class ArticleDialog {
  public:

@@ -100,7 +100,7 @@ class FormRun {
   // F8 on a stored record, asked first. A failed delete has been shown (its
   // read) or is shown here; the screen stays.
   bool Delete() {
-    if (start_.position == 0 || start_.copy || !tools::AskYesNo(kDeleteQuestionMask, 'J')) return false;
+    if (start_.position == 0 || start_.copy || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
     records::RecordFileUnit& unit = form_.unit();
     if (!unit.DeleteRecord(start_.position)) {
       unit.ShowLastStatus();

@@ -46,9 +46,6 @@ struct HardcopyArea {
   bool oneBlankMargin = false;
 };
 
-// The question mask F8 asks before a delete.
-inline constexpr std::int16_t kDeleteQuestionMask = 8;
-
 struct EntryForm {
   records::RecordFileUnit& (*unit)() = nullptr;  // the file of the record
   std::span<std::uint8_t> (*record)() = nullptr;  // the record buffer the fields show

@@ -5,10 +5,11 @@
 
 namespace mask {
 
-inline constexpr std::int16_t kEntryMask = 3;          // the entry screen of one record
-inline constexpr std::int16_t kEntryHelpMask = 4;      // F1 on the entry screen
-inline constexpr std::int16_t kOutputPromptMask = 7;   // the list output's name, asked before printing
-inline constexpr std::int16_t kOutputErrorMask = 9;    // the list output cannot be opened
-inline constexpr std::int16_t kStopQuestionMask = 13;  // Esc during a long walk: stop it?
+inline constexpr std::int16_t kEntryMask = 3;           // the entry screen of one record
+inline constexpr std::int16_t kEntryHelpMask = 4;       // F1 on the entry screen
+inline constexpr std::int16_t kOutputPromptMask = 7;    // the list output's name, asked before printing
+inline constexpr std::int16_t kDeleteQuestionMask = 8;  // F8 on the entry screen: delete the record?
+inline constexpr std::int16_t kOutputErrorMask = 9;     // the list output cannot be opened
+inline constexpr std::int16_t kStopQuestionMask = 13;   // Esc during a long walk: stop it?
 
 }  // namespace mask
