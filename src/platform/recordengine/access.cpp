@@ -20,6 +20,7 @@ constexpr SeekForm kSeekForms[] = {
     {" WHERE x.k >= ?1", true},
     {" WHERE x.k < ?1", false},
     {" WHERE x.k <= ?1", false},
+    // kAfter and kBefore, which SeekRows serves in two parts (below).
     {" WHERE (x.k, x.seq) > (?1, ?2)", true},
     {" WHERE (x.k, x.seq) < (?1, ?2)", false},
     {" WHERE x.k = ?1 AND x.seq > ?2", true},
@@ -58,10 +59,6 @@ int Run(sqlite3_stmt* statement) {
   int rc = sqlite3_step(statement);
   return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
-
-}  // namespace
-
-namespace {
 
 // Appends up to limit rows of one seek form to rows[count..).
 int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,

@@ -213,8 +213,8 @@ void BM_TrialBalanceInTerminal(benchmark::State& state) { Measure(state, false, 
 
 void PrintFigures(const char* name, const Figures& f) {
   if (f.floor <= 0) return;
-  std::printf("%s over %lld entries: program %.3f s, C floor %.3f s, ratio %.2f (goal: within 2x), "
-              "%zu bytes to the terminal (goal: below 200 kB)\n",
+  std::printf("%s over %lld entries: program %.3f s, C floor %.3f s, ratio %.2f (goal: within 1.5x), "
+              "%zu bytes to the terminal (goal: below 200 kB), medians of paired runs\n",
               name, static_cast<long long>(f.floorRows), f.program.seconds, f.floor, f.program.seconds / f.floor,
               f.program.terminalBytes);
 }
