@@ -65,7 +65,7 @@ bool BookInvoiceToCashBook(std::int32_t invoicePosition, const InvoiceRecord& in
   mask::BindField(2, entry.Area(CashBookRecord::kText));
   mask::DisplayFields(0);
   if (!reports::EditFieldsUntil(key::kF10)) return false;
-  if (BookInvoice(invoicePosition, entry)) return true;
+  if (BookInvoice(invoicePosition, entry, &invoice)) return true;
   // Booked by another program since the screen read it: it is booked, not
   // left unbooked.
   if (InvoiceBookedNow(invoicePosition))

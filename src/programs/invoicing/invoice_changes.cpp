@@ -176,12 +176,13 @@ std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, Inv
   return position;
 }
 
-bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry) {
+bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry, const InvoiceRecord* proposedFrom) {
   records::RecordTransaction group;
   if (!group.Begun()) return {};
   InvoiceRecord invoice;
   if (!records::GetInvoiceDirect(invoicePosition, invoice)) return false;
   if (invoice.Get(InvoiceRecord::kCashBookEntry) > 0) return false;  // booked meanwhile
+  if (proposedFrom && !records::StillAsRead(records::InvoiceUnit(), invoice.bytes, proposedFrom->bytes)) return false;
   std::int32_t entryPosition = 0;
   if (!cashbookentry::InsertCashBookEntry(entry, entryPosition)) return false;
   invoice.Set(InvoiceRecord::kCashBookEntry, entry.Get(records::CashBookRecord::kNumber));

@@ -59,9 +59,12 @@ std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, rec
 bool InvoiceGone();
 
 // Inserts the cash-book entry (its number taken at the insert) and keeps
-// its number in the invoice, which must not be booked meanwhile. False when
-// nothing was stored.
-bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry);
+// its number in the invoice, which must not be booked meanwhile. With
+// proposedFrom, the invoice the entry was made from, the stored invoice
+// must still be that one (80 when another program changed it since, its
+// amount say). False when nothing was stored.
+bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry,
+                 const records::InvoiceRecord* proposedFrom = nullptr);
 
 // A new invoice from invoice `source`: header (open, unbooked, dated
 // today), positions and text lines under the next number. Returns the new

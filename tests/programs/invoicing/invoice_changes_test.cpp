@@ -204,6 +204,35 @@ TEST_F(InvoiceChangesTest, BookingWritesTheEntryAndKeepsItsNumberOnce) {
   EXPECT_EQ(records::CountCashBookRecords(), 1);
 }
 
+// The entry was made from the invoice as the screen read it: when another
+// program has changed the invoice since (a position added: another net),
+// the booking is refused (80) and books nothing; unchanged, it books.
+TEST_F(InvoiceChangesTest, ABookingOfAnInvoiceChangedSinceItsProposalBooksNothing) {
+  const struct {
+    double netMeanwhile;  // < 0: unchanged
+    bool booked;
+  } cases[] = {{33.20, false}, {-1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.netMeanwhile);
+    InvoiceRecord proposedFrom;
+    ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, proposedFrom));
+    CashBookRecord entry;
+    entry.Clear();
+    entry.Set(CashBookRecord::kNumber, 500);
+    entry.SetValue(CashBookRecord::kAmount, proposedFrom.Value(InvoiceRecord::kNet));
+    if (c.netMeanwhile >= 0) {
+      InvoiceRecord changed = proposedFrom;
+      changed.SetValue(InvoiceRecord::kNet, c.netMeanwhile);
+      ASSERT_TRUE(records::UpdateInvoiceRecord(changed));
+    }
+    headless::ClearTones();
+    headless::SetScript("Enter");  // the status box after the abort
+    EXPECT_EQ(BookInvoice(invoicePosition_, entry, &proposedFrom), c.booked);
+    EXPECT_EQ(testsupport::StatusBoxSounded(), !c.booked);
+    EXPECT_EQ(records::CountCashBookRecords(), c.booked ? 1 : 0);
+  }
+}
+
 // The invoice's update, the cash-book insert or the end of the transaction
 // fails: neither the entry nor its number in the invoice is kept.
 TEST_F(InvoiceChangesTest, AFailedBookingStoresNeitherEntryNorNumber) {
