@@ -134,6 +134,19 @@ TEST_F(ClosingTextTest, ChangeCopyAndDelete) {
   EXPECT_EQ(Stored().size(), 1u);
 }
 
+// F8 deletes only a stored text: on a new text or a copy (of the stored
+// one) it asks nothing and the source stays.
+TEST_F(ClosingTextTest, F8OnANewTextOrACopyAsksNothing) {
+  testsupport::AddClosingText("RE", 1, "Zahlbar sofort.");
+  for (const char* keys : {"F3 F8 x", "F4 F8 x"}) {
+    SCOPED_TRACE(keys);
+    EXPECT_FALSE(Run(keys));
+    EXPECT_FALSE(testsupport::ScreenContains("schen?"));
+    EXPECT_TRUE(testsupport::ScreenContains("RE, AB, LS, BE, AN"));
+    EXPECT_EQ(Stored().size(), 1u);
+  }
+}
+
 TEST_F(ClosingTextTest, EmptyFileOffersANewText) {
   EXPECT_TRUE(Run("x"));
   EXPECT_FALSE(Run("F3"));
