@@ -67,6 +67,9 @@ std::string NamedKey(const std::string& name, int modifiers) {
 }
 
 std::string SymbolKey(const TermKeyKey& key) {
+  // "ESC ESC" alone is Esc pressed twice in quick succession (or Alt-Esc,
+  // which the PC keyboard has no code for): two steps back, as typed.
+  if (key.code.sym == TERMKEY_SYM_ESCAPE && (key.modifiers & kAlt) != 0) return "\x1b\x1b";
   const char* name = key.code.sym == TERMKEY_SYM_DELETE ? "Del" : nullptr;
   for (const auto& entry : kSymNames) {
     if (entry.sym == key.code.sym) name = entry.name;

@@ -189,7 +189,7 @@ TEST(KeyDecodeTest, TextAndEscape) {
   // never Esc and the key: Esc would end a list or drop an entry.
   EXPECT_EQ(Decode("\x1b\x7f"), "\x08");
   EXPECT_EQ(Decode("\x1b\r"), "\r");
-  EXPECT_EQ(Decode("\x1b\x1b"), "\x1b");
+  EXPECT_EQ(Decode("\x1b\x1b"), "\x1b\x1b");  // Esc twice, quickly: both count
   EXPECT_EQ(Decode("\x1b\xc3\xa4"), "\x84");  // Alt-ä
   EXPECT_EQ(Decode("\x1b."), ".");
   // Sequences that only start like one that libtermkey splits.
