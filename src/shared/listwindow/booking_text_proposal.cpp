@@ -1,6 +1,5 @@
 #include "shared/listwindow/booking_text_proposal.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "shared/mask/mask.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/record_operations.h"
+#include "shared/tools/text.h"
 
 namespace listwindow {
 
@@ -29,9 +29,7 @@ bool TakeBookingTextProposal(mask::KeyCode k, std::int16_t pickMask, std::int16_
   proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
   records::SetBookingTextKeyNumber(0);
   if (!records::GetBookingTextRecord(records::kGetEqual, proposal)) return false;
-  const std::string chosen = proposal.Text(BookingTextRecord::kText);
-  std::fill(text.begin(), text.end(), std::uint8_t{' '});
-  std::copy_n(chosen.begin(), std::min(chosen.size(), text.size()), text.begin());
+  tools::CopyPadded(text, proposal.Text(BookingTextRecord::kText));
   static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
   mask::PendingKeys().assign(kContinue, cursor == ProposalCursor::kAfterBlank ? sizeof kContinue : 2);
   mask::DisplayFields(0);

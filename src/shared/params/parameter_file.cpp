@@ -181,8 +181,7 @@ bool ReadParameter(std::string_view fileName, int number, std::span<char> field)
   if (read->kind == ParameterValue::Kind::kNone) return true;
   std::string text = AsText(*read);
   if (read->kind == ParameterValue::Kind::kChars && field.size() < text.size()) return false;
-  std::fill(field.begin(), field.end(), ' ');
-  std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
+  SetParameterText(field, text);
   return true;
 }
 

@@ -85,8 +85,8 @@ ParameterRecord DecodeParameterRecord(std::span<const std::uint8_t, kParameterRe
   return record;
 }
 
-void SetParameterText(ParameterText& field, std::string_view text) {
-  field.fill(' ');
+void SetParameterText(std::span<char> field, std::string_view text) {
+  std::fill(field.begin(), field.end(), ' ');
   std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
 }
 

@@ -50,7 +50,7 @@ ParameterRecord DecodeParameterRecord(std::span<const std::uint8_t, kParameterRe
 
 // Fills a text field with blanks and puts text in from its first position,
 // cut to the field's size.
-void SetParameterText(ParameterText& field, std::string_view text);
+void SetParameterText(std::span<char> field, std::string_view text);
 // The field without leading and trailing blanks.
 std::string TrimmedParameterText(const ParameterText& field);
 
