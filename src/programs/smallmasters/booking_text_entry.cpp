@@ -38,9 +38,6 @@ const entryform::EntryForm kForm{.unit = records::BookingTextUnit,
 
 }  // namespace
 
-void EditBookingText(std::int32_t& position, std::int16_t row, bool copy,
-                     const std::function<void(int row)>& refillRow) {
-  entryform::RunEntryForm(kForm, {.position = position, .row = row, .copy = copy, .refillRow = refillRow});
-}
+const entryform::EntryForm& BookingTextForm() { return kForm; }
 
 }  // namespace programs::smallmasters

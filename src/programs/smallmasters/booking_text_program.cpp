@@ -63,7 +63,7 @@ program::ListProgram<BookingTextListRow>& Program() {
       .program = &kProgram,
       .list = BookingTextList,
       .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
-      .edit = EditBookingText,
+      .form = &BookingTextForm(),
       .print = PrintBookingTextList,
       .key = ListKey,
       .listOutputName = []() -> std::string& { return BookingTexts().listOutputName; },

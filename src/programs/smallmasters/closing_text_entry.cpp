@@ -59,9 +59,6 @@ const entryform::EntryForm kForm{
 
 bool IsClosingTextKind(std::string_view kind) { return std::ranges::find(kKinds, kind) != kKinds.end(); }
 
-void EditClosingText(std::int32_t& position, std::int16_t row, bool copy,
-                     const std::function<void(int row)>& refillRow) {
-  entryform::RunEntryForm(kForm, {.position = position, .row = row, .copy = copy, .refillRow = refillRow});
-}
+const entryform::EntryForm& ClosingTextForm() { return kForm; }
 
 }  // namespace programs::smallmasters

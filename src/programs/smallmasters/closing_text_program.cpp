@@ -64,7 +64,7 @@ program::ListProgram<ClosingTextListRow>& Program() {
       .program = &kProgram,
       .list = ClosingTextList,
       .layout = {.fieldsPerRow = 4, .bindRow = BindRow},
-      .edit = EditClosingText,
+      .form = &ClosingTextForm(),
       .makesRecords = true,
       .print = PrintClosingTextList,
       .listOutputName = []() -> std::string& { return ClosingTexts().listOutputName; },

@@ -83,8 +83,6 @@ const entryform::EntryForm kForm{.unit = records::CostTypeUnit,
 
 }  // namespace
 
-void EditCostType(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& refillRow) {
-  entryform::RunEntryForm(kForm, {.position = position, .row = row, .copy = copy, .refillRow = refillRow});
-}
+const entryform::EntryForm& CostTypeForm() { return kForm; }
 
 }  // namespace programs::smallmasters

@@ -103,7 +103,7 @@ program::ListProgram<CostTypeListRow>& Program() {
                  .heading = true,
                  .bindHeading = [] { mask::BindField(1, std::span<char>(CostTypes().heading)); },
                  .bindRow = BindRow},
-      .edit = EditCostType,
+      .form = &CostTypeForm(),
       .makesRecords = true,
       .print = PrintCostTypes,
       .key = ListKey,

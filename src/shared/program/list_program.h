@@ -12,7 +12,7 @@
 //     static program::ListProgram<BookingTextListRow> program({
 //         .program = &kProgram, .list = BookingTextList,
 //         .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
-//         .edit = EditBookingText, .print = PrintBookingTextList, .key = ListKey,
+//         .form = &BookingTextForm(), .print = PrintBookingTextList, .key = ListKey,
 //         .listOutputName = ListOutputName, .prepare = ClearRecord});
 //     return program;
 //   }
@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 
+#include "shared/entryform/entry_form.h"
 #include "shared/listwindow/list_loop.h"
 #include "shared/listwindow/list_window.h"
 #include "shared/listwindow/program_list.h"
@@ -51,7 +52,8 @@ class ListProgram {
     listwindow::ProgramList<Row>& (*list)() = nullptr;
     typename ListWindow::Layout layout{};
     void (*showList)() = nullptr;  // binds the list itself, in place of the one layout
-    ListEntryScreen edit = nullptr;
+    const entryform::EntryForm* form = nullptr;  // the entry screen as a form, or
+    ListEntryScreen edit = nullptr;              // the program's own entry screen
     bool makesRecords = false;    // F3 a new record, F4 a copy of the row's
     void (*print)() = nullptr;    // F5
     bool (*key)(mask::KeyCode key) = nullptr;  // the program's own keys; false ends the list
@@ -82,7 +84,7 @@ class ListProgram {
   void NewRecord(bool copy) {
     copyNext_ = copy;
     listwindow::NewRecordEntry(List().Window(), [this](std::int32_t& position, std::int16_t) {
-      d_.edit(position, 0, copyNext_, {});
+      Edit(position, 0, copyNext_, {});
     }, copy);
     copyNext_ = false;
   }
@@ -119,7 +121,14 @@ class ListProgram {
   }
 
   void EditRow(std::int32_t& position, std::int16_t row) {
-    d_.edit(position, row, false, [this](int n) { List().FillListRow(n); });
+    Edit(position, row, false, [this](int n) { List().FillListRow(n); });
+  }
+
+  void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& refillRow) {
+    if (d_.form)
+      entryform::RunEntryForm(*d_.form, {.position = position, .row = row, .copy = copy, .refillRow = refillRow});
+    else
+      d_.edit(position, row, copy, refillRow);
   }
 
   bool Key(mask::KeyCode k) {
