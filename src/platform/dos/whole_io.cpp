@@ -16,7 +16,8 @@ ssize_t WriteSome(int fd, std::span<const std::uint8_t> bytes, off_t at) {
                                : ::pwrite(fd, bytes.data(), bytes.size(), at);
 }
 
-// The offset of the part after done bytes (the file position stays one).
+// The offset of what follows the first done bytes; the file's own position
+// moves by itself.
 off_t After(off_t at, std::size_t done) {
   return at == kAtFilePosition ? kAtFilePosition : at + static_cast<off_t>(done);
 }
