@@ -103,8 +103,8 @@ bool StartsSearch(mask::KeyCode k) {
 }
 
 void SearchWithKey(mask::KeyCode k) {
-  constexpr char kCtrlE = 5;
-  mask::PendingKeys() = std::string{'\0', static_cast<char>(key::kAltS), kCtrlE, static_cast<char>(k)};
+  mask::PendingKeys() = std::string{'\0', static_cast<char>(key::kAltS), static_cast<char>(key::kCtrlE),
+                                    static_cast<char>(k)};
 }
 
 void Search() {

@@ -28,8 +28,6 @@ namespace key = mask::key;
 namespace {
 
 constexpr int kBase = params::kArticleParameterBase;
-constexpr mask::KeyCode kAltS = 0xAB;
-constexpr mask::KeyCode kCtrlE = 5;  // blanks a field from the cursor on
 
 constexpr program::ProgramFile kFiles[] = {
     {records::OpenArticleFile, records::CloseArticleFile, "  Artikel   "},
@@ -73,7 +71,7 @@ bool StartsSearch(mask::KeyCode k) {
 
 void TypeAheadSearch(mask::KeyCode k) {
   std::string& pending = mask::PendingKeys();
-  pending = std::string{'\0', static_cast<char>(kAltS), static_cast<char>(kCtrlE), static_cast<char>(k)};
+  pending = std::string{'\0', static_cast<char>(key::kAltS), static_cast<char>(key::kCtrlE), static_cast<char>(k)};
 }
 
 void Search() {
@@ -103,7 +101,7 @@ bool ListKey(mask::KeyCode k) {
     case key::kF7: ChooseOrder(); break;
     case key::kF9: OverSavedScreen(ShowStockValue); break;
     case key::kF10: NextLayout(); break;
-    case kAltS: Search(); break;
+    case key::kAltS: Search(); break;
     case key::kAltL:
       tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile}));
       break;

@@ -32,8 +32,6 @@ constexpr std::int16_t kSortMask = 10;
 // The empty list's prompt names F3; mask 5 is the one of the pick lists,
 // where only Esc and other keys act.
 constexpr std::int16_t kEmptyListMask = 14;
-constexpr mask::KeyCode kCtrlB = 2;
-constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kCashBookParameterBase;
 
 const char* const kMainFile = params::kMainParameterFile;
@@ -68,7 +66,7 @@ constexpr program::ProgramFile kFiles[] = {
     {records::OpenCustomerFile, records::CloseCustomerFile, "   Kunden   "},
     {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
 };
-constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
+constexpr mask::KeyCode kExitKeys[] = {key::kCtrlB, key::kCtrlN};
 
 constexpr program::ProgramDescription kProgram{
     .maskFile = "QDMODKB.MSK", .parameterBase = kBase, .files = kFiles, .exitKeys = kExitKeys};
@@ -145,8 +143,8 @@ bool ListKey(mask::KeyCode k) {
       mask::PopScreen();
       break;
     case key::kF10: NextLayout(); break;
-    case kCtrlB: ShowAmountsNet(false); break;
-    case kCtrlN: ShowAmountsNet(true); break;
+    case key::kCtrlB: ShowAmountsNet(false); break;
+    case key::kCtrlN: ShowAmountsNet(true); break;
     case key::kAltK: StartCustomerProgram(); break;
     case key::kAltL: StartSupplierProgram(); break;
     default: break;

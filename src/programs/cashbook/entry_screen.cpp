@@ -43,8 +43,6 @@ namespace {
 constexpr std::int16_t kPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
 
-constexpr mask::KeyCode kCtrlB = 2;
-constexpr mask::KeyCode kCtrlN = 14;
 
 // Fields of mask 3.
 enum Field : std::int16_t {
@@ -317,7 +315,7 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
       break;
   }
   mask::DisplayFields(0);
-  const bool passes = k == kCtrlB || k == key::kEnter || k == kCtrlN || k == key::kF1 || k == key::kF2;
+  const bool passes = k == key::kCtrlB || k == key::kEnter || k == key::kCtrlN || k == key::kF1 || k == key::kF2;
   return passes ? k : 0;
 }
 
@@ -501,8 +499,8 @@ void EntryDialog::Act(mask::KeyCode k) {
     case key::kF8: Delete(); break;
     case key::kPgUp:
     case key::kPgDn: StepPartner(k == key::kPgUp); break;
-    case kCtrlB: SetEntryAmountsNet(false); break;
-    case kCtrlN: SetEntryAmountsNet(true); break;
+    case key::kCtrlB: SetEntryAmountsNet(false); break;
+    case key::kCtrlN: SetEntryAmountsNet(true); break;
     case key::kAltK: StartCustomerProgram(); break;
     case key::kAltL: StartSupplierProgram(); break;
     case key::kEsc: done = true; break;

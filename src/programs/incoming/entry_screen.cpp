@@ -35,8 +35,6 @@ constexpr std::int16_t kPickMask = 12;
 constexpr std::int16_t kPickHelpMask = 14;
 
 
-constexpr mask::KeyCode kCtrlB = 2;
-constexpr mask::KeyCode kCtrlN = 14;
 
 // Fields of mask 3.
 enum Field : std::int16_t {
@@ -299,8 +297,8 @@ void InvoiceDialog::Act(mask::KeyCode k) {
     case key::kF9: Pay(); break;
     case key::kPgUp:
     case key::kPgDn: StepSupplier(k == key::kPgUp); break;
-    case kCtrlB: SetEntryMode(EntryMode::kGross); break;
-    case kCtrlN: SetEntryMode(EntryMode::kNet); break;
+    case key::kCtrlB: SetEntryMode(EntryMode::kGross); break;
+    case key::kCtrlN: SetEntryMode(EntryMode::kNet); break;
     case key::kEsc: done_ = true; break;
     default: break;
   }

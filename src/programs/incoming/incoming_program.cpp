@@ -28,8 +28,6 @@ namespace key = mask::key;
 
 namespace {
 
-constexpr mask::KeyCode kCtrlB = 2;
-constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kBase = params::kIncomingInvoiceParameterBase;
 
 const char* const kMainFile = params::kMainParameterFile;
@@ -50,7 +48,7 @@ constexpr program::ProgramFile kFiles[] = {
     {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
     {records::OpenCostTypeFile, records::CloseCostTypeFile, " Kostenarten"},
 };
-constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
+constexpr mask::KeyCode kExitKeys[] = {key::kCtrlB, key::kCtrlN};
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODER.MSK",
                                                .parameterBase = kBase,
@@ -97,8 +95,8 @@ bool ListKey(mask::KeyCode k) {
       break;
     case key::kF9: Around(ShowUnpaidInvoiceTotals); break;
     case key::kF10: NextLayout(); break;
-    case kCtrlB: ShowListNet(false); break;
-    case kCtrlN: ShowListNet(true); break;
+    case key::kCtrlB: ShowListNet(false); break;
+    case key::kCtrlN: ShowListNet(true); break;
     case key::kAltL: tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile})); break;
     default: break;
   }

@@ -33,8 +33,6 @@ constexpr std::int16_t kEvaluationMask = 14;
 constexpr std::int16_t kChoiceMask = 16;
 constexpr std::int16_t kTotalsMask = 17;
 constexpr std::int16_t kFieldsPerRow = 5;
-constexpr mask::KeyCode kCtrlB = 2;
-constexpr mask::KeyCode kCtrlN = 14;
 constexpr int kAmountWidth = 12;
 
 struct CostTypeListRow {
@@ -71,7 +69,7 @@ constexpr program::ProgramFile kFiles[] = {
     {records::OpenCostTypeFile, records::CloseCostTypeFile, "Kostenarten "},
     {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
 };
-constexpr mask::KeyCode kExitKeys[] = {kCtrlB, kCtrlN};
+constexpr mask::KeyCode kExitKeys[] = {key::kCtrlB, key::kCtrlN};
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODKA.MSK",
                                                .parameterBase = params::kSmallMasterParameterBase,
@@ -213,8 +211,8 @@ bool ListKey(mask::KeyCode k) {
       ShowCostTypeTotals();
       mask::PopScreen();
       break;
-    case kCtrlB: SetNet(false); break;
-    case kCtrlN: SetNet(true); break;
+    case key::kCtrlB: SetNet(false); break;
+    case key::kCtrlN: SetNet(true); break;
     default: break;
   }
   return true;

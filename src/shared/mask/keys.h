@@ -13,6 +13,9 @@ namespace mask {
 namespace key {
 inline constexpr KeyCode kCtrlEnter = 10, kEnter = 13, kEsc = 27, kTab = 9, kBackspace = 8,
                          kCtrlBackspace = 0x7F, kBlank = 0x20, kShiftTab = 0x0F;
+// Ctrl-B and Ctrl-N: amounts gross (brutto) or net; Ctrl-E blanks a field
+// from the cursor on.
+inline constexpr KeyCode kCtrlB = 2, kCtrlN = 14, kCtrlE = 5;
 inline constexpr KeyCode kAltQ = 0xA0, kAltE = 0xA2, kAltT = 0xA4, kAltA = 0xAA, kAltS = 0xAB, kAltH = 0xAF,
                          kAltK = 0xB1, kAltL = 0xB2, kAltZ = 0xB3;
 inline constexpr KeyCode kF1 = 0xBA, kF2 = 0xBB, kF3 = 0xBC, kF4 = 0xBD, kF5 = 0xBE, kF6 = 0xBF,
