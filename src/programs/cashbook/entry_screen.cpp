@@ -20,6 +20,7 @@
 #include "shared/records/cost_type_file.h"
 #include "shared/records/customer_file.h"
 #include "shared/records/entry_update.h"
+#include "shared/records/record_transaction.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/date_time.h"
@@ -474,8 +475,10 @@ void EntryDialog::Save() {
     return;
   }
   // The number is taken again now, in case another program has inserted
-  // an entry since the screen opened.
-  done = cashbookentry::InsertCashBookEntry(entry, position);
+  // an entry since the screen opened, and inside the insert's transaction,
+  // so that no other program's insert comes between.
+  records::RecordTransaction insert;
+  done = insert.Begun() && cashbookentry::InsertCashBookEntry(entry, position) && insert.Commit();
   number = entry.Get(CashBookRecord::kNumber);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cashbook_fixture.h"
+#include "support/record_calls.h"
 
 namespace programs::cashbook::test {
 namespace {
@@ -61,6 +62,28 @@ TEST_F(OtherProgramTest, NewEntryTakesTheNumberAgainAtTheInsert) {
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_DOUBLE_EQ(StoredEntry(3)->Value(CashBookRecord::kAmount), 1);
   EXPECT_DOUBLE_EQ(StoredEntry(4)->Value(CashBookRecord::kAmount), 5);
+}
+
+// Another program inserts the next number while this one stores its new
+// entry, after the number was read: the read and the insert are one
+// transaction, so the other program's insert does not get in between (it
+// waits, and here, with this program waiting for it, gives up) and the new
+// entry is stored under its number without a duplicate's status box.
+TEST_F(OtherProgramTest, ANewEntrysNumberIsReadInsideItsInsertsTransaction) {
+  Child("insert 3");
+  int otherProgram = -1;
+  testsupport::RecordCallWatch calls;
+  calls.OnCall([&](records::RecordOperation op) {
+    if (op == platform::recordengine::kOpInsert && otherProgram < 0)
+      otherProgram = platform::dos::RunSiblingProgram("QDMODKU");
+    return records::kStatusOk;
+  });
+  headless::ClearTones();
+  EXPECT_FALSE(Run("F3 Down Down Down Down Ctrl-E \"5\" F2"));
+  EXPECT_NE(otherProgram, 0) << "the other program inserted between the number's read and the insert";
+  EXPECT_FALSE(testsupport::StatusBoxSounded());
+  ASSERT_TRUE(StoredEntry(3).has_value());
+  EXPECT_DOUBLE_EQ(StoredEntry(3)->Value(CashBookRecord::kAmount), 5);
 }
 
 // An entry deleted since the list was filled: the status box, no entry
