@@ -14,6 +14,7 @@
 #include "shared/mask/mask.h"
 #include "shared/records/entry_update.h"
 #include "shared/records/last_record.h"
+#include "shared/records/record_transaction.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
@@ -146,7 +147,11 @@ bool Save(Screen& screen) {
       case records::EntryUpdate::kWritten: break;
     }
   } else {
-    // A proposed number is taken again now: another program may have used it.
+    // A proposed number is taken again now: another program may have used
+    // it. The read and the insert are one transaction, so that no other
+    // program's insert comes between.
+    records::RecordTransaction insert;
+    if (!insert.Begun()) return false;
     if (screen.numbers.number == screen.proposedNumber) {
       const std::optional<std::int32_t> next = NextAddressNumber();
       if (!next) return false;
@@ -154,7 +159,9 @@ bool Save(Screen& screen) {
       screen.numbers.Store(s.record);
     }
     if (!unit.InsertRecord(s.record.bytes)) return false;
-    screen.position = unit.GetPosition();
+    const std::int32_t stored = unit.GetPosition();
+    if (stored == 0 || !insert.Commit()) return false;
+    screen.position = stored;
   }
   if (screen.row > 0) AddressListWindow().FillListRow(screen.row);
   return true;

@@ -1,14 +1,62 @@
 // The entry screen of both programs: new addresses, copies, saving and its
 // number check, deleting with the memo, the hardcopy, the turnover, and
 // what happens when another program changes the file meanwhile.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "address_fixture.h"
 #include "support/record_calls.h"
+#include "support/scoped_env.h"
 
 namespace programs::addresses::test {
 namespace {
+
+constexpr char kOtherProgramVariable[] = "ADDRESS_TEST_OTHER_PROGRAM";
+
+// This binary as another program: "QDKU.000 11" inserts address 11 into
+// that file of the current directory and ends, with 0 when it got in.
+int InsertAsAnotherProgram(const std::string& action) {
+  const std::string fileName = action.substr(0, action.find(' '));
+  const std::int32_t number = std::atoi(action.c_str() + action.rfind(' ') + 1);
+  for (const records::RecordFileDescription& file : records::AllRecordFiles()) {
+    if (records::TrimmedFileName(file) != fileName) continue;
+    try {
+      records::RecordFileUnit unit(file);
+      if (!unit.OpenFileQuietly()) return 2;
+      AddressRecord rec;
+      rec.FillBlanks();
+      rec.Set(AddressRecord::kNumber, number);
+      rec.SetText(AddressRecord::kName1, "Andere");
+      return unit.InsertRecord(rec.bytes) ? 0 : 3;
+    } catch (...) {
+      return 3;  // the status box found no key to wait for
+    }
+  }
+  return 2;
+}
+
+const bool kOtherProgram = [] {
+  if (const char* action = std::getenv(kOtherProgramVariable)) std::_Exit(InsertAsAnotherProgram(action));
+  return false;
+}();
+
+// Runs this binary as the other program; its end code.
+int RunOtherProgram() {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl("/proc/self/exe", "other", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 constexpr std::int16_t kOpGetLast = 13;
 constexpr std::int16_t kOpGetDirect = 23;
@@ -197,6 +245,26 @@ TEST_P(AddressEntryTest, AProposedNumberTakenMeanwhileIsProposedAgainAtTheInsert
   // A number the user typed is taken as it is.
   EXPECT_FALSE(Run("F3 Ctrl-E \"40\" Down Down \"Getippt\" F2"));
   EXPECT_EQ(Name1Of(40), "Getippt");
+}
+
+// Another program stores the next number while this one saves its new
+// address, after the number was read again: the read and the insert are
+// one transaction, so the other program's insert does not come between (it
+// waits, and here, with this program waiting for it, gives up) and the new
+// address is stored under its number without a duplicate's status box.
+TEST_P(AddressEntryTest, ANewAddressesNumberIsReadInsideItsInsertsTransaction) {
+  AddAddresses({{10, "Erste", "Bonn"}});
+  testsupport::ScopedEnv other(kOtherProgramVariable, records::TrimmedFileName(Unit().File()) + " 11");
+  int otherProgram = -1;
+  calls_.OnCall([&](records::RecordOperation op) {
+    if (op == platform::recordengine::kOpInsert && otherProgram < 0) otherProgram = RunOtherProgram();
+    return records::kStatusOk;
+  });
+  headless::ClearTones();
+  EXPECT_FALSE(Run("F3 Down Down \"Meine\" F2"));
+  EXPECT_NE(otherProgram, 0) << "the other program inserted between the number's read and the insert";
+  EXPECT_FALSE(testsupport::StatusBoxSounded());
+  EXPECT_EQ(Name1Of(11), "Meine");
 }
 
 // The last address cannot be read (a lock of another program, a damaged
