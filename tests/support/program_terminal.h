@@ -45,9 +45,11 @@ class ProgramTerminal {
   ProgramTerminal(const ProgramTerminal&) = delete;
   ProgramTerminal& operator=(const ProgramTerminal&) = delete;
 
-  // Starts program in the current directory with TERM=xterm, LANG=C.UTF-8
-  // and the given variables; QD_BENCH_PROGRAM, when set, names another build of it.
-  bool Start(const char* program, const Environment& environment = {}) {
+  // Starts program in the current directory with TERM=xterm, LANG=C.UTF-8,
+  // the given variables and command-line arguments; QD_BENCH_PROGRAM, when
+  // set, names another build of it.
+  bool Start(const char* program, const Environment& environment = {},
+             const std::vector<std::string>& arguments = {}) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -63,7 +65,10 @@ class ProgramTerminal {
       for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
       const char* other = std::getenv("QD_BENCH_PROGRAM");
       if (other != nullptr && *other != '\0') program = other;
-      ::execl(program, program, static_cast<char*>(nullptr));
+      std::vector<char*> argv{const_cast<char*>(program)};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      ::execv(program, argv.data());
       ::_exit(127);
     }
     return true;

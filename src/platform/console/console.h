@@ -76,6 +76,11 @@ void SetKeyWaitHandler(KeyWaitHandler handler);
 // SIGABRT, SIGBUS and SIGFPE before the signal takes its course.
 bool UseTerminal();
 void RestoreTerminal();
+// What the program shows last stays on the terminal when it ends (text it
+// wrote as a plain console program, the mask MSKSHW shows): the end draws the
+// screen a last time and leaves it standing with the cursor where the program
+// put it, instead of leaving the terminal blank. Until the next UseTerminal.
+void KeepScreenAtEnd();
 // True while the terminal back end is active.
 bool UsesTerminal();
 // Selects the headless back end and resets the whole console: blank screen

@@ -57,6 +57,7 @@ struct TerminalState {
   bool clearFirst = true;   // the first full drawing clears the terminal
   bool tooSmall = false;    // the terminal shows the too-small notice instead
   bool callersScreen = false;  // the screen was handed over by a calling program
+  bool keepScreen = false;     // the end leaves the last screen standing
   Rendition rendition;
   std::optional<CharacterSet> characters;  // a one-byte character set, not UTF-8
   std::string output;
@@ -85,6 +86,7 @@ struct LeaveSequence {
 };
 LeaveSequence leaveCleared;  // every way out
 LeaveSequence leaveOnCrash;  // a crash signal
+LeaveSequence leaveKept;     // the end of a program whose last screen stays
 
 bool IsCrashSignal(int signal) {
   return signal == SIGSEGV || signal == SIGABRT || signal == SIGBUS || signal == SIGFPE;
@@ -95,7 +97,8 @@ bool IsCrashSignal(int signal) {
 void PrepareLeaveSequences(bool callersScreen, const std::optional<CharacterSet>& characters) {
   leaveCleared = LeaveSequence();
   leaveOnCrash = LeaveSequence();
-  for (LeaveSequence* sequence : {&leaveCleared, &leaveOnCrash}) {
+  leaveKept = LeaveSequence();
+  for (LeaveSequence* sequence : {&leaveCleared, &leaveOnCrash, &leaveKept}) {
     if (characters) sequence->Append(characters->exitAlternate.c_str());
     sequence->Append(kResetSequence);
     if (!callersScreen) sequence->Append(kAltAsEighthBit);
@@ -355,9 +358,11 @@ class Terminal final : public detail::Backend {
   void Leave() override {
     TerminalState& state = State();
     if (!state.active) return;
-    if (state.callersScreen) Present(detail::CurrentFrame());
+    const bool keep = state.keepScreen && !state.callersScreen;
+    if (state.callersScreen || keep) Present(detail::CurrentFrame());
     signalRestoreArmed = 0;
-    WriteAll(leaveCleared.bytes.data(), leaveCleared.size);
+    const LeaveSequence& leave = keep ? leaveKept : leaveCleared;
+    WriteAll(leave.bytes.data(), leave.size);
     ::tcsetattr(kInput, TCSADRAIN, &state.saved);
     RemoveSignalHandlers();
     state.decoder.reset();
@@ -460,6 +465,7 @@ bool UseTerminal() {
   state.sequenceOpen = false;
   state.nextIdle = Clock::now();
   state.callersScreen = false;
+  state.keepScreen = false;
   detail::SelectBackend(detail::TerminalBackend());
   TakeHandedScreen();
   PrepareLeaveSequences(state.callersScreen, state.characters);
@@ -472,5 +478,7 @@ bool UseTerminal() {
   }
   return true;
 }
+
+void KeepScreenAtEnd() { State().keepScreen = true; }
 
 }  // namespace platform::console

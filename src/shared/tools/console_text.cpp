@@ -48,6 +48,8 @@ void WriteConsoleText(std::string_view text) {
     }
   }
   console::SetCursorPosition(row, column);
+  // Such text is what a program tells as it ends: it stays readable.
+  console::KeepScreenAtEnd();
 }
 
 }  // namespace tools
