@@ -5,16 +5,15 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/console/keynames.h"
 #include "support/hex_text.h"
 #include "support/shell.h"
+#include "support/wait_until.h"
 
 namespace platform::console {
 namespace {
@@ -22,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::Hex;
 using testsupport::Shell;
+using testsupport::WaitUntil;
 
 struct PressedKey {
   const char* xdotool;  // the key as xdotool names it
@@ -69,15 +69,6 @@ class XTerminalTest : public ::testing::TestWithParam<const char*> {
     return Shell("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
   }
 
-  template <typename Condition>
-  bool WaitUntil(Condition condition) {
-    for (int i = 0; i < 100; ++i) {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
   std::string File(const char* name) {
     std::ifstream in(dir_ / name);
     std::stringstream text;
@@ -117,12 +108,14 @@ class XTerminalTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(XTerminalTest, KeysArriveAsThePcKeysAndTheEndGivesTheTerminalBack) {
   StartTerminal();
+  if (HasFatalFailure()) return;
   std::string expected;
   for (const auto& pressed : kPressed) {
     Press(pressed.xdotool);
     const std::string key = pressed.key[0] == '\x84' ? "\x84" : KeyBytes(pressed.key).value();
     expected += Hex(key) + "\n";
-    WaitUntil([&] { return File("keys").size() >= expected.size(); });
+    // A key that never arrives ends the presses; the comparison shows it.
+    if (!WaitUntil([&] { return File("keys").size() >= expected.size(); })) break;
   }
   EXPECT_EQ(File("keys"), expected);
   Press("ctrl+q");
