@@ -164,6 +164,7 @@ bool ValidKey(const RecordFile& file, std::int16_t keyNumber) {
 // ---- held reads ----
 
 int Step(const char* sql);
+void ApplyLockWait();
 
 // Ends the held read transaction, if one is open; the holds stay, so the
 // next renewal opens it again.
@@ -173,6 +174,7 @@ void EndRead() {
   s.readOpen = false;
   if (s.db.IsOpen() && sqlite3_get_autocommit(s.db.Handle()) == 0 && Step("COMMIT") != SQLITE_OK)
     Step("ROLLBACK");
+  ApplyLockWait();
 }
 
 // Opens the read transaction while walks hold reads; its locks come with
@@ -181,6 +183,23 @@ void StartRead() {
   EngineState& s = State();
   if (s.readHolds == 0 || s.readOpen || s.inTransaction || !s.db.IsOpen()) return;
   s.readOpen = Step("BEGIN") == SQLITE_OK;
+  ApplyLockWait();
+}
+
+bool IsLock(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
+// A read under the held read transaction must not wait for a lock while it
+// holds the files read before: another program's commit over several files
+// may be waiting for one of them, and both would wait out their time. So
+// the held read does not wait at all (see ApplyLockWait); on a lock it
+// ends, its locks go, and the read runs again with the ordinary wait. The
+// next renewal holds the reads again.
+template <typename Read>
+int ReadAsideOnLock(Read read) {
+  const int rc = read();
+  if (!State().readOpen || !IsLock(rc)) return rc;
+  EndRead();
+  return read();
 }
 
 // ---- connection and files ----
@@ -485,7 +504,8 @@ std::int16_t GetBySeek(OpenFile& open, const SeekFor& seek, std::span<std::uint8
   }
   std::vector<KeyRow>& rows = State().scratch;
   std::size_t count = 0;
-  int rc = SeekRows(State().db, *open.file, keyNumber, seek.seek, value, 0, 1, rows, count);
+  int rc = ReadAsideOnLock(
+      [&] { return SeekRows(State().db, *open.file, keyNumber, seek.seek, value, 0, 1, rows, count); });
   if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
   if (count == 0) return seek.notFound;
   if (!RowIsSound(*open.file, keyNumber, rows[0])) return kStatusIoError;
@@ -513,8 +533,10 @@ std::int16_t Refill(OpenFile& open, Seek seek) {
   cache.seek = seek;
   cache.key = open.currency.key;
   cache.next = 0;
-  int rc = SeekRows(State().db, *open.file, open.currency.key, seek, value,
-                    open.currency.seq, cache.batch, cache.rows, cache.count);
+  int rc = ReadAsideOnLock([&] {
+    return SeekRows(State().db, *open.file, open.currency.key, seek, value, open.currency.seq,
+                    cache.batch, cache.rows, cache.count);
+  });
   if (rc != SQLITE_OK) {
     cache.count = 0;
     return StatusFromSqlite(rc, false);
@@ -562,7 +584,7 @@ std::int16_t GetDirect(OpenFile& open, std::span<std::uint8_t> data, std::int16_
   if (pos <= 0) return kStatusInvalidRecordAddress;
   KeyRow row;
   bool found = false;
-  int rc = ReadRecord(State().db, *open.file, pos, row.data, found);
+  int rc = ReadAsideOnLock([&] { return ReadRecord(State().db, *open.file, pos, row.data, found); });
   if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
   if (!found) return kStatusInvalidRecordAddress;
   if (!open.file->definition.Fits(row.data.size())) return kStatusIoError;
@@ -586,7 +608,7 @@ std::int16_t Stat(OpenFile& open, std::span<std::uint8_t> data, std::int16_t& da
   if (Room(data, dataLength) < size) return kStatusDataBuffer;
   std::int64_t count = 0;
   if (keyNumber != kStatDefinitionOnly) {
-    int rc = CountRecords(State().db, *open.file, count);
+    int rc = ReadAsideOnLock([&] { return CountRecords(State().db, *open.file, count); });
     if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
   }
   std::fill_n(data.data(), size, std::uint8_t{0});
@@ -768,13 +790,14 @@ std::int16_t OnOpenFile(std::int16_t operation, OpenFile& open, std::span<std::u
 
 // One user action waits for a lock of another program at most once: after
 // a wait that ran out, the calls that follow within one wait's time give up
-// at once (84 or 85) instead of each waiting the whole time again.
+// at once (84 or 85) instead of each waiting the whole time again. A held
+// read never waits (see ReadAsideOnLock).
 void ApplyLockWait() {
   EngineState& s = State();
   if (!s.db.IsOpen()) return;
   const bool recent = s.lockWaitRanOut && std::chrono::steady_clock::now() - s.lockWaitRanOutAt <
                                               std::chrono::milliseconds(s.lockWaitMs);
-  const int wait = recent ? 0 : s.lockWaitMs;
+  const int wait = recent || s.readOpen ? 0 : s.lockWaitMs;
   if (wait == s.appliedLockWait) return;
   s.db.SetLockWait(wait);
   s.appliedLockWait = wait;

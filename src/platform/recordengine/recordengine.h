@@ -135,6 +135,8 @@ void SetLockWait(int milliseconds);
 // a change, a begin, an open or a close ends the held read first (it
 // starts again at the next renewal), and so does EndHeldRead, which a walk
 // has the console call before it waits for a key.
+// A read that meets another program's lock ends the held read too and then
+// waits as any read does: it never waits holding the files read before.
 void HoldReads();
 void RenewReads();
 void ReleaseReads();
