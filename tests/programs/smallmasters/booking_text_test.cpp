@@ -11,6 +11,7 @@
 #include "programs/smallmasters/booking_text_print.h"
 #include "programs/smallmasters/booking_text_program.h"
 #include "programs/smallmasters/booking_text_state.h"
+#include "programs/smallmasters/print_cut_short.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -122,27 +123,11 @@ TEST_F(BookingTextTest, PrintedListSmallAndTwoPages) {
   testsupport::ExpectGolden("programs/smallmasters/golden/booking_texts_two_pages.txt", Print());
 }
 
-// A read that fails during the print (not the end of the file) is shown
-// and ends the list where it stands, without the foot of a complete list;
-// one that fails at the first text is no empty list.
+// A read that fails during the print is shown and ends the list where it
+// stands; one that fails at the first text is no empty list.
 TEST_F(BookingTextTest, PrintCutShortShowsTheStatus) {
   for (const char letter : std::string("ABC")) testsupport::AddBookingText(letter, "Text");
-  {
-    testsupport::RecordCallWatch calls;
-    calls.FailNextInWalk(1, 2, 2);  // the print, not the list at the start
-    std::remove("LISTE.TXT");
-    EXPECT_FALSE(Run("F5 Enter x"));
-    EXPECT_TRUE(testsupport::StatusBoxSounded());
-    const std::string printed = dir_.Read("LISTE.TXT");
-    EXPECT_NE(printed.find("Alt-A"), std::string::npos);
-    EXPECT_EQ(printed.find("Alt-B"), std::string::npos);
-    EXPECT_EQ(printed.find('\x0C'), std::string::npos);
-  }
-  testsupport::RecordCallWatch first;
-  first.FailCall(2, 2, records::kGetFirst);  // the print's, after the list's
-  std::remove("LISTE.TXT");
-  EXPECT_FALSE(Run("F5 Enter x"));
-  EXPECT_EQ(dir_.Read("LISTE.TXT").find("Keine"), std::string::npos);
+  ExpectPrintCutShort(Run, dir_, "Alt-A", "Alt-B");
 }
 
 // The list of an empty file (the program itself ends on the empty list).

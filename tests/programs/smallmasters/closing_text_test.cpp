@@ -13,6 +13,7 @@
 #include "programs/smallmasters/closing_text_print.h"
 #include "programs/smallmasters/closing_text_program.h"
 #include "programs/smallmasters/closing_text_state.h"
+#include "programs/smallmasters/print_cut_short.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -182,26 +183,10 @@ TEST_F(ClosingTextTest, HardcopyPrintsTheWholeTextLine) {
 }
 
 // A read that fails during the print is shown and ends the list where it
-// stands, without the foot of a complete list; one that fails at the first
-// text is no empty list.
+// stands; one that fails at the first text is no empty list.
 TEST_F(ClosingTextTest, PrintCutShortShowsTheStatus) {
   for (int i = 1; i <= 3; ++i) testsupport::AddClosingText("RE", i, ("Text " + std::to_string(i)).c_str());
-  {
-    testsupport::RecordCallWatch calls;
-    calls.FailNextInWalk(1, 2, 2);  // the print, not the list at the start
-    std::remove("LISTE.TXT");
-    EXPECT_FALSE(Run("F5 Enter x"));
-    EXPECT_TRUE(testsupport::StatusBoxSounded());
-    const std::string printed = dir_.Read("LISTE.TXT");
-    EXPECT_NE(printed.find("Text 1"), std::string::npos);
-    EXPECT_EQ(printed.find("Text 2"), std::string::npos);
-    EXPECT_EQ(printed.find('\x0C'), std::string::npos);
-  }
-  testsupport::RecordCallWatch first;
-  first.FailCall(2, 2, records::kGetFirst);  // the print's, after the list's
-  std::remove("LISTE.TXT");
-  EXPECT_FALSE(Run("F5 Enter x"));
-  EXPECT_EQ(dir_.Read("LISTE.TXT").find("Keine"), std::string::npos);
+  ExpectPrintCutShort(Run, dir_, "Text 1", "Text 2");
 }
 
 TEST_F(ClosingTextTest, PrintedListOfAnEmptyFile) {
