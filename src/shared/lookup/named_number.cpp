@@ -1,8 +1,9 @@
 #include "shared/lookup/named_number.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "shared/mask/mask.h"
+#include "shared/tools/text.h"
 
 namespace lookup {
 
@@ -15,10 +16,11 @@ bool CheckNumber(const LookupKind& kind, std::span<std::uint8_t> rec, std::span<
 }
 
 void ShowName(const LookupKind& kind, std::span<const std::uint8_t> rec, std::span<char> shownName) {
-  std::fill(shownName.begin(), shownName.end(), ' ');
-  if (kind.name.offset + kind.name.width > rec.size()) return;
-  const auto name = rec.subspan(kind.name.offset, std::min(kind.name.width, shownName.size()));
-  std::transform(name.begin(), name.end(), shownName.begin(), [](std::uint8_t b) { return static_cast<char>(b); });
+  if (kind.name.offset + kind.name.width > rec.size()) {
+    tools::CopyPadded(shownName, std::string_view());
+    return;
+  }
+  tools::CopyPadded(shownName, rec.subspan(kind.name.offset, kind.name.width));
 }
 
 }  // namespace lookup

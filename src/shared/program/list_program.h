@@ -82,17 +82,12 @@ class ListProgram {
   // F3 (copy: F4): the entry screen for a new record, the list afterwards
   // from the stored one.
   void NewRecord(bool copy) {
-    copyNext_ = copy;
-    listwindow::NewRecordEntry(List().Window(), [this](std::int32_t& position, std::int16_t) {
-      Edit(position, 0, copyNext_, {});
+    listwindow::NewRecordEntry(List().Window(), [this, copy](std::int32_t& position, std::int16_t) {
+      Edit(position, 0, copy, {});
     }, copy);
-    copyNext_ = false;
   }
 
-  void Reset() {
-    d_.list().Reset();
-    copyNext_ = false;
-  }
+  void Reset() { d_.list().Reset(); }
 
  private:
   void Prepare() {
@@ -146,7 +141,6 @@ class ListProgram {
   }
 
   Description d_;
-  bool copyNext_ = false;
 };
 
 }  // namespace program
