@@ -25,6 +25,7 @@ class FormRun {
     if (form_.started) form_.started(start_.copy);
     field_ = form_.startField;
     for (;;) {
+      if (form_.beforeShow) form_.beforeShow();
       mask::DisplayFields(0);
       if (Key()) return;
     }
@@ -86,13 +87,8 @@ class FormRun {
   // the screen read it. A refused write has shown the status box.
   bool Save() {
     if (!Checked()) return false;
-    records::RecordFileUnit& unit = form_.unit();
-    if (start_.position == 0) {
-      if (!unit.InsertRecord(form_.record())) return false;
-      start_.position = unit.GetPosition();
-    } else if (!records::EndsEntry(records::UpdateAsRead(unit, form_.record(), start_.position))) {
-      return false;
-    }
+    if (form_.beforeSave) form_.beforeSave();
+    if (!records::EndsEntry(StoreRecord(form_, start_.position))) return false;
     if (start_.row > 0 && start_.position != 0 && start_.refillRow) start_.refillRow(start_.row);
     return true;
   }
@@ -101,8 +97,9 @@ class FormRun {
   // read) or is shown here; the screen stays.
   bool Delete() {
     if (start_.position == 0 || start_.copy || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
-    records::RecordFileUnit& unit = form_.unit();
-    if (!unit.DeleteRecord(start_.position)) {
+    if (form_.remove) {
+      if (!form_.remove(start_.position)) return false;
+    } else if (records::RecordFileUnit& unit = form_.unit(); !unit.DeleteRecord(start_.position)) {
       unit.ShowLastStatus();
       return false;
     }
@@ -118,6 +115,14 @@ class FormRun {
 }  // namespace
 
 void RunEntryForm(const EntryForm& form, const EntryStart& start) { FormRun(form, start).Run(); }
+
+records::EntryUpdate StoreRecord(const EntryForm& form, std::int32_t& position) {
+  records::RecordFileUnit& unit = form.unit();
+  if (position != 0) return records::UpdateAsRead(unit, form.record(), position);
+  if (!unit.InsertRecord(form.record())) return records::EntryUpdate::kRefused;
+  position = unit.GetPosition();
+  return records::EntryUpdate::kWritten;
+}
 
 void PrintScreenArea(const HardcopyArea& area, std::string& listOutputName) {
   const std::int16_t margin = area.oneBlankMargin ? std::int16_t{1} : tools::LeftMargin();

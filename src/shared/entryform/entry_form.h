@@ -25,6 +25,7 @@
 
 #include "shared/mask/mask_types.h"
 #include "shared/mask/standard_masks.h"
+#include "shared/records/entry_update.h"
 #include "shared/records/record_file_unit.h"
 
 namespace entryform {
@@ -57,6 +58,8 @@ struct EntryForm {
   void (*prepareNew)() = nullptr;                 // a new record (not a copy) in the buffer
   // After the start record stands, before the first key (copy: it is a copy).
   void (*started)(bool copy) = nullptr;
+  // Before every display of the fields, as each key's pass begins.
+  void (*beforeShow)() = nullptr;
   // After every key, once the fields are read back.
   void (*afterRead)() = nullptr;
   // A failed check: a beep unless the form shows its own message.
@@ -64,7 +67,13 @@ struct EntryForm {
   // A key of the program's own: true when it took the key; it may move the
   // cursor (field) or end the screen (ends).
   bool (*ownKey)(mask::KeyCode key, std::int16_t edited, std::int16_t& field, bool& ends) = nullptr;
+  // After the checks of a save, before the write: the screen's own values
+  // into the record.
+  void (*beforeSave)() = nullptr;
   bool deletes = false;  // F8 deletes a stored record (never a copy)
+  // The delete at position, true when done, a failure shown; without it the
+  // unit deletes and its status is shown when that fails.
+  bool (*remove)(std::int32_t position) = nullptr;
   HardcopyArea hardcopy{};
   std::int16_t mask = mask::kEntryMask;
   std::int16_t helpMask = mask::kEntryHelpMask;
@@ -82,6 +91,11 @@ struct EntryStart {
 };
 
 void RunEntryForm(const EntryForm& form, const EntryStart& start);
+
+// The write of a save: an insert when position is 0 (position := the new
+// record's), else the update of the record as read. A refused write has
+// shown the status box.
+records::EntryUpdate StoreRecord(const EntryForm& form, std::int32_t& position);
 
 // F5 of an entry screen: the area printed to the list output, asked for
 // first.
