@@ -142,6 +142,13 @@ void RestoreTerminal() {
   }
 }
 
+int RunOnTerminal(int (*run)()) {
+  if (!UseTerminal()) return 1;
+  const int code = run();
+  RestoreTerminal();
+  return code;
+}
+
 bool UsesTerminal() { return State().backend == &detail::TerminalBackend(); }
 
 void UseHeadless() {

@@ -76,6 +76,9 @@ void SetKeyWaitHandler(KeyWaitHandler handler);
 // SIGABRT, SIGBUS and SIGFPE before the signal takes its course.
 bool UseTerminal();
 void RestoreTerminal();
+// A program's main: run on the terminal, which is restored afterwards; run's
+// exit code, or 1 when the terminal cannot be used.
+int RunOnTerminal(int (*run)());
 // What the program shows last stays on the terminal when it ends (text it
 // wrote as a plain console program, the mask MSKSHW shows): the end draws the
 // screen a last time and leaves it standing with the cursor where the program

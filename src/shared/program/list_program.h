@@ -1,6 +1,6 @@
 // A working program whose main screen is the list of one record file, run
 // from a description: the frame of program.h around the program's list
-// (listwindow::ProgramList, owned by the module that fills its rows). At
+// (a listwindow::ProgramList). At
 // the start the program prepares its state and parameters, the list is
 // cleared and the list output's name read; then the list is shown and the
 // list loop runs: Enter edits the highlighted row in the program's entry
@@ -10,13 +10,17 @@
 //
 //   program::ListProgram<BookingTextListRow>& Program() {
 //     static program::ListProgram<BookingTextListRow> program({
-//         .program = &kProgram, .list = BookingTextList,
+//         .program = &kProgram,
+//         .rows = {.unit = records::BookingTextUnit, .record = RecordBytes, .fill = FillRow},
 //         .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
-//         .form = &BookingTextForm(), .print = PrintBookingTextList, .key = ListKey,
+//         .form = &kForm, .print = PrintBookingTextList, .key = ListKey,
 //         .listOutputName = ListOutputName, .prepare = ClearRecord});
 //     return program;
 //   }
 //   int RunBookingTextProgram() { return Program().Run(); }
+//
+// The program owns its list (made from rows, dropped by Reset), or names a
+// list another of its modules owns (list).
 #pragma once
 
 #include <cstdint>
@@ -49,7 +53,8 @@ class ListProgram {
 
   struct Description {
     const ProgramDescription* program = nullptr;
-    listwindow::ProgramList<Row>& (*list)() = nullptr;
+    listwindow::ProgramList<Row>& (*list)() = nullptr;  // a list of the program's, or
+    typename listwindow::ProgramList<Row>::Rows rows{};  // the rows of the list it owns
     typename ListWindow::Layout layout{};
     void (*showList)() = nullptr;  // binds the list itself, in place of the one layout
     const entryform::EntryForm* form = nullptr;  // the entry screen as a form, or
@@ -63,7 +68,7 @@ class ListProgram {
     std::int16_t emptyListMask = 5;  // the prompt over an empty list
   };
 
-  explicit ListProgram(Description description) : d_(std::move(description)) {}
+  explicit ListProgram(Description description) : d_(std::move(description)), ownList_(d_.rows) {}
   ListProgram(const ListProgram&) = delete;
   ListProgram& operator=(const ListProgram&) = delete;
 
@@ -73,7 +78,7 @@ class ListProgram {
                                              .run = [this] { return RunList(); }});
   }
 
-  ListWindow& List() { return d_.list().Get(); }
+  ListWindow& List() { return ListHolder().Get(); }
 
   // The layout's list mask with the rows bound again (the highlight keeps
   // its row).
@@ -87,7 +92,7 @@ class ListProgram {
     }, copy);
   }
 
-  void Reset() { d_.list().Reset(); }
+  void Reset() { ListHolder().Reset(); }
 
  private:
   void Prepare() {
@@ -140,7 +145,10 @@ class ListProgram {
     return d_.key ? d_.key(k) : true;
   }
 
+  listwindow::ProgramList<Row>& ListHolder() { return d_.list ? d_.list() : ownList_; }
+
   Description d_;
+  listwindow::ProgramList<Row> ownList_;
 };
 
 }  // namespace program

@@ -2,6 +2,7 @@
 
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/mask/standard_masks.h"
 #include "shared/records/record_operations.h"
 
 namespace reports {
@@ -40,6 +41,18 @@ void PrintEmptyListOrStop(tools::PrintPage& page, const records::RecordFileUnit&
     tools::PrintEmptyList(page, line);
   else
     page.Close();
+}
+
+void PrintFileList(tools::PrintPage& page, const FileList& list) {
+  if (!ReadInWalk(list.unit, records::kGetFirst, list.record)) {
+    PrintEmptyListOrStop(page, list.unit, list.emptyLine);
+    return;
+  }
+  page.SetHeader(list.header);
+  page.SetFoot(list.foot);
+  tools::PrintRecords(
+      page, mask::kStopQuestionMask, 'J', list.printRecord,
+      [&] { return ReadInWalk(list.unit, records::kGetNext, list.record); }, [&] { return WalkComplete(list.unit); });
 }
 
 }  // namespace reports

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
-
 #include <string_view>
 
 #include "shared/records/record_file_unit.h"
@@ -32,5 +32,20 @@ bool CashBookWalkComplete();
 // file holds no records; after a failed read (shown in the status box) the
 // output closed as it stands, so that it never reads as an empty list.
 void PrintEmptyListOrStop(tools::PrintPage& page, const records::RecordFileUnit& unit, std::string_view line);
+
+// A printed list of every record of one file in key order, one record at a
+// time in record: the first one read (none: PrintEmptyListOrStop with
+// emptyLine), then the header and the foot set and the records printed
+// through tools::PrintRecords (the stop question, default "J"), a failed
+// read ending the list where it stands. A fixed page end is set before.
+struct FileList {
+  records::RecordFileUnit& unit;
+  std::span<std::uint8_t> record;
+  std::string_view emptyLine;
+  tools::PrintPage::PageHook header;
+  tools::PrintPage::PageHook foot;
+  std::function<void()> printRecord;
+};
+void PrintFileList(tools::PrintPage& page, const FileList& list);
 
 }  // namespace reports
