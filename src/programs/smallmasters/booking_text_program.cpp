@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 
-#include "programs/smallmasters/booking_text_entry.h"
-#include "programs/smallmasters/booking_text_print.h"
-#include "programs/smallmasters/booking_text_state.h"
+#include "shared/entryform/entry_form.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/program/list_program.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/record_operations.h"
+#include "shared/reports/report_helpers.h"
+#include "shared/reports/walk_reads.h"
 #include "shared/tools/discard.h"
+#include "shared/tools/numbers.h"
+#include "shared/tools/print_page.h"
+#include "shared/tools/print_settings.h"
 #include "shared/tools/text.h"
 
 namespace programs::smallmasters {
@@ -21,6 +25,64 @@ using records::BookingTextRecord;
 
 namespace {
 
+BookingTextRecord& Record() { return BookingTexts().record; }
+std::span<std::uint8_t> RecordBytes() { return Record().bytes; }
+std::string& ListOutputName() { return BookingTexts().listOutputName; }
+
+// The entry screen (mask 3): the letter and the text of one proposal, saved
+// on F2, Ctrl-Enter or Enter in the text. The list never asks for a new
+// proposal or a copy.
+enum Field : std::int16_t { kLetterField = 1, kTextField };
+
+void BindFields() {
+  mask::BindField(kLetterField, Record().Area(BookingTextRecord::kLetter));
+  mask::BindField(kTextField, Record().Area(BookingTextRecord::kText));
+}
+
+// The letter must not be blank (nor below a blank).
+bool LetterGiven() { return Record().Text(BookingTextRecord::kLetter) > "  "; }
+
+constexpr entryform::Check kChecks[] = {{kLetterField, LetterGiven}};
+
+const entryform::EntryForm kForm{.unit = records::BookingTextUnit,
+                                 .record = RecordBytes,
+                                 .bind = BindFields,
+                                 .lastField = kTextField,
+                                 .startField = kTextField,
+                                 .checks = kChecks,
+                                 .listOutputName = ListOutputName,
+                                 .prepareNew = [] { Record().Clear(); },
+                                 .hardcopy = {.oneBlankMargin = true}};
+
+// F5: every proposal in letter order, 56 a page.
+constexpr std::int16_t kPageLines = 59;
+const std::string kRule(78, '\xC4');
+
+void Header(tools::PrintPage& page) {
+  page.Line("Buchungstexte (Vorschl\x84ge) " + tools::FitText(tools::CompanyName(), 30) + std::string(13, ' ') +
+            "Seite " + tools::IntToText(page.PageNumber(), 2));
+  page.Line(kRule, false);
+  page.Line("Taste  Text");
+  page.Line(kRule);
+}
+
+void PrintProposals(tools::PrintPage& page) {
+  BookingTextRecord rec;
+  rec.Clear();
+  page.EndFinishedPagesWithLineEnd();
+  reports::PrintFileList(
+      page, {.unit = records::BookingTextUnit(),
+             .record = rec.bytes,
+             .emptyLine = "Keine Eintr\x84ge gefunden ",
+             .header = Header,
+             .foot = [](tools::PrintPage& p) { p.Line(kRule, false); },
+             .printRecord = [&] {
+               page.Line("Alt-" + std::string(1, static_cast<char>(rec.bytes[0])) + "  " +
+                         rec.Text(BookingTextRecord::kText));
+             }});
+}
+
+// The list: "Alt-", the letter and the text of each proposal.
 struct BookingTextListRow {
   std::int32_t position;  // 0 = empty row
   char label[6];          // "Alt-", the letter, a blank
@@ -28,10 +90,9 @@ struct BookingTextListRow {
 };
 
 void FillRow(BookingTextListRow& row) {
-  const BookingTextRecord& rec = BookingTexts().record;
   std::copy_n("Alt-  ", 6, row.label);
-  row.label[4] = static_cast<char>(rec.bytes[0]);
-  tools::CopyPadded(row.text, rec.Area(BookingTextRecord::kText));
+  row.label[4] = static_cast<char>(Record().bytes[0]);
+  tools::CopyPadded(row.text, Record().Area(BookingTextRecord::kText));
 }
 
 void BindRow(BookingTextListRow& row, std::int16_t first) {
@@ -50,49 +111,43 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODBT.MSK",
 
 bool ListKey(mask::KeyCode k);
 
-listwindow::ProgramList<BookingTextListRow>& BookingTextList() {
-  static listwindow::ProgramList<BookingTextListRow> list(
-      {.unit = records::BookingTextUnit,
-       .record = []() -> std::span<std::uint8_t> { return BookingTexts().record.bytes; },
-       .fill = FillRow});
-  return list;
-}
-
 program::ListProgram<BookingTextListRow>& Program() {
   static program::ListProgram<BookingTextListRow> program({
       .program = &kProgram,
-      .list = BookingTextList,
+      .rows = {.unit = records::BookingTextUnit, .record = RecordBytes, .fill = FillRow},
       .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
-      .form = &BookingTextForm(),
+      .form = &kForm,
       .print = PrintBookingTextList,
       .key = ListKey,
-      .listOutputName = []() -> std::string& { return BookingTexts().listOutputName; },
-      .prepare = [] { BookingTexts().record.Clear(); },
+      .listOutputName = ListOutputName,
+      .prepare = [] { Record().Clear(); },
   });
   return program;
 }
 
 // A letter typed on the list: the first proposal from that letter on.
-void JumpToLetter(char letter) {
+bool ListKey(mask::KeyCode k) {
+  if ((k < 'A' || k > 'Z') && (k < 'a' || k > 'z')) return true;
   mask::PushScreen();
-  BookingTextRecord& rec = BookingTexts().record;
-  rec.bytes[0] = static_cast<std::uint8_t>(mask::UpCaseChar(static_cast<std::uint8_t>(letter)));
-  tools::DiscardFlag(records::GetBookingTextRecord(records::kGetGreaterOrEqual, rec));
+  Record().bytes[0] = static_cast<std::uint8_t>(mask::UpCaseChar(static_cast<std::uint8_t>(k)));
+  tools::DiscardFlag(records::GetBookingTextRecord(records::kGetGreaterOrEqual, Record()));
   Program().List().ScrollList(listwindow::kFromCurrent);
   mask::PopScreen();
-}
-
-bool IsLetter(mask::KeyCode k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
-
-bool ListKey(mask::KeyCode k) {
-  if (IsLetter(k)) JumpToLetter(static_cast<char>(k));
   return true;
 }
 
 }  // namespace
 
+BookingTextState& BookingTexts() {
+  static BookingTextState state;
+  return state;
+}
+
+void PrintBookingTextList() { reports::PrintToListOutput(ListOutputName(), kPageLines, PrintProposals); }
+
 void ResetBookingTextProgram() {
-  ResetBookingTextState();
+  BookingTexts() = BookingTextState{};
+  Record().Clear();
   Program().Reset();
 }
 

@@ -3,6 +3,10 @@
 // proposal, the printed list, the start-up and the shut-down.
 #pragma once
 
+#include <string>
+
+#include "shared/records/shared_records.h"
+
 namespace programs::smallmasters {
 
 // The main routine; returns the exit code (always 0).
@@ -10,5 +14,16 @@ int RunBookingTextProgram();
 
 // Everything the program keeps between runs back to the start, for tests.
 void ResetBookingTextProgram();
+
+// What the program keeps while it runs: the output of the printed list and
+// the record buffer of its list and entry screen.
+struct BookingTextState {
+  std::string listOutputName = "LPT1";
+  records::BookingTextRecord record;
+};
+BookingTextState& BookingTexts();
+
+// F5 of the list.
+void PrintBookingTextList();
 
 }  // namespace programs::smallmasters

@@ -1,11 +1,10 @@
-#include "programs/smallmasters/cost_type_entry.h"
+#include "programs/smallmasters/cost_type_program.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "programs/smallmasters/cost_type_state.h"
 #include "shared/entryform/entry_form.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cost_type_file.h"
@@ -18,6 +17,8 @@ using records::CostTypeRecord;
 
 namespace {
 
+// Mask 3: number and name, saved on F2, Ctrl-Enter or Enter in the name; F8
+// deletes. The sums stay as they are (a copy starts with none).
 enum Field : std::int16_t { kNumberField = 1, kNameField, kMessageField };
 constexpr std::uint8_t kMessageAttribute = 0x9F;
 constexpr std::uint8_t kQuietAttribute = 0x17;

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "programs/smallmasters/cost_type_entry.h"
-#include "programs/smallmasters/cost_type_state.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -44,8 +43,16 @@ struct CostTypeListRow {
   char balance[20];
 };
 
+CostTypeRecord& Record() { return CostTypes().record; }
+
+// The heading over the amounts: CP437 AEh and AFh are the guillemets.
+void SetNet(bool net) {
+  CostTypes().net = net;
+  tools::CopyPadded(CostTypes().heading, net ? std::string_view("\xAENetto\xAF   ") : "\xAE" "Brutto\xAF  ");
+}
+
 void FillRow(CostTypeListRow& row) {
-  const CostTypeRecord& rec = CostTypes().record;
+  const CostTypeRecord& rec = Record();
   tools::CopyPadded(row.number, rec.Area(CostTypeRecord::kNumber));
   tools::CopyPadded(row.name, rec.Area(CostTypeRecord::kName));
   const double income = rec.Value(CostTypeRecord::kIncomeSum);
@@ -85,18 +92,12 @@ void PrintCostTypes() {
   trialbalance::PrintTrialBalance(s.evaluationShown, s.net, s.listOutputName);
 }
 
-listwindow::ProgramList<CostTypeListRow>& CostTypeList() {
-  static listwindow::ProgramList<CostTypeListRow> list(
-      {.unit = records::CostTypeUnit,
-       .record = []() -> std::span<std::uint8_t> { return CostTypes().record.bytes; },
-       .fill = FillRow});
-  return list;
-}
-
 program::ListProgram<CostTypeListRow>& Program() {
   static program::ListProgram<CostTypeListRow> program({
       .program = &kProgram,
-      .list = CostTypeList,
+      .rows = {.unit = records::CostTypeUnit,
+               .record = []() -> std::span<std::uint8_t> { return Record().bytes; },
+               .fill = FillRow},
       .layout = {.fieldsPerRow = kFieldsPerRow,
                  .heading = true,
                  .bindHeading = [] { mask::BindField(1, std::span<char>(CostTypes().heading)); },
@@ -118,9 +119,10 @@ void Refill() {
   List().SetCursorRow(1);
 }
 
-// F9: the totals of the sums of every cost type, until Enter or Esc. A
-// failed read ends the walk (shown).
+// F9 (mask 17 over the list): the totals of the sums of every cost type,
+// until Enter or Esc. A failed read ends the walk (shown).
 void ShowCostTypeTotals() {
+  const mask::SavedScreen saved;
   Real48 income, expense, balance;
   mask::ShowMask(kTotalsMask);
   mask::BindField(1, income);
@@ -144,8 +146,16 @@ void ShowCostTypeTotals() {
   }
 }
 
-// F6 (mask 16): gross or net; true when one was chosen.
+// A key that works only while an evaluation stands, or only while none
+// does: refused with a beep otherwise.
+bool Refused(bool refused) {
+  if (refused) mask::Beep(0);
+  return refused;
+}
+
+// F6 (mask 16 over the list): gross or net; true when one was chosen.
 bool ChooseGrossOrNet() {
+  const mask::SavedScreen saved;
   std::string gross = "    Brutto    ", net = "     Netto    ";
   mask::ShowMask(kChoiceMask);
   mask::BindStringField(1, gross);
@@ -156,7 +166,7 @@ bool ChooseGrossOrNet() {
     const mask::KeyCode k = mask::SelectField(field);
     if (k == key::kEsc) return false;
     if (k != key::kEnter) continue;
-    SetCostTypesNet(field == 2);
+    SetNet(field == 2);
     return true;
   }
 }
@@ -176,43 +186,22 @@ void Evaluate() {
   List().SetCursorRow(row);
 }
 
-void SetNet(bool net) {
-  if (CostTypes().evaluationShown) {
-    mask::Beep(0);
-    return;
-  }
-  SetCostTypesNet(net);
-  Refill();
-}
-
 bool ListKey(mask::KeyCode k) {
-  CostTypeState& s = CostTypes();
+  const bool shown = CostTypes().evaluationShown;
   switch (k) {
     case key::kF6:
-      if (s.evaluationShown) {
-        mask::Beep(0);
-        break;
-      }
-      mask::PushScreen();
-      if (ChooseGrossOrNet()) {
-        mask::PopScreen();
-        Refill();
-      } else {
-        mask::PopScreen();
-      }
+      if (!Refused(shown) && ChooseGrossOrNet()) Refill();
       break;
     case key::kF8: Evaluate(); break;
     case key::kF9:
-      if (!s.evaluationShown) {
-        mask::Beep(0);
-        break;
-      }
-      mask::PushScreen();
-      ShowCostTypeTotals();
-      mask::PopScreen();
+      if (!Refused(!shown)) ShowCostTypeTotals();
       break;
-    case key::kCtrlB: SetNet(false); break;
-    case key::kCtrlN: SetNet(true); break;
+    case key::kCtrlB:
+    case key::kCtrlN:
+      if (Refused(shown)) break;
+      SetNet(k == key::kCtrlN);
+      Refill();
+      break;
     default: break;
   }
   return true;
@@ -221,16 +210,23 @@ bool ListKey(mask::KeyCode k) {
 // The record buffer, and "NETTO" (parameter 112): the evaluation adds net
 // amounts.
 void Prepare() {
-  CostTypes().record.Clear();
+  Record().Clear();
   std::string text = "NETTO";
   tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile, kNetParameter, text));
-  SetCostTypesNet(text == "NETTO");
+  SetNet(text == "NETTO");
 }
 
 }  // namespace
 
+CostTypeState& CostTypes() {
+  static CostTypeState state;
+  return state;
+}
+
 void ResetCostTypeProgram() {
-  ResetCostTypeState();
+  CostTypes() = CostTypeState{};
+  Record().Clear();
+  SetNet(true);
   Program().Reset();
 }
 

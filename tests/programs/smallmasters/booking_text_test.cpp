@@ -8,9 +8,7 @@
 
 #include "platform/console/console.h"
 #include "platform/dos/process.h"
-#include "programs/smallmasters/booking_text_print.h"
 #include "programs/smallmasters/booking_text_program.h"
-#include "programs/smallmasters/booking_text_state.h"
 #include "programs/smallmasters/print_cut_short.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
