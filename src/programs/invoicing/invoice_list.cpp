@@ -89,11 +89,6 @@ listwindow::ProgramList<InvoiceListRow>& InvoiceRows() {
 
 InvoiceList& InvoiceListWindow() { return InvoiceRows().Get(); }
 
-void ResetInvoiceList() {
-  InvoiceRows().Reset();
-  InvoiceListRecord().Clear();
-}
-
 void InvoiceStatusText(const InvoiceRecord& invoice, char (&text)[4]) {
   const std::string status = invoice.Text(InvoiceRecord::kStatus);
   std::string shown = "    ";

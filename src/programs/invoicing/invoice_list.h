@@ -26,8 +26,9 @@ struct InvoiceListRow {
 
 using InvoiceList = listwindow::ListWindow<InvoiceListRow>;
 
+// The list, made on first use (the program's template resets it).
+listwindow::ProgramList<InvoiceListRow>& InvoiceRows();
 InvoiceList& InvoiceListWindow();
-void ResetInvoiceList();
 // The list's read buffer (the window reads the records into it).
 records::InvoiceRecord& InvoiceListRecord();
 

@@ -1,6 +1,8 @@
 #include "programs/invoicing/invoicing_program.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "programs/invoicing/invoice_list.h"
@@ -12,6 +14,7 @@
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/program/child_program.h"
+#include "shared/program/list_program.h"
 #include "shared/records/article_file.h"
 #include "shared/records/booking_text_file.h"
 #include "shared/records/cash_book_file.h"
@@ -44,41 +47,22 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODFA.MSK",
                                                .files = kFiles,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
-void EditRow(std::int32_t& position, std::int16_t row) {
-  Invoicing().copy = false;
+// The entry screen; a copy starts from the row's invoice, which the list
+// has read into its buffer. Afterwards the list goes on under its own
+// order, and after a new invoice it is filled from the stored one (from the
+// start when that cannot be read).
+void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& /*refillRow*/) {
+  InvoicingState& s = Invoicing();
+  if (copy) s.invoice = InvoiceListRecord();
+  s.copy = copy;
   EditInvoice(position, row);
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
-}
-
-void EditNew(std::int32_t& position, std::int16_t row) {
-  EditInvoice(position, row);
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
-}
-
-void NewInvoice(bool copy) {
-  InvoiceList& list = InvoiceListWindow();
-  if (copy) {
-    if (list.RowCount() == 0) return;
-    // The source into the entry buffer; an invoice that has gone opens nothing.
-    if (!records::GetInvoiceDirect(list.RowAt(list.CursorRow()).position, Invoicing().invoice)) return;
-  }
-  Invoicing().copy = copy;
-  mask::PushScreen();
-  std::int32_t position = 0;
-  EditNew(position, 0);
-  mask::PopScreen();
-  Invoicing().copy = false;
-  if (position != 0) {
-    list.RefillFrom(position);
-  } else {
-    ScrollInvoiceList(listwindow::kFromStart);
-  }
+  s.copy = false;
+  records::SetInvoiceKeyNumber(s.listOrder);
+  if (row == 0 && position != 0 && !records::GetInvoiceDirect(position, InvoiceListRecord())) position = 0;
 }
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF3: NewInvoice(false); break;
-    case key::kF4: NewInvoice(true); break;
     case key::kF7: {
       mask::PushScreen();
       const bool chosen = ChooseInvoiceSortOrder();
@@ -89,12 +73,6 @@ bool ListKey(mask::KeyCode k) {
       }
       break;
     }
-    case key::kF5:
-      mask::PushScreen();
-      PrintInvoiceList();
-      mask::PopScreen();
-      records::SetInvoiceKeyNumber(Invoicing().listOrder);
-      break;
     case key::kF9:
       mask::PushScreen();
       ShowInvoiceStatistics();
@@ -109,22 +87,27 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-void Prepare() {
-  Invoicing().invoice.Clear();
-  ResetInvoiceList();
-  ReadInvoicingParameters();
-}
-
-void ShowList() {
-  InvoiceListWindow().SetCursorRow(1);
-  BindInvoiceList();
-}
-
-int RunList() {
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
-  ScrollInvoiceList(listwindow::kFromStart);
-  InvoiceListWindow().Run({.entryScreen = EditRow, .programKey = ListKey});
-  return program::kNormalExit;
+program::ListProgram<InvoiceListRow>& Program() {
+  static program::ListProgram<InvoiceListRow> program({
+      .program = &kProgram,
+      .list = InvoiceRows,
+      .showList = BindInvoiceList,
+      .edit = Edit,
+      .makesRecords = true,
+      .print = [] {
+        PrintInvoiceList();
+        records::SetInvoiceKeyNumber(Invoicing().listOrder);
+      },
+      .key = ListKey,
+      .listOutputName = []() -> std::string& { return Invoicing().listOutputName; },
+      .prepare = [] {
+        Invoicing().invoice.Clear();
+        InvoiceListRecord().Clear();
+        ReadInvoicingParameters();
+      },
+      .beforeList = [] { records::SetInvoiceKeyNumber(Invoicing().listOrder); },
+  });
+  return program;
 }
 
 }  // namespace
@@ -154,12 +137,11 @@ const program::ProgramDescription& InvoicingProgram() { return kProgram; }
 
 void ResetInvoicingProgram() {
   ResetInvoicingState();
-  ResetInvoiceList();
+  Program().Reset();
+  InvoiceListRecord().Clear();
   ResetPrintMenu();
 }
 
-int RunInvoicingProgram() {
-  return program::RunProgram(kProgram, {.prepare = Prepare, .showList = ShowList, .run = RunList});
-}
+int RunInvoicingProgram() { return Program().Run(); }
 
 }  // namespace programs::invoicing

@@ -34,7 +34,6 @@ void ReadInvoicingParameters() {
   InvoicingState& s = Invoicing();
   tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOrderParameter, s.listOrder));
   s.listOrder = records::InvoiceUnit().CheckedKeyNumber(s.listOrder);
-  tools::DiscardFlag(params::ReadParameter(kMainFile, kBase + params::ListOutputParameter, s.listOutputName));
   s.rules.stockKeeping = TextIs(params::StockKeepingParameter, "J");
   s.rules.netPrices = TextIs(params::NetDisplayParameter, "NETTO");
   tools::CompactDateText(std::span<char, 8>(s.today));

@@ -34,7 +34,8 @@ struct InvoicingState {
 InvoicingState& Invoicing();
 void ResetInvoicingState();
 
-// Reads the settings of QD.PRM; what cannot be read keeps its default.
+// Reads the settings of QD.PRM (the list output is read by the program's
+// start); what cannot be read keeps its default.
 void ReadInvoicingParameters();
 
 }  // namespace programs::invoicing
