@@ -1,6 +1,5 @@
 #include "programs/smallmasters/booking_text_program.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +27,9 @@ namespace {
 BookingTextRecord& Record() { return BookingTexts().record; }
 std::span<std::uint8_t> RecordBytes() { return Record().bytes; }
 std::string& ListOutputName() { return BookingTexts().listOutputName; }
+
+// "Alt-" and the letter: the key that fetches the proposal elsewhere.
+std::string AltKey(const BookingTextRecord& rec) { return "Alt-" + std::string(1, static_cast<char>(rec.bytes[0])); }
 
 // The entry screen (mask 3): the letter and the text of one proposal, saved
 // on F2, Ctrl-Enter or Enter in the text. The list never asks for a new
@@ -76,10 +78,7 @@ void PrintProposals(tools::PrintPage& page) {
              .emptyLine = "Keine Eintr\x84ge gefunden ",
              .header = Header,
              .foot = [](tools::PrintPage& p) { p.Line(kRule, false); },
-             .printRecord = [&] {
-               page.Line("Alt-" + std::string(1, static_cast<char>(rec.bytes[0])) + "  " +
-                         rec.Text(BookingTextRecord::kText));
-             }});
+             .printRecord = [&] { page.Line(AltKey(rec) + "  " + rec.Text(BookingTextRecord::kText)); }});
 }
 
 // The list: "Alt-", the letter and the text of each proposal.
@@ -90,8 +89,7 @@ struct BookingTextListRow {
 };
 
 void FillRow(BookingTextListRow& row) {
-  std::copy_n("Alt-  ", 6, row.label);
-  row.label[4] = static_cast<char>(Record().bytes[0]);
+  tools::CopyPadded(row.label, AltKey(Record()));
   tools::CopyPadded(row.text, Record().Area(BookingTextRecord::kText));
 }
 
