@@ -1,6 +1,5 @@
 #include "programs/smallmasters/cost_type_program.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -8,6 +7,8 @@
 #include "shared/entryform/entry_form.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cost_type_file.h"
+#include "shared/tools/print_page.h"
+#include "shared/tools/text.h"
 
 namespace programs::smallmasters {
 
@@ -29,14 +30,9 @@ CostTypeRecord& Record() { return CostTypes().record; }
 // The message field: blank, or the "no number" text right-aligned.
 void SetMessage(bool shown) {
   std::array<char, 40>& text = CostTypes().message;
-  text.fill(' ');
-  if (!shown) {
-    mask::SetFieldColour(kMessageField, kQuietAttribute, 1);
-    return;
-  }
-  std::copy(kNoNumber.begin(), kNoNumber.end(), text.end() - static_cast<std::ptrdiff_t>(kNoNumber.size()));
-  mask::SetFieldColour(kMessageField, kMessageAttribute, 1);
-  mask::Beep(0);
+  tools::CopyPadded(text, tools::FitTextRight(shown ? kNoNumber : "", text.size()));
+  mask::SetFieldColour(kMessageField, shown ? kMessageAttribute : kQuietAttribute, 1);
+  if (shown) mask::Beep(0);
 }
 
 void BindFields() {
