@@ -1,9 +1,12 @@
 #include "shared/entryform/entry_form.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/records/entry_update.h"
+#include "shared/records/record_manager.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -40,7 +43,10 @@ class FormRun {
       if (!start_.copy && form_.prepareNew) form_.prepareNew();
       return true;
     }
-    if (form_.unit().GetDirect(start_.position, form_.record())) return true;
+    if (form_.unit().GetDirect(start_.position, form_.record())) {
+      asRead_.assign(form_.record().begin(), form_.record().end());
+      return true;
+    }
     start_.position = 0;
     return false;
   }
@@ -87,22 +93,45 @@ class FormRun {
   // the screen read it. A refused write has shown the status box.
   bool Save() {
     if (!Checked()) return false;
+    if (changedMeanwhile_) {
+      records::ShowRecordStatus(platform::recordengine::kStatusConflict, form_.unit().FileName());
+      return false;
+    }
     if (form_.beforeSave) form_.beforeSave();
     if (!records::EndsEntry(StoreRecord(form_, start_.position))) return false;
     if (start_.row > 0 && start_.position != 0 && start_.refillRow) start_.refillRow(start_.row);
     return true;
   }
 
-  // F8 on a stored record, asked first. A failed delete has been shown (its
-  // read) or is shown here; the screen stays.
+  // F8 on a stored record, asked first. A failed delete has been shown by
+  // the unit (as its file's delete rule says) or is shown here, once; the
+  // screen stays. Only the record as the screen read it is deleted: one
+  // another program has changed meanwhile is a conflict, and so is every
+  // save after it, since the delete's read has become the unit's current
+  // record.
   bool Delete() {
     if (start_.position == 0 || start_.copy || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
+    records::RecordFileUnit& unit = form_.unit();
+    if (!StoredAsRead(unit)) return records::RecordGone(unit) && Gone();
     if (form_.remove) {
       if (!form_.remove(start_.position)) return false;
-    } else if (records::RecordFileUnit& unit = form_.unit(); !unit.DeleteRecord(start_.position)) {
-      unit.ShowLastStatus();
+    } else if (!unit.DeleteRecord(start_.position)) {
+      if (unit.File().deleteRule == records::DeleteRule::kQuiet) unit.ShowLastStatus();
       return false;
     }
+    return Gone();
+  }
+
+  // The stored record is still the one the screen read; false with the
+  // status box when it cannot be read or another program has changed it.
+  bool StoredAsRead(records::RecordFileUnit& unit) {
+    std::vector<std::uint8_t> stored(asRead_.size());
+    if (!unit.GetDirect(start_.position, stored)) return false;
+    changedMeanwhile_ = !records::StillAsRead(unit, stored, asRead_);
+    return !changedMeanwhile_;
+  }
+
+  bool Gone() {
     start_.position = 0;
     return true;
   }
@@ -110,6 +139,8 @@ class FormRun {
   const EntryForm& form_;
   const EntryStart& start_;
   std::int16_t field_ = 1;
+  std::vector<std::uint8_t> asRead_;  // the stored record as the screen read it
+  bool changedMeanwhile_ = false;     // the delete found it changed: every save is a conflict
 };
 
 }  // namespace

@@ -48,6 +48,7 @@ struct SmallMaster {
   std::function<void()> seed;  // two records; the first in key order is edited
   std::string edit;            // Enter on the first row, the text field changed to "Mine", F2
   std::size_t textOffset;      // the changed text field in the record
+  bool deletes;                // F8 deletes the record
 };
 
 const SmallMaster kMasters[] = {
@@ -56,19 +57,19 @@ const SmallMaster kMasters[] = {
        testsupport::AddBookingText('A', "Alt");
        testsupport::AddBookingText('B', "Zweite");
      },
-     "Enter Ctrl-E \"Mine\" F2", 2},
+     "Enter Ctrl-E \"Mine\" F2", 2, false},
     {"QDMODAT", RunClosingTextProgram, records::kClosingTextFile,
      [] {
        testsupport::AddClosingText("RE", 1, "Alt");
        testsupport::AddClosingText("RE", 2, "Zweite");
      },
-     "Enter Enter Enter Ctrl-E \"Mine\" F2", 6},
+     "Enter Enter Enter Ctrl-E \"Mine\" F2", 6, true},
     {"QDMODKA", RunCostTypeProgram, records::kCostTypeFile,
      [] {
        testsupport::AddCostType("4900", "Alt");
        testsupport::AddCostType("8400", "Zweite");
      },
-     "Enter Enter Ctrl-E \"Mine\" F2", 4},
+     "Enter Enter Ctrl-E \"Mine\" F2", 4, true},
 };
 
 void PrintTo(const SmallMaster& master, std::ostream* out) { *out << master.program; }
@@ -109,16 +110,17 @@ class SmallMasterOtherProgramTest : public ::testing::TestWithParam<SmallMaster>
   void OtherProgramActs(testsupport::RecordCallWatch& calls, std::function<void(records::RecordFileUnit&)> act) const {
     calls.OtherProgramActs(GetParam().file, {engine::kOpGetDirect, engine::kOpUpdate}, openingReads_ + 1, std::move(act));
   }
-  // Another program writes "Theirs" into the text of the first record.
-  void OtherProgramChangesIt(testsupport::RecordCallWatch& calls) const {
-    OtherProgramActs(calls, [](records::RecordFileUnit& unit) {
+  // Another program writes its text ("Theirs") into the text of the first record.
+  void OtherProgramChangesIt(testsupport::RecordCallWatch& calls, std::string_view theirs = "Theirs") const {
+    OtherProgramActs(calls, [theirs](records::RecordFileUnit& unit) {
       std::vector<std::uint8_t> rec(static_cast<std::size_t>(unit.RecordLength()));
       ASSERT_TRUE(unit.GetRecord(records::kGetFirst, rec));
-      const std::string_view theirs = "Theirs";
       std::copy(theirs.begin(), theirs.end(), rec.begin() + static_cast<std::ptrdiff_t>(GetParam().textOffset));
       ASSERT_TRUE(unit.UpdateRecord(rec));
     });
   }
+  // The edit script without the Enter that opens the screen.
+  static std::string EditInTheScreen() { return GetParam().edit.substr(std::string_view("Enter ").size()); }
 
   testsupport::TempDir dir_;
   testsupport::ScopedEnv qvpath_{"QVPATH", nullptr};
@@ -145,6 +147,36 @@ TEST_P(SmallMasterOtherProgramTest, AChangeByAnotherProgramIsAConflictAndTheScre
   }
   // Opened again, the screen shows the other program's text and saves.
   EXPECT_FALSE(Run(GetParam().edit));
+  EXPECT_EQ(StoredTexts(), (std::vector<std::string>{"Mine", "Zweite"}));
+}
+
+// F8 deletes only the record as the screen read it; once the delete has
+// found it changed, a save is a conflict too. A delete that fails on its
+// own (84) leaves the screen's read as it was, and the save goes through.
+TEST_P(SmallMasterOtherProgramTest, ADeleteOfARecordChangedMeanwhileIsAConflictAndSoIsTheSaveAfterIt) {
+  if (!GetParam().deletes) GTEST_SKIP() << GetParam().program << " deletes nothing";
+  const std::string file = records::TrimmedFileName(GetParam().file);
+  {
+    testsupport::RecordCallWatch calls;
+    OtherProgramChangesIt(calls);
+    EXPECT_FALSE(Run("Enter F8 Enter"));
+    EXPECT_NE(testsupport::Line(kStatusRow).find("(80) Conflict " + file), std::string::npos)
+        << testsupport::Line(kStatusRow);
+  }
+  EXPECT_EQ(StoredTexts(), (std::vector<std::string>{"Theirs", "Zweite"}));
+  {
+    testsupport::RecordCallWatch calls;
+    OtherProgramChangesIt(calls, "Again ");
+    EXPECT_FALSE(Run("Enter F8 Enter Space " + EditInTheScreen()));
+    EXPECT_NE(testsupport::Line(kStatusRow).find("(80) Conflict " + file), std::string::npos)
+        << testsupport::Line(kStatusRow);
+  }
+  EXPECT_EQ(StoredTexts(), (std::vector<std::string>{"Again", "Zweite"}));
+  {
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(1, 84, engine::kOpDelete);
+    EXPECT_FALSE(Run("Enter F8 Enter Space " + EditInTheScreen()));
+  }
   EXPECT_EQ(StoredTexts(), (std::vector<std::string>{"Mine", "Zweite"}));
 }
 
