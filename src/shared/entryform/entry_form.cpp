@@ -98,7 +98,9 @@ class FormRun {
       return false;
     }
     if (form_.beforeSave) form_.beforeSave();
-    if (!records::EndsEntry(StoreRecord(form_, start_.position))) return false;
+    const records::EntryUpdate written =
+        form_.store ? form_.store(start_.position) : StoreRecord(form_, start_.position);
+    if (!records::EndsEntry(written)) return false;
     if (start_.row > 0 && start_.position != 0 && start_.refillRow) start_.refillRow(start_.row);
     return true;
   }

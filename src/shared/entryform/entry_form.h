@@ -70,6 +70,10 @@ struct EntryForm {
   // After the checks of a save, before the write: the screen's own values
   // into the record.
   void (*beforeSave)() = nullptr;
+  // The save's write the program's own way (one change over several files,
+  // say) in place of StoreRecord; kWritten and kGone end the screen, a
+  // refusal has been shown and the screen stays.
+  records::EntryUpdate (*store)(std::int32_t& position) = nullptr;
   bool deletes = false;  // F8 deletes a stored record (never a copy)
   // The delete at position, true when done, a failure shown; without it the
   // unit deletes and its status is shown when that fails.
