@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "programs/incoming/incoming_state.h"
 #include "programs/incoming/invoice_list.h"
@@ -19,7 +18,6 @@
 #include "shared/records/incoming_invoice_file.h"
 #include "shared/records/shared_records.h"
 #include "shared/tools/discard.h"
-#include "shared/tools/question_box.h"
 
 namespace programs::incoming {
 
@@ -34,13 +32,34 @@ constexpr std::int16_t kSupplierPickMask = 25;
 constexpr std::int16_t kPickMask = 12;
 constexpr std::int16_t kPickHelpMask = 14;
 
-
-
 // Fields of mask 3.
 enum Field : std::int16_t {
   kNumberField = 1, kDateField, kSupplierField, kSupplierNameField, kTextField, kVatField, kAmountField,
   kCashBookEntryField, kPaidField, kModeField
 };
+
+// What one call of the screen shows beside the invoice buffer, set up anew
+// at each call.
+struct InvoiceScreen {
+  std::int32_t* position = nullptr;  // the caller's: the payment stores by it
+  std::int16_t row = 0;
+  std::int32_t supplierNumber = 0;
+  std::int32_t cashBookEntry = 0;
+  Real48 vatRate{};
+  Real48 amount{};  // as shown and typed: gross or net
+  // The stored amount as the screen showed it, so that a save without
+  // changes keeps the stored net amount bit for bit.
+  cashbookentry::ShownAmount shown{};
+};
+
+InvoiceScreen& Screen() {
+  static InvoiceScreen screen;
+  return screen;
+}
+
+IncomingInvoiceRecord& Invoice() { return Incoming().invoice; }
+SupplierRecord& Supplier() { return Incoming().supplier; }
+bool IsNew() { return *Screen().position == 0; }
 
 // The entry mode, read from QD.PRM 229 at the first call of the screen.
 void SetEntryModeOnFirstCall() {
@@ -50,231 +69,164 @@ void SetEntryModeOnFirstCall() {
   SetEntryMode(read && text == "BRUTTO" ? EntryMode::kGross : EntryMode::kNet);
 }
 
-class InvoiceDialog {
- public:
-  InvoiceDialog(std::int32_t& position, std::int16_t row, bool copy) : position_(position), row_(row), copy_(copy) {}
-
-  bool Open();
-  bool Done() const { return done_; }
-  void Pass();
-
- private:
-  IncomingInvoiceRecord& Invoice() { return Incoming().invoice; }
-  SupplierRecord& Supplier() { return Incoming().supplier; }
-  bool IsNew() const { return position_ == 0; }
-
-  void Bind();
-  void ShowStored();
-  bool TakeSupplier(std::int32_t number);
-  bool IsProposalKey(mask::KeyCode k) const;
-  void TakeProposal(mask::KeyCode k);
-  void Act(mask::KeyCode k);
-  void MoveDown();
-  void MoveUp();
-  void PickSupplier();
-  void StepSupplier(bool backward);
-  void Delete();
-  bool Store();
-  void Save();
-  void Pay();
-  void RefillRow();
-  Real48 NetAmount() const;
-
-  std::int32_t& position_;
-  std::int16_t row_;
-  bool copy_;
-  bool done_ = false;
-  std::int16_t field_ = kNumberField;
-  std::int32_t supplierNumber_ = 0;
-  std::int32_t cashBookEntry_ = 0;
-  Real48 vatRate_;
-  Real48 amount_;  // as shown and typed: gross or net
-  // The stored amount as the screen showed it, so that a save without
-  // changes keeps the stored net amount bit for bit.
-  cashbookentry::ShownAmount shown_;
-};
-
-void InvoiceDialog::Bind() {
+void Bind() {
   IncomingInvoiceRecord& invoice = Invoice();
+  InvoiceScreen& screen = Screen();
   mask::BindField(kNumberField, invoice.Area(IncomingInvoiceRecord::kNumber));
   mask::BindField(kDateField, invoice.Area(IncomingInvoiceRecord::kDate));
-  mask::BindField(kSupplierField, supplierNumber_);
+  mask::BindField(kSupplierField, screen.supplierNumber);
   mask::BindField(kSupplierNameField, Supplier().Area(SupplierRecord::kName1));
   mask::BindField(kTextField, invoice.Area(IncomingInvoiceRecord::kText));
-  mask::BindField(kVatField, vatRate_);
-  mask::BindField(kAmountField, amount_);
-  mask::BindField(kCashBookEntryField, cashBookEntry_);
+  mask::BindField(kVatField, screen.vatRate);
+  mask::BindField(kAmountField, screen.amount);
+  mask::BindField(kCashBookEntryField, screen.cashBookEntry);
   mask::BindField(kPaidField, invoice.Area(IncomingInvoiceRecord::kPaid));
   mask::BindField(kModeField, std::span<char>(Incoming().entryModeText));
   mask::SetFieldChars(kPaidField, mask::CharSetOf("JN"));
   lookup::HoldFullNumberField(kSupplierField);
 }
 
+// A new invoice starts with the VAT rate of QD.PRM 33.
+void PrepareNew() {
+  IncomingInvoiceRecord& invoice = Invoice();
+  invoice.Clear();
+  Real48 rate;
+  if (params::ReadParameter(params::kMainParameterFile, params::VatRateParameter, rate))
+    invoice.Set(IncomingInvoiceRecord::kVatRate, rate);
+}
+
 // The buffer's numbers into the screen's variables, the amount in the
 // entry mode.
-void InvoiceDialog::ShowStored() {
+void ShowStored() {
   const IncomingInvoiceRecord& invoice = Invoice();
-  vatRate_ = invoice.Get(IncomingInvoiceRecord::kVatRate);
-  cashBookEntry_ = invoice.Get(IncomingInvoiceRecord::kCashBookEntry);
-  shown_ = cashbookentry::ShownAmount(invoice.Get(IncomingInvoiceRecord::kAmount), vatRate_, !EntryIsGross());
-  amount_ = shown_.Shown();
+  InvoiceScreen& screen = Screen();
+  screen.vatRate = invoice.Get(IncomingInvoiceRecord::kVatRate);
+  screen.cashBookEntry = invoice.Get(IncomingInvoiceRecord::kCashBookEntry);
+  screen.shown = cashbookentry::ShownAmount(invoice.Get(IncomingInvoiceRecord::kAmount), screen.vatRate, !EntryIsGross());
+  screen.amount = screen.shown.Shown();
+}
+
+// The screen's variables into the buffer, the amount stored net.
+void TakeShown() {
+  IncomingInvoiceRecord& invoice = Invoice();
+  const InvoiceScreen& screen = Screen();
+  invoice.Set(IncomingInvoiceRecord::kSupplier, screen.supplierNumber);
+  invoice.Set(IncomingInvoiceRecord::kVatRate, screen.vatRate);
+  invoice.Set(IncomingInvoiceRecord::kCashBookEntry, screen.cashBookEntry);
+  invoice.Set(IncomingInvoiceRecord::kAmount, screen.shown.NetToStore(screen.amount, screen.vatRate, !EntryIsGross()));
 }
 
 // The supplier with that number into the buffer (the Enter check of the
 // supplier field); false when it is not on file, and the buffer then keeps
 // only the number.
-bool InvoiceDialog::TakeSupplier(std::int32_t number) {
+bool TakeSupplier(std::int32_t number) {
   SupplierRecord& supplier = Supplier();
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
-  supplierNumber_ = number;
+  Screen().supplierNumber = number;
   return lookup::CheckNumber(lookup::kSupplierLookup, supplier);
 }
 
-bool InvoiceDialog::Open() {
-  SetEntryModeOnFirstCall();
-  mask::ShowMask(mask::kEntryMask);
-  Bind();
+// A copy starts unpaid in the cash book (its paid mark stays).
+void Started(bool copy) {
   IncomingInvoiceRecord& invoice = Invoice();
-  if (IsNew() && !copy_) {
-    invoice.Clear();
-    Real48 rate;
-    if (params::ReadParameter(params::kMainParameterFile, params::VatRateParameter, rate))
-      invoice.Set(IncomingInvoiceRecord::kVatRate, rate);
-  } else if (!IsNew() && !records::GetIncomingInvoiceDirect(position_, invoice)) {
-    // Gone since the list was filled (the status box has said so): nothing
-    // to show, and the list starts again.
-    position_ = 0;
-    return false;
-  }
   tools::DiscardFlag(TakeSupplier(invoice.Get(IncomingInvoiceRecord::kSupplier)));
-  if (copy_) invoice.Set(IncomingInvoiceRecord::kCashBookEntry, 0);
+  if (copy) invoice.Set(IncomingInvoiceRecord::kCashBookEntry, 0);
   ShowStored();
-  if (IsNew() && !copy_) shown_ = cashbookentry::ShownAmount{};
-  if (copy_) mask::WriteText(5, 68, 0, " Kopiert ");
-  return true;
+  if (IsNew() && !copy) Screen().shown = cashbookentry::ShownAmount{};
+  if (copy) mask::WriteText(5, 68, 0, " Kopiert ");
 }
 
-Real48 InvoiceDialog::NetAmount() const { return shown_.NetToStore(amount_, vatRate_, !EntryIsGross()); }
-
-bool InvoiceDialog::IsProposalKey(mask::KeyCode k) const {
-  return field_ == kTextField && listwindow::IsProposalKey(k);
+void BeforeSave() {
+  mask::DisplayFields(0);
+  TakeShown();
 }
 
-void InvoiceDialog::TakeProposal(mask::KeyCode k) {
-  tools::DiscardFlag(
-      listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask, Invoice().Area(IncomingInvoiceRecord::kText)));
+void RefillRow() {
+  if (Screen().row > 0) FillIncomingInvoiceListRow(Screen().row);
 }
 
-void InvoiceDialog::MoveDown() {
-  switch (field_) {
+void MoveDown(std::int16_t& field) {
+  const std::int32_t number = Screen().supplierNumber;
+  switch (field) {
     case kSupplierField:
-      if (supplierNumber_ <= 0) {
+      if (number <= 0) {
         tools::DiscardFlag(TakeSupplier(0));
-        field_ = kTextField;
-      } else if (TakeSupplier(supplierNumber_)) {
-        field_ = kTextField;
+        field = kTextField;
+      } else if (TakeSupplier(number)) {
+        field = kTextField;
       } else {
         mask::Beep(0);
       }
       break;
-    case kAmountField: field_ = kPaidField; break;
+    case kAmountField: field = kPaidField; break;
     case kPaidField: break;
-    default: ++field_; break;
+    default: ++field; break;
   }
 }
 
 // From the supplier field upwards only with a supplier on file or none at
 // all, as downwards.
-void InvoiceDialog::MoveUp() {
-  switch (field_) {
+void MoveUp(std::int16_t& field) {
+  const std::int32_t number = Screen().supplierNumber;
+  switch (field) {
     case kNumberField: break;
     case kSupplierField:
-      if (supplierNumber_ <= 0 || TakeSupplier(supplierNumber_))
-        field_ = kDateField;
+      if (number <= 0 || TakeSupplier(number))
+        field = kDateField;
       else
         mask::Beep(0);
       break;
-    case kTextField: field_ = kSupplierField; break;
-    case kPaidField: field_ = kAmountField; break;
-    default: --field_; break;
+    case kTextField: field = kSupplierField; break;
+    case kPaidField: field = kAmountField; break;
+    default: --field; break;
   }
 }
 
-void InvoiceDialog::PickSupplier() {
-  if (field_ != kSupplierField) return;
-  Supplier().Set(SupplierRecord::kNumber, supplierNumber_);
+void PickSupplier() {
+  std::int32_t& number = Screen().supplierNumber;
+  Supplier().Set(SupplierRecord::kNumber, number);
   if (lookup::PickRecord(lookup::kSupplierLookup, kSupplierPickMask, kPickHelpMask, Supplier()))
-    supplierNumber_ = Supplier().Get(SupplierRecord::kNumber);
+    number = Supplier().Get(SupplierRecord::kNumber);
 }
 
-void InvoiceDialog::StepSupplier(bool backward) {
-  if (field_ != kSupplierField) return;
-  Supplier().Set(SupplierRecord::kNumber, supplierNumber_);
+void StepSupplier(bool backward) {
+  std::int32_t& number = Screen().supplierNumber;
+  Supplier().Set(SupplierRecord::kNumber, number);
   if (lookup::StepRecord(lookup::kSupplierLookup, Supplier(), backward))
-    supplierNumber_ = Supplier().Get(SupplierRecord::kNumber);
+    number = Supplier().Get(SupplierRecord::kNumber);
   else
     mask::Beep(0);
 }
 
-// The unit reads the invoice by its position before it deletes; a failure
-// has been shown and the screen stays.
-void InvoiceDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
-  if (!records::DeleteIncomingInvoiceRecord(position_)) return;
-  position_ = 0;
-  done_ = true;
-}
+const entryform::EntryForm& Form();
 
-// The screen into the buffer and the buffer into the file: an update of
-// the invoice as the screen read it, or an insert that makes the invoice an
-// existing one. False when nothing was stored (shown); an invoice gone
-// meanwhile also ends the screen.
-bool InvoiceDialog::Store() {
-  IncomingInvoiceRecord& invoice = Invoice();
-  invoice.Set(IncomingInvoiceRecord::kSupplier, supplierNumber_);
-  invoice.Set(IncomingInvoiceRecord::kVatRate, vatRate_);
-  invoice.Set(IncomingInvoiceRecord::kCashBookEntry, cashBookEntry_);
-  invoice.Set(IncomingInvoiceRecord::kAmount, NetAmount());
-  if (!IsNew()) {
-    // Never read again here: what another program wrote meanwhile (a
-    // payment, any change) is not overwritten (80, the screen stays).
-    switch (records::UpdateAsRead(records::IncomingInvoiceUnit(), invoice.bytes, position_)) {
-      case records::EntryUpdate::kWritten: return true;
-      case records::EntryUpdate::kGone: done_ = true; return false;  // the list starts again
-      case records::EntryUpdate::kRefused: return false;
-    }
-  }
-  if (!records::InsertIncomingInvoiceRecord(invoice)) return false;
-  position_ = records::GetIncomingInvoicePosition();
-  return position_ != 0;
-}
-
-void InvoiceDialog::RefillRow() {
-  if (row_ > 0) FillIncomingInvoiceListRow(row_);
-}
-
-void InvoiceDialog::Save() {
-  mask::DisplayFields(0);
-  if (!Store()) return;
-  RefillRow();
-  done_ = true;
-}
-
-void InvoiceDialog::Pay() {
-  if (cashBookEntry_ > 0) {
+// F9: the invoice is stored first (from then on a stored one), then paid
+// into the cash book and shown again as the payment left it; the screen
+// stays unless the invoice has gone meanwhile.
+void Pay(std::int16_t& field, bool& ends) {
+  InvoiceScreen& screen = Screen();
+  if (screen.cashBookEntry > 0) {
     mask::Beep(0);
     return;
   }
-  if (supplierNumber_ <= 0 || !TakeSupplier(supplierNumber_)) {
+  if (screen.supplierNumber <= 0 || !TakeSupplier(screen.supplierNumber)) {
     mask::Beep(0);
-    field_ = kSupplierField;
+    field = kSupplierField;
     return;
   }
-  if (!Store()) return;
+  TakeShown();
+  std::int32_t& position = *screen.position;
+  switch (entryform::StoreRecord(Form(), position)) {
+    case records::EntryUpdate::kGone: ends = true; return;  // the list starts again
+    case records::EntryUpdate::kRefused: return;
+    case records::EntryUpdate::kWritten:
+      if (position == 0) return;
+      break;
+  }
   mask::PushScreen();
-  tools::DiscardFlag(PayIncomingInvoice(position_));
-  if (records::GetIncomingInvoiceDirect(position_, Invoice())) {
+  tools::DiscardFlag(PayIncomingInvoice(position));
+  if (records::GetIncomingInvoiceDirect(position, Invoice())) {
     ShowStored();
     RefillRow();
   }
@@ -282,45 +234,66 @@ void InvoiceDialog::Pay() {
   mask::DisplayFields(0);
 }
 
-void InvoiceDialog::Act(mask::KeyCode k) {
+// The screen's own keys: the booking-text proposals in the text field, the
+// moves around the supplier field, the supplier lookups, the payment and
+// the entry mode. Ctrl-Enter saves nothing here.
+bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& ends) {
+  if (field == kTextField && listwindow::IsProposalKey(k)) {
+    tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask,
+                                                           Invoice().Area(IncomingInvoiceRecord::kText)));
+    return true;
+  }
   switch (k) {
     case key::kEnter:
-    case key::kDown: MoveDown(); break;
-    case key::kUp: MoveUp(); break;
-    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
-    case key::kF2: Save(); break;
-    case key::kF5:
-      entryform::PrintScreenArea({.row1 = 7, .row2 = 20}, Incoming().listOutputName);
+    case key::kDown: MoveDown(field); break;
+    case key::kUp: MoveUp(field); break;
+    case key::kF7:
+      if (field == kSupplierField) PickSupplier();
       break;
-    case key::kF7: PickSupplier(); break;
-    case key::kF8: Delete(); break;
-    case key::kF9: Pay(); break;
+    case key::kF9: Pay(field, ends); break;
     case key::kPgUp:
-    case key::kPgDn: StepSupplier(k == key::kPgUp); break;
+    case key::kPgDn:
+      if (field == kSupplierField) StepSupplier(k == key::kPgUp);
+      break;
     case key::kCtrlB: SetEntryMode(EntryMode::kGross); break;
     case key::kCtrlN: SetEntryMode(EntryMode::kNet); break;
-    case key::kEsc: done_ = true; break;
-    default: break;
+    case key::kCtrlEnter: break;
+    default: return false;
   }
+  return true;
 }
 
-void InvoiceDialog::Pass() {
-  mask::DisplayFields(0);
-  mask::KeyCode k = mask::EditFields(field_);
-  if (k == key::kEnter && field_ == kPaidField) k = key::kF2;
-  mask::ReadFields(0);
-  if (IsProposalKey(k))
-    TakeProposal(k);
-  else
-    Act(k);
+// The unit reads the invoice by its position before it deletes and shows
+// what failed.
+bool Remove(std::int32_t position) { return records::DeleteIncomingInvoiceRecord(position); }
+
+const entryform::EntryForm& Form() {
+  static const entryform::EntryForm form{
+      .unit = records::IncomingInvoiceUnit,
+      .record = []() -> std::span<std::uint8_t> { return Invoice().bytes; },
+      .bind = Bind,
+      .lastField = kPaidField,
+      .listOutputName = []() -> std::string& { return Incoming().listOutputName; },
+      .prepareNew = PrepareNew,
+      .started = Started,
+      .ownKey = OwnKey,
+      .beforeSave = BeforeSave,
+      .deletes = true,
+      .remove = Remove,
+      .hardcopy = {.row1 = 7, .row2 = 20}};
+  return form;
 }
 
 }  // namespace
 
+// A stored invoice is updated as the screen read it, never read again
+// before: what another program wrote meanwhile (a payment, any change) is
+// not overwritten (80, the screen stays).
 void EditIncomingInvoice(std::int32_t& position, std::int16_t row, bool copy) {
-  InvoiceDialog dialog(position, row, copy);
-  if (!dialog.Open()) return;
-  while (!dialog.Done()) dialog.Pass();
+  SetEntryModeOnFirstCall();
+  Screen() = InvoiceScreen{.position = &position, .row = row};
+  entryform::RunEntryForm(Form(), {.position = position, .row = row, .copy = copy,
+                                   .refillRow = [](int n) { FillIncomingInvoiceListRow(n); }});
 }
 
 }  // namespace programs::incoming

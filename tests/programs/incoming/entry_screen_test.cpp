@@ -71,6 +71,16 @@ TEST_F(EntryScreenTest, UnchangedAmountIsKeptBitForBit) {
   EXPECT_NEAR(StoredInvoices()[0].Value(IncomingInvoiceRecord::kAmount), 100 / 1.19, 1e-9);
 }
 
+// Ctrl-Enter is no key of this screen: nothing is stored and the screen
+// stays, where F2 then saves.
+TEST_F(EntryScreenTest, CtrlEnterSavesNothing) {
+  EXPECT_FALSE(Run(NewInvoiceKeys("70001", "19", "119") + "Ctrl-Enter"));
+  EXPECT_TRUE(testsupport::ScreenContains("Kassenbuchung"));
+  EXPECT_TRUE(StoredInvoices().empty());
+  EXPECT_FALSE(Run(NewInvoiceKeys("70001", "19", "119") + "Ctrl-Enter F2"));
+  EXPECT_EQ(StoredInvoices().size(), 1u);
+}
+
 // F4 on a paid invoice: the copy keeps bezahlt "J" but not the cash-book
 // entry, and is stored as a new invoice.
 TEST_F(EntryScreenTest, CopyOfAPaidInvoice) {

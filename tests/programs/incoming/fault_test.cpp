@@ -140,6 +140,18 @@ TEST_F(FaultTest, WalkCutShortShowsTheStatus) {
   EXPECT_NE(Line(12).find("     2"), std::string::npos) << Line(12);
 }
 
+// A delete that the engine refuses in the entry screen: its status box once
+// and the invoice and the screen stay.
+TEST_F(FaultTest, RefusedDeleteInTheScreenIsShownOnce) {
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
+  testsupport::RecordCallWatch calls;
+  calls.FailCall(1, kConflict, engine::kOpDelete);
+  EXPECT_FALSE(Run("Enter F8 Enter x"));
+  EXPECT_EQ(headless::Tones().size(), 1u);
+  EXPECT_TRUE(testsupport::ScreenContains("Kassenbuchung"));
+  EXPECT_EQ(StoredInvoices().size(), 1u);
+}
+
 // A delete that fails in a range delete is shown, the walk goes on, and the
 // count counts only what was deleted.
 TEST_F(FaultTest, RangeDeleteCountsWhatItDeleted) {
