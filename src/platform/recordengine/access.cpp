@@ -27,10 +27,11 @@ constexpr SeekForm kSeekForms[] = {
     {" WHERE x.k = ?1 AND x.seq < ?2", false},
 };
 
-std::string SeekSql(const RecordFile& file, int key, Seek seek) {
+std::string SeekSql(const RecordFile& file, int key, Seek seek, bool withSeq) {
   const SeekForm& form = kSeekForms[static_cast<int>(seek)];
   // CROSS JOIN keeps the key table outside, so the walk follows its index.
-  return "SELECT x.seq, x.pos, r.data, x.k FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
+  return std::string(withSeq ? "SELECT x.pos, r.data, x.k, x.seq FROM " : "SELECT x.pos, r.data, x.k FROM ") +
+         file.KeyTable(key) + " AS x CROSS JOIN " +
          file.Records() + " AS r ON r.pos = x.pos" + form.where +
          (form.ascending ? " ORDER BY x.k, x.seq" : " ORDER BY x.k DESC, x.seq DESC") +
          " LIMIT ?3";
@@ -46,11 +47,15 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& value) {
 
 // Sized first, then copied: a string kept between batches already has the
 // room, so a row costs one copy and no allocation.
-void ColumnBlob(sqlite3_stmt* statement, int column, std::string& out) {
-  const void* bytes = sqlite3_column_blob(statement, column);
-  auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+void ValueBlob(sqlite3_value* value, std::string& out) {
+  const void* bytes = sqlite3_value_blob(value);
+  auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
   out.resize(size);
   if (size) std::memcpy(out.data(), bytes, size);
+}
+
+void ColumnBlob(sqlite3_stmt* statement, int column, std::string& out) {
+  ValueBlob(sqlite3_column_value(statement, column), out);
 }
 
 // Steps a statement that returns no rows.
@@ -62,8 +67,8 @@ int Run(sqlite3_stmt* statement) {
 
 // Appends up to limit rows of one seek form to rows[count..).
 int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
-             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count) {
-  sqlite3_stmt* statement = db.Statement(SeekSql(file, key, seek));
+             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count, bool withSeq) {
+  sqlite3_stmt* statement = db.Statement(SeekSql(file, key, seek, withSeq));
   if (!statement) return sqlite3_errcode(db.Handle());
   StatementUse use(statement);
   if (seek != Seek::kFirst && seek != Seek::kLast) BindText(statement, 1, value);
@@ -73,10 +78,12 @@ int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     if (rows.size() <= count) rows.emplace_back();
     KeyRow& row = rows[count++];
-    row.seq = sqlite3_column_int64(statement, 0);
-    row.pos = static_cast<std::int32_t>(sqlite3_column_int64(statement, 1));
-    ColumnBlob(statement, 2, row.data);
-    ColumnBlob(statement, 3, row.value);
+    // A walk reads many rows: each column is taken once as a value, which
+    // costs less than the column calls.
+    row.pos = static_cast<std::int32_t>(sqlite3_value_int64(sqlite3_column_value(statement, 0)));
+    ColumnBlob(statement, 1, row.data);
+    ColumnBlob(statement, 2, row.value);
+    row.seq = withSeq ? sqlite3_value_int64(sqlite3_column_value(statement, 3)) : 0;
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -84,18 +91,18 @@ int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std
 }  // namespace
 
 int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
-             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count) {
+             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count, bool withSeq) {
   count = 0;
   if (seek != Seek::kAfter && seek != Seek::kBefore)
-    return StepRows(db, file, key, seek, value, seq, limit, rows, count);
+    return StepRows(db, file, key, seek, value, seq, limit, rows, count, withSeq);
   // Next to (value, seq): first the rest of value's duplicates, then the
   // values beyond, each a plain range of the index.
   const bool after = seek == Seek::kAfter;
   int rc = StepRows(db, file, key, after ? Seek::kSameValueAfter : Seek::kSameValueBefore, value, seq, limit, rows,
-                    count);
+                    count, withSeq);
   if (rc != SQLITE_OK || count >= static_cast<std::size_t>(limit)) return rc;
   return StepRows(db, file, key, after ? Seek::kGreater : Seek::kLess, value, 0,
-                  limit - static_cast<int>(count), rows, count);
+                  limit - static_cast<int>(count), rows, count, withSeq);
 }
 
 int ReadRecord(Database& db, const RecordFile& file, std::int32_t pos, std::string& data,

@@ -58,6 +58,10 @@ struct Cache {
   std::uint64_t writes = 0;
   std::uint32_t changeCounter = 0;
   int batch = kFirstBatch;
+  // Rows read under a held read carry no seq (see ResolveSeq); they are
+  // served only within the read transaction that read them.
+  bool seqKnown = true;
+  std::uint64_t readGeneration = 0;
 };
 
 struct OpenFile {
@@ -84,6 +88,7 @@ struct EngineState {
   // open now.
   int readHolds = 0;
   bool readOpen = false;
+  std::uint64_t readGeneration = 0;  // raised whenever a held read ends
   std::uint64_t writes = 0;
   std::uint64_t currencyVersions = 0;
   // The wait for locks in force on the connection, and when a wait last
@@ -92,7 +97,6 @@ struct EngineState {
   bool lockWaitRanOut = false;
   std::chrono::steady_clock::time_point lockWaitRanOutAt{};
   std::vector<KeyRow> scratch;  // rows of a positioning get
-  std::string keyScratch;       // a key computed again from its record
 };
 
 EngineState& State() {
@@ -166,12 +170,18 @@ bool ValidKey(const RecordFile& file, std::int16_t keyNumber) {
 int Step(const char* sql);
 void ApplyLockWait();
 
+int ResolveSeq(OpenFile& open);
+
 // Ends the held read transaction, if one is open; the holds stay, so the
-// next renewal opens it again.
+// next renewal opens it again. A walk under it read its rows without their
+// seq: each block's current row gets it first, while the read still sees
+// that row.
 void EndRead() {
   EngineState& s = State();
   if (!s.readOpen) return;
+  for (auto& [handle, open] : s.handles) ResolveSeq(open);
   s.readOpen = false;
+  s.readGeneration++;
   if (s.db.IsOpen() && sqlite3_get_autocommit(s.db.Handle()) == 0 && Step("COMMIT") != SQLITE_OK)
     Step("ROLLBACK");
   ApplyLockWait();
@@ -417,6 +427,20 @@ void SetCurrency(OpenFile& open, int key, const KeyRow& row) {
   c.version = ++State().currencyVersions;
 }
 
+// The same for a row of a walk's cache, which is served once: its key
+// value and record are taken over, not copied.
+void TakeCurrency(OpenFile& open, int key, KeyRow& row) {
+  Currency& c = open.currency;
+  c.valid = true;
+  c.deleted = false;
+  c.key = key;
+  c.value.swap(row.value);
+  c.seq = row.seq;
+  c.pos = row.pos;
+  c.image.swap(row.data);
+  c.version = ++State().currencyVersions;
+}
+
 std::string KeyOfRecord(const RecordFile& file, int key, const std::string& record) {
   return EncodeFromRecord(file.definition.keys[static_cast<std::size_t>(key)], AsBytes(record));
 }
@@ -426,9 +450,7 @@ std::string KeyOfRecord(const RecordFile& file, int key, const std::string& reco
 // the file, reported as 2 rather than handed out as other data.
 bool RowIsSound(const RecordFile& file, int key, const KeyRow& row) {
   if (!file.definition.Fits(row.data.size())) return false;
-  std::string& computed = State().keyScratch;
-  EncodeFromRecordInto(file.definition.keys[static_cast<std::size_t>(key)], AsBytes(row.data), computed);
-  return computed == row.value;
+  return RecordHasKey(file.definition.keys[static_cast<std::size_t>(key)], AsBytes(row.data), row.value);
 }
 
 // Hands a found record to the caller: 22 with nothing written when it does
@@ -520,7 +542,17 @@ bool CacheServes(const OpenFile& open, Seek seek) {
   return cache.seek == seek && cache.key == open.currency.key &&
          cache.currencyVersion == open.currency.version && cache.writes == State().writes &&
          (cache.next < cache.count || cache.exhausted) &&
+         (cache.seqKnown || cache.readGeneration == State().readGeneration) &&
          cache.changeCounter == open.file->ChangeCounter();
+}
+
+// The seq of a current row read without it (0), looked up by its key value
+// and position; the row is still there as long as the read that found it
+// lasts. SQLite's result code.
+int ResolveSeq(OpenFile& open) {
+  Currency& c = open.currency;
+  if (!c.valid || c.seq != 0) return SQLITE_OK;
+  return FindSeq(State().db, *open.file, c.key, c.value, c.pos, c.seq);
 }
 
 std::int16_t Refill(OpenFile& open, Seek seek) {
@@ -533,14 +565,24 @@ std::int16_t Refill(OpenFile& open, Seek seek) {
   cache.seek = seek;
   cache.key = open.currency.key;
   cache.next = 0;
-  int rc = ReadAsideOnLock([&] {
+  cache.count = 0;
+  cache.exhausted = false;
+  int rc = ReadAsideOnLock([&] { return ResolveSeq(open); });
+  if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
+  // The row the walk stands on is no longer in its index: damage.
+  if (open.currency.seq == 0) return kStatusIoError;
+  rc = ReadAsideOnLock([&] {
+    // Under a held read the rows come without their seq, which costs a
+    // column per row; the current row's is looked up when needed.
+    cache.seqKnown = !State().readOpen;
     return SeekRows(State().db, *open.file, open.currency.key, seek, value, open.currency.seq,
-                    cache.batch, cache.rows, cache.count);
+                    cache.batch, cache.rows, cache.count, cache.seqKnown);
   });
   if (rc != SQLITE_OK) {
     cache.count = 0;
     return StatusFromSqlite(rc, false);
   }
+  cache.readGeneration = State().readGeneration;
   cache.exhausted = cache.count < static_cast<std::size_t>(cache.batch);
   cache.currencyVersion = open.currency.version;
   return kStatusOk;
@@ -558,11 +600,11 @@ std::int16_t GetNeighbour(OpenFile& open, Seek seek, std::span<std::uint8_t> dat
   }
   Cache& cache = open.cache;
   if (cache.next >= cache.count) return kStatusEndOfFile;
-  const KeyRow& row = cache.rows[cache.next];
+  KeyRow& row = cache.rows[cache.next];
   if (!RowIsSound(*open.file, keyNumber, row)) return kStatusIoError;
   std::int16_t status = Deliver(open, keyNumber, row.data, data, dataLength, key);
   if (status != kStatusOk) return status;
-  SetCurrency(open, keyNumber, row);
+  TakeCurrency(open, keyNumber, row);
   cache.next++;
   cache.currencyVersion = open.currency.version;
   return kStatusOk;
@@ -773,14 +815,15 @@ std::int16_t Delete(OpenFile& open) {
 std::int16_t OnOpenFile(std::int16_t operation, OpenFile& open, std::span<std::uint8_t> data,
                         std::int16_t& dataLength, std::span<std::uint8_t> key,
                         std::int16_t keyNumber) {
+  // The steps of a walk first: they come most often.
+  if (operation == kOpGetNext) return GetNeighbour(open, Seek::kAfter, data, dataLength, key, keyNumber);
+  if (operation == kOpGetPrevious) return GetNeighbour(open, Seek::kBefore, data, dataLength, key, keyNumber);
   if (const SeekFor* seek = FindSeek(operation))
     return GetBySeek(open, *seek, data, dataLength, key, keyNumber);
   switch (operation) {
     case kOpInsert: return Insert(open, data, dataLength, key, keyNumber);
     case kOpUpdate: return Update(open, data, dataLength, keyNumber);
     case kOpDelete: return Delete(open);
-    case kOpGetNext: return GetNeighbour(open, Seek::kAfter, data, dataLength, key, keyNumber);
-    case kOpGetPrevious: return GetNeighbour(open, Seek::kBefore, data, dataLength, key, keyNumber);
     case kOpStat: return Stat(open, data, dataLength, keyNumber);
     case kOpGetPosition: return GetPosition(open, data, dataLength);
     case kOpGetDirect: return GetDirect(open, data, dataLength, key, keyNumber);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "platform/cp437/cp437.h"
 
@@ -109,6 +110,22 @@ void AppendRecordSegment(std::string& out, const Segment& segment, std::span<con
   AppendSegment(out, segment, padded);
 }
 
+// Whether the segment's bytes (its whole length at bytes) give expected.
+bool SegmentHasKey(const Segment& segment, const std::uint8_t* bytes, const char* expected) {
+  const auto* want = reinterpret_cast<const std::uint8_t*>(expected);
+  switch (segment.type) {
+    case SegmentType::kInt32:
+      return want[0] == (bytes[3] ^ 0x80) && want[1] == bytes[2] && want[2] == bytes[1] && want[3] == bytes[0];
+    case SegmentType::kChars:
+      return std::memcmp(bytes, want, static_cast<std::size_t>(segment.length)) == 0;
+    case SegmentType::kCharsFolded:
+      for (int i = 0; i < segment.length; ++i)
+        if (cp437::UpCaseChar(bytes[i]) != want[i]) return false;
+      return true;
+  }
+  return false;
+}
+
 std::string SegmentText(const Segment& segment) {
   std::string text;
   switch (segment.type) {
@@ -176,15 +193,30 @@ std::string DefinitionText(const FileDefinition& definition) {
 
 std::string EncodeFromRecord(const KeyDefinition& key, std::span<const std::uint8_t> record) {
   std::string out;
-  EncodeFromRecordInto(key, record, out);
+  out.reserve(static_cast<std::size_t>(key.Length()));
+  for (const Segment& segment : key.segments) AppendRecordSegment(out, segment, record);
   return out;
 }
 
-void EncodeFromRecordInto(const KeyDefinition& key, std::span<const std::uint8_t> record,
-                          std::string& out) {
-  out.clear();
-  out.reserve(static_cast<std::size_t>(key.Length()));
-  for (const Segment& segment : key.segments) AppendRecordSegment(out, segment, record);
+bool RecordHasKey(const KeyDefinition& key, std::span<const std::uint8_t> record,
+                  std::string_view encoded) {
+  std::size_t at = 0;
+  for (const Segment& segment : key.segments) {
+    const auto length = static_cast<std::size_t>(segment.length);
+    const auto offset = static_cast<std::size_t>(segment.offset);
+    if (encoded.size() - at < length) return false;
+    const char* expected = encoded.data() + at;
+    at += length;
+    if (offset + length <= record.size()) {
+      if (!SegmentHasKey(segment, record.data() + offset, expected)) return false;
+      continue;
+    }
+    // A segment the record does not hold whole, from a zero-padded copy.
+    std::uint8_t padded[256] = {};
+    if (offset < record.size()) std::copy(record.begin() + static_cast<std::ptrdiff_t>(offset), record.end(), padded);
+    if (!SegmentHasKey(segment, padded, expected)) return false;
+  }
+  return at == encoded.size();
 }
 
 std::string EncodeFromKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> value) {
@@ -202,7 +234,14 @@ void ExtractKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> rec
                      std::span<std::uint8_t> out) {
   std::size_t at = 0;
   for (const Segment& segment : key.segments) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(segment.length) && at < out.size(); ++i, ++at) {
+    const auto length = static_cast<std::size_t>(segment.length);
+    const auto offset = static_cast<std::size_t>(segment.offset);
+    if (offset + length <= record.size() && length <= out.size() - at) {
+      std::memcpy(out.data() + at, record.data() + offset, length);
+      at += length;
+      continue;
+    }
+    for (std::size_t i = 0; i < length && at < out.size(); ++i, ++at) {
       const std::size_t from = static_cast<std::size_t>(segment.offset) + i;
       out[at] = from < record.size() ? record[from] : std::uint8_t{0};
     }

@@ -54,9 +54,10 @@ std::string DefinitionText(const FileDefinition& definition);
 // The sortable form of key `key` of a record. A record too short for a
 // segment gives zero bytes for what is missing; callers check Fits first.
 std::string EncodeFromRecord(const KeyDefinition& key, std::span<const std::uint8_t> record);
-// The same into out, which keeps its storage.
-void EncodeFromRecordInto(const KeyDefinition& key, std::span<const std::uint8_t> record,
-                          std::string& out);
+// Whether encoded is the sortable form of key `key` of the record, as
+// EncodeFromRecord would give it; compared in place, nothing is built.
+bool RecordHasKey(const KeyDefinition& key, std::span<const std::uint8_t> record,
+                  std::string_view encoded);
 // The sortable form of a key value as a key buffer holds it (Length() bytes).
 std::string EncodeFromKeyValue(const KeyDefinition& key, std::span<const std::uint8_t> value);
 // Copies the key's segments out of a record into out (Length() bytes);

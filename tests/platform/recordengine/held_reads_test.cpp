@@ -29,9 +29,10 @@ class HeldReads : public ::testing::Test {
   Handle kb;
 };
 
-// A child, forked while this process holds no lock, that inserts number
-// 10 once it is told to (a byte through go) and ends with 0 once it is in.
-pid_t InsertInChild(int& go) {
+// A child, forked while this process holds no lock, that makes a change
+// on its own block once it is told to (a byte through go) and ends with 0
+// once it is in.
+pid_t ChangeInChild(int& go, const std::function<std::int16_t(Handle&)>& change) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   const pid_t pid = fork();
@@ -41,7 +42,7 @@ pid_t InsertInChild(int& go) {
     if (read(fds[0], &byte, 1) != 1) _exit(1);
     Handle other;
     if (other.Open("QDKB.000") != re::kStatusOk) _exit(1);
-    const std::int16_t status = other.Insert(CashRecord(10));
+    const std::int16_t status = change(other);
     _exit(status == re::kStatusOk ? 0 : 100 + status);
   }
   close(fds[0]);
@@ -58,7 +59,7 @@ bool Ended(pid_t pid, int& code) {
 
 TEST_F(HeldReads, AnotherProgramsWriteWaitsForTheRenewal) {
   int go = -1;
-  const pid_t child = InsertInChild(go);
+  const pid_t child = ChangeInChild(go, [](Handle& other) { return other.Insert(CashRecord(10)); });
   ASSERT_GT(child, 0);
   re::HoldReads();
   ASSERT_EQ(kb.Get(re::kOpGetFirst, 0), re::kStatusOk);
@@ -133,6 +134,86 @@ TEST_F(HeldReads, HoldsNestAndTheLastReleaseEndsThem) {
   re::ReleaseReads();  // one too many changes nothing
   re::RenewReads();
   EXPECT_FALSE(re::ReadsHeld());
+}
+
+// Six entries of one date each (duplicates on key 1, in the order of their
+// numbers). A walk under a held read stands on the third entry (forwards)
+// or the fourth (backwards, after walking forwards to it); another block
+// deletes that entry, with or without a renewal first. The walk goes on
+// from the deleted entry's place among its duplicates.
+TEST_F(HeldReads, AWalkGoesOnFromItsPlaceAmongDuplicatesAfterTheCurrentEntryIsDeleted) {
+  struct Case {
+    bool backwards, renew;
+  };
+  const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  auto dateOf = [](std::size_t c) { return "2024020" + std::to_string(c + 1); };
+  for (std::size_t c = 0; c < std::size(cases); ++c)
+    for (int n = 1; n <= 6; ++n)
+      ASSERT_EQ(kb.Insert(CashRecord(static_cast<std::int32_t>(10 * (c + 1)) + n, dateOf(c))), re::kStatusOk);
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    const Case& test = cases[c];
+    SCOPED_TRACE(std::string(test.backwards ? "backwards" : "forwards") + (test.renew ? ", renewed" : ""));
+    const std::string date = dateOf(c);
+    re::HoldReads();
+    Bytes record;
+    std::int16_t status = kb.Get(re::kOpGetEqual, 1, NameKey(date, 8), &record);
+    for (int steps = test.backwards ? 3 : 2; steps > 0 && status == re::kStatusOk; --steps)
+      status = kb.Get(re::kOpGetNext, 1, Bytes(255), &record);
+    ASSERT_EQ(status, re::kStatusOk);
+    if (test.renew) re::RenewReads();
+    const std::int32_t position = kb.Position();
+    Handle other;
+    ASSERT_EQ(other.Open("QDKB.000"), re::kStatusOk);
+    ASSERT_EQ(other.Direct(position, 1), re::kStatusOk);
+    ASSERT_EQ(other.Delete(1), re::kStatusOk);
+    ASSERT_EQ(other.Close(), re::kStatusOk);
+    re::RenewReads();
+    std::vector<std::int32_t> rest;
+    while (kb.Get(test.backwards ? re::kOpGetPrevious : re::kOpGetNext, 1, Bytes(255), &record) == re::kStatusOk &&
+           std::string(record.begin() + 4, record.begin() + 12) == date)
+      rest.push_back(GetI32(record, 0) - static_cast<std::int32_t>(10 * (c + 1)));
+    const std::vector<std::int32_t> expected = test.backwards ? std::vector<std::int32_t>{3, 2, 1}
+                                                              : std::vector<std::int32_t>{4, 5, 6};
+    EXPECT_EQ(rest, expected);
+    re::ReleaseReads();
+  }
+}
+
+// Another program deletes the next entry after a renewal, while the walk
+// holds no lock: rows read before the renewal are not served after it, so
+// the walk meets that entry only in a read that sees it or not at all.
+TEST_F(HeldReads, AWalkServesNoRowReadBeforeTheRenewal) {
+  for (int n = 4; n <= 6; ++n) ASSERT_EQ(kb.Insert(CashRecord(n)), re::kStatusOk);
+  int go = -1;
+  const pid_t child = ChangeInChild(go, [](Handle& other) {
+    const std::int16_t found = other.Get(re::kOpGetEqual, 0, I32Key(3));
+    return found != re::kStatusOk ? found : other.Delete();
+  });
+  ASSERT_GT(child, 0);
+  re::HoldReads();
+  Bytes record;
+  ASSERT_EQ(kb.Get(re::kOpGetFirst, 1, Bytes(255), &record), re::kStatusOk);
+  ASSERT_EQ(kb.Get(re::kOpGetNext, 1, Bytes(255), &record), re::kStatusOk);
+  re::RenewReads();
+  ASSERT_EQ(kb.Get(re::kOpGetNext, 1, Bytes(255), &record), re::kStatusOk);
+  std::vector<std::int32_t> seen = {1, 2, GetI32(record, 0)};
+  ASSERT_EQ(write(go, "x", 1), 1);
+  close(go);
+  // A while without renewal first: a walk that served the row from before
+  // would hold no lock, and the delete would get in now.
+  int code = -1;
+  const auto start = Clock::now();
+  while (!Ended(child, code) && Clock::now() - start < std::chrono::milliseconds(500)) usleep(5 * 1000);
+  while (!Ended(child, code) && Clock::now() - start < std::chrono::seconds(5)) {
+    re::RenewReads();
+    usleep(5 * 1000);
+  }
+  ASSERT_EQ(code, 0);
+  std::int16_t status;
+  while ((status = kb.Get(re::kOpGetNext, 1, Bytes(255), &record)) == re::kStatusOk) seen.push_back(GetI32(record, 0));
+  EXPECT_EQ(status, re::kStatusEndOfFile);
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+  re::ReleaseReads();
 }
 
 // A held read that meets another program's commit over two files (cost
