@@ -139,11 +139,7 @@ void ShowCostTypeTotals() {
   expense = Real48::FromDouble(out);
   balance = Real48::FromDouble(in - out);
   mask::DisplayFields(0);
-  mask::FlushKeyboard();
-  for (;;) {
-    const mask::KeyCode k = mask::GetKey();
-    if (k == key::kEnter || k == key::kEsc) return;
-  }
+  mask::WaitForEnterOrEsc();
 }
 
 // A key that works only while an evaluation stands, or only while none
@@ -162,13 +158,9 @@ bool ChooseGrossOrNet() {
   mask::BindStringField(2, net);
   mask::DisplayFields(0);
   std::int16_t field = CostTypes().net ? 2 : 1;
-  for (;;) {
-    const mask::KeyCode k = mask::SelectField(field);
-    if (k == key::kEsc) return false;
-    if (k != key::kEnter) continue;
-    SetNet(field == 2);
-    return true;
-  }
+  if (!mask::ChooseField(field)) return false;
+  SetNet(field == 2);
+  return true;
 }
 
 // F8: the evaluation; the amount columns show while it stands.

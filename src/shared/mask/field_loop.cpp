@@ -112,4 +112,12 @@ KeyCode SelectField(std::int16_t& fieldNumber) {
   return keyRead ? key : NoInputField();
 }
 
+bool ChooseField(std::int16_t& fieldNumber) {
+  for (;;) {
+    const KeyCode k = SelectField(fieldNumber);
+    if (k == key::kEsc) return false;
+    if (k == key::kEnter) return true;
+  }
+}
+
 }  // namespace mask

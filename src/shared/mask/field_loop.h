@@ -21,4 +21,8 @@ KeyCode EditFields(std::int16_t& fieldNumber);
 // TM0004@ and returns Esc.
 KeyCode SelectField(std::int16_t& fieldNumber);
 
+// A choice between the fields of a small window: SelectField until Enter
+// (true, fieldNumber the chosen field) or Esc (false).
+bool ChooseField(std::int16_t& fieldNumber);
+
 }  // namespace mask

@@ -99,6 +99,12 @@ void FlushKeyboard() {
   console::FlushKeyboard();
 }
 
+void WaitForEnterOrEsc() {
+  FlushKeyboard();
+  for (KeyCode k = GetKey(); k != key::kEnter && k != key::kEsc; k = GetKey()) {
+  }
+}
+
 namespace internal {
 
 void WaitForKeyUnread() {

@@ -43,6 +43,9 @@ KeyCode GetKey();
 // GetKey when the keyboard has a key waiting (PendingKeys is not looked at).
 bool PollKey(KeyCode& key);
 void FlushKeyboard();
+// The keys typed ahead dropped, then keys read until Enter or Esc: a window
+// that only shows something.
+void WaitForEnterOrEsc();
 // Sounds BeepFrequency (frequency <= 0) or the frequency for BeepDuration.
 void Beep(std::int16_t frequency);
 

@@ -90,6 +90,14 @@ TEST_F(KeysTest, FlushKeyboardDropsTypedAheadKeys) {
   EXPECT_EQ(mask::GetKey(), 0xBD);
 }
 
+TEST_F(KeysTest, WaitForEnterOrEscDropsTypedAheadKeysAndEndsOnEither) {
+  for (const char* script : {"ahead:Enter x F2 Enter y", "ahead:Esc x F2 Esc y"}) {
+    headless::SetScript(script);
+    mask::WaitForEnterOrEsc();
+    EXPECT_EQ(mask::GetKey(), 'y') << script;
+  }
+}
+
 TEST_F(KeysTest, BeepUsesTheDefaultFrequencyForZeroOrLess) {
   mask::Beep(-5);
   mask::Beep(440);

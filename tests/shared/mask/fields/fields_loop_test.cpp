@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shared/mask/fields/fields_fixture.h"
@@ -222,6 +223,17 @@ TEST_F(SelectTest, MovesTheHighlightByTheKeys) {
     EXPECT_EQ(mask::SelectField(field), c.key) << c.script;
     EXPECT_EQ(field, c.field) << c.script;
     for (int row = 2; row <= 10; ++row) EXPECT_NE(Attr(row, 10), 0x70) << c.script;  // highlight removed
+  }
+}
+
+TEST_F(SelectTest, ChooseFieldEndsOnlyOnEnterOrEsc) {
+  for (const auto& [script, chosen, field] : {std::tuple{"Down F3 \"a\" Down Enter", true, 3},
+                                               std::tuple{"Down Tab Esc", false, 2}}) {
+    ShowMenu(4);
+    headless::SetScript(script);
+    std::int16_t at = 1;
+    EXPECT_EQ(mask::ChooseField(at), chosen) << script;
+    EXPECT_EQ(at, field) << script;
   }
 }
 
