@@ -43,7 +43,7 @@ class FormRun {
       if (!start_.copy && form_.prepareNew) form_.prepareNew();
       return true;
     }
-    if (form_.unit().GetDirect(start_.position, form_.record())) {
+    if (start_.recordRead || form_.unit().GetDirect(start_.position, form_.record())) {
       asRead_.assign(form_.record().begin(), form_.record().end());
       return true;
     }

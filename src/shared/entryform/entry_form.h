@@ -92,6 +92,7 @@ struct EntryStart {
   std::int16_t row = 0;
   bool copy = false;
   std::function<void(int row)> refillRow{};
+  bool recordRead = false;  // the caller has read the stored record into the buffer
 };
 
 void RunEntryForm(const EntryForm& form, const EntryStart& start);
