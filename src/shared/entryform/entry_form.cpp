@@ -40,6 +40,7 @@ class FormRun {
   // status box has said so).
   bool Load() {
     if (start_.position == 0) {
+      if (form_.startNew) return form_.startNew(start_.copy);
       if (!start_.copy && form_.prepareNew) form_.prepareNew();
       return true;
     }

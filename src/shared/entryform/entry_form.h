@@ -56,6 +56,10 @@ struct EntryForm {
   std::span<const Check> checks{};               // in the order they are made
   std::string& (*listOutputName)() = nullptr;     // where F5 prints
   void (*prepareNew)() = nullptr;                 // a new record (not a copy) in the buffer
+  // In place of prepareNew: a new record or a copy (the buffer holds the
+  // copied one) made ready; false when the screen does not open (the
+  // reason has been shown).
+  bool (*startNew)(bool copy) = nullptr;
   // After the start record stands, before the first key (copy: it is a copy).
   void (*started)(bool copy) = nullptr;
   // Before every display of the fields, as each key's pass begins.
