@@ -74,12 +74,18 @@ bool OnFile(const lookup::LookupKind& kind, std::int32_t number) {
   return lookup::FindByNumber(kind, probe);
 }
 
+// The working values of one call of the screen.
 struct EntryDialog {
-  explicit EntryDialog(std::int32_t& pos) : position(pos) {}
+  explicit EntryDialog(std::int32_t& pos) : position(pos) {
+    costTypeName.fill(' ');
+    messageText.fill(' ');
+    ClearCustomer();
+    ClearSupplier();
+    entry.Clear();
+    costType.Clear();
+  }
 
   std::int32_t& position;
-  bool copy = false;
-  bool done = false;
   CashBookRecord entry;
   std::int32_t number = 0;
   Real48 vatRate;
@@ -92,35 +98,33 @@ struct EntryDialog {
   CostTypeRecord costType;
   NameText costTypeName{};
   NameText messageText{};
-  std::int16_t field = kDateField;
   int message = kNoMessage;
   // The amount as the screen showed it when it opened an entry or a copy,
   // and the kind it was shown as.
   cashbookentry::ShownAmount opened;
   char openedKind = ' ';
 
-  bool Open();
   void Bind();
   // False when the number of a new entry cannot be taken (the status box
   // has said why): the screen does not open.
-  bool StartNewEntry();
+  bool StartNewEntry(bool copy);
+  void Started(bool copy);
   void TakeAmountsAndPartner();
   void TakeCostType();
-  void Pass();
   void DeriveKind();
   void DefaultCostType(EntryKind kind);
-  bool IsProposalKey(mask::KeyCode k) const;
   void TakeProposal(mask::KeyCode k);
-  mask::KeyCode CostTypeKey(mask::KeyCode k);
+  mask::KeyCode CostTypeKey(mask::KeyCode k, std::int16_t& field);
   void StepCostType(bool backward);
-  void Act(mask::KeyCode k);
-  void NextField();
-  void MoveUp();
-  void MoveDown();
-  void PickPartner();
-  void StepPartner(bool backward);
-  void Delete();
-  void Save();
+  bool Act(mask::KeyCode k, std::int16_t& field);
+  void NextField(std::int16_t& field);
+  void PickPartner(std::int16_t field);
+  void StepPartner(std::int16_t field, bool backward);
+  bool Holds(bool ok, Message fault);
+  bool PaymentKindGiven();
+  void Fill();
+  records::EntryUpdate Store(std::int32_t& pos);
+  bool Delete();
   void ShowMessage();
 
   void ClearCustomer() {
@@ -133,6 +137,11 @@ struct EntryDialog {
   }
   bool IsNew() const { return position == 0; }
 };
+
+// The dialog of the screen while it runs, for the form's hooks.
+EntryDialog* running = nullptr;
+
+EntryDialog& Dialog() { return *running; }
 
 void EntryDialog::Bind() {
   mask::BindField(kNumberField, number);
@@ -155,7 +164,7 @@ void EntryDialog::Bind() {
   for (const std::int16_t field : {kCustomerField, kSupplierField, kCostTypeField}) lookup::HoldFullNumberField(field);
 }
 
-bool EntryDialog::StartNewEntry() {
+bool EntryDialog::StartNewEntry(bool copy) {
   costType.Clear();
   const std::int32_t next = cashbookentry::NextEntryNumber();
   if (next == 0) return false;
@@ -172,6 +181,17 @@ bool EntryDialog::StartNewEntry() {
   }
   entry.Set(CashBookRecord::kNumber, next);
   return true;
+}
+
+// The entry stands (new, copied or read): the values the fields show.
+void EntryDialog::Started(bool copy) {
+  number = entry.Get(CashBookRecord::kNumber);
+  vatRate = entry.Get(CashBookRecord::kVatRate);
+  if (!IsNew() || copy) {
+    TakeAmountsAndPartner();
+    TakeCostType();
+  }
+  if (copy) mask::WriteText(5, 68, 0, " Kopiert ");
 }
 
 void EntryDialog::TakeAmountsAndPartner() {
@@ -211,36 +231,6 @@ void EntryDialog::TakeCostType() {
   tools::CopyPadded(costTypeName, lookup::HasNoNumber(lookup::kCostTypeLookup, costType) ? "" : "?");
 }
 
-bool EntryDialog::Open() {
-  mask::ShowMask(mask::kEntryMask);
-  income = Real48{};
-  expense = Real48{};
-  costTypeName.fill(' ');
-  messageText.fill(' ');
-  ClearCustomer();
-  ClearSupplier();
-  entry.Clear();
-  costType.Clear();
-  Bind();
-  copy = IsNew() && CashBook().copyEntry;
-  if (IsNew()) {
-    if (!StartNewEntry()) return false;
-  } else if (!records::GetCashBookDirect(position, entry)) {
-    // Gone since the list was filled (the status box has said so): nothing
-    // to show, and the list starts again.
-    position = 0;
-    return false;
-  }
-  number = entry.Get(CashBookRecord::kNumber);
-  vatRate = entry.Get(CashBookRecord::kVatRate);
-  if (!IsNew() || copy) {
-    TakeAmountsAndPartner();
-    TakeCostType();
-  }
-  if (copy) mask::WriteText(5, 68, 0, " Kopiert ");
-  return true;
-}
-
 void EntryDialog::DefaultCostType(EntryKind kind) {
   if (!tools::IsBlankArea(costType.Area(CostTypeRecord::kNumber), 4)) return;
   const std::string number = cashbookentry::DefaultCostType(kind);
@@ -268,10 +258,6 @@ void EntryDialog::DeriveKind() {
   }
 }
 
-bool EntryDialog::IsProposalKey(mask::KeyCode k) const {
-  return field == kTextField && listwindow::IsProposalKey(k);
-}
-
 void EntryDialog::TakeProposal(mask::KeyCode k) {
   tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask, entry.Area(CashBookRecord::kText)));
 }
@@ -287,7 +273,7 @@ void EntryDialog::StepCostType(bool backward) {
 
 // The keys of the cost-type field; returns the key left for the common
 // actions (0 when it is used up here).
-mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
+mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k, std::int16_t& field) {
   switch (k) {
     case key::kUp:
       field = kSupplierField;
@@ -320,7 +306,7 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k) {
   return passes ? k : 0;
 }
 
-void EntryDialog::NextField() {
+void EntryDialog::NextField(std::int16_t& field) {
   if (field == kCustomerField) {
     if (!income.IsZero() && customerNumber > 0) {
       customer.Set(CustomerRecord::kNumber, customerNumber);
@@ -360,7 +346,7 @@ void EntryDialog::NextField() {
   }
 }
 
-void EntryDialog::MoveUp() {
+void MoveUp(std::int16_t& field) {
   switch (field) {
     case kDateField: break;
     case kExpenseField: field = kCustomerField; break;
@@ -370,7 +356,7 @@ void EntryDialog::MoveUp() {
   }
 }
 
-void EntryDialog::MoveDown() {
+void MoveDown(std::int16_t& field) {
   switch (field) {
     case kCustomerField: field = kExpenseField; break;
     case kSupplierField: field = kCostTypeField; break;
@@ -380,7 +366,7 @@ void EntryDialog::MoveDown() {
   }
 }
 
-void EntryDialog::PickPartner() {
+void EntryDialog::PickPartner(std::int16_t field) {
   if (field == kCustomerField) {
     customer.Set(CustomerRecord::kNumber, customerNumber);
     if (lookup::PickRecord(lookup::kCustomerLookup, kPickMask, kPickHelpMask, customer))
@@ -394,7 +380,7 @@ void EntryDialog::PickPartner() {
 
 // PgUp/PgDn in a partner field: the customer (with an income) or supplier
 // (without one) before or after the shown one in the stepping key's order.
-void EntryDialog::StepPartner(bool backward) {
+void EntryDialog::StepPartner(std::int16_t field, bool backward) {
   if (field == kCustomerField && !income.IsZero()) {
     customer.Set(CustomerRecord::kNumber, customerNumber);
     if (!lookup::StepRecord(lookup::kCustomerLookup, customer, backward, CashBook().customerPickKey)) {
@@ -412,43 +398,39 @@ void EntryDialog::StepPartner(bool backward) {
   }
 }
 
-// A delete that fails has been reported by the unit; the entry stays and
-// so does the dialog.
-void EntryDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
-  if (!records::DeleteCashBookRecord(position)) return;
-  position = 0;
-  done = true;
+// The keys of every field; false for those the frame acts on (F1, F2,
+// Ctrl-Enter, F5, Esc).
+bool EntryDialog::Act(mask::KeyCode k, std::int16_t& field) {
+  switch (k) {
+    case key::kEnter: NextField(field); break;
+    case key::kUp: MoveUp(field); break;
+    case key::kDown: MoveDown(field); break;
+    case key::kF7: PickPartner(field); break;
+    case key::kPgUp:
+    case key::kPgDn: StepPartner(field, k == key::kPgUp); break;
+    case key::kCtrlB: SetEntryAmountsNet(false); break;
+    case key::kCtrlN: SetEntryAmountsNet(true); break;
+    case key::kAltK: StartCustomerProgram(); break;
+    case key::kAltL: StartSupplierProgram(); break;
+    default: return false;
+  }
+  return true;
 }
 
-void EntryDialog::Save() {
-  const bool isIncome = !income.IsZero();
-  if (!isIncome && expense.IsZero()) {
-    message = kNoAmount;
-    field = kIncomeField;
-    return;
-  }
-  if (vatRate.IsNegative()) {
-    message = kBadVatRate;
-    field = kVatField;
-    return;
-  }
-  if (isIncome && customerNumber > 0 && !OnFile<CustomerRecord>(lookup::kCustomerLookup, customerNumber)) {
-    message = kCustomerMissing;
-    field = kCustomerField;
-    return;
-  }
-  if (!isIncome && supplierNumber > 0 && !OnFile<SupplierRecord>(lookup::kSupplierLookup, supplierNumber)) {
-    message = kSupplierMissing;
-    field = kSupplierField;
-    return;
-  }
+// A check before the save; one that fails shows its message.
+bool EntryDialog::Holds(bool ok, Message fault) {
+  if (!ok) message = fault;
+  return ok;
+}
+
+bool EntryDialog::PaymentKindGiven() {
   const char payment = static_cast<char>(entry.Area(CashBookRecord::kPaymentKind)[0]);
-  if (payment != 'B' && payment != 'K' && payment != 'P') {
-    message = kPaymentKindMissing;
-    field = kPaymentField;
-    return;
-  }
+  return Holds(payment == 'B' || payment == 'K' || payment == 'P', kPaymentKindMissing);
+}
+
+// The entry as the checks passed it: the typed amount stored net.
+void EntryDialog::Fill() {
+  const bool isIncome = !income.IsZero();
   const Real48 typed = isIncome ? income : expense;
   // A changed kind is a new amount, whatever it shows.
   const cashbookentry::ShownAmount& shown =
@@ -462,53 +444,30 @@ void EntryDialog::Save() {
   e.vatRate = vatRate;
   e.net = shown.NetToStore(typed, vatRate, CashBook().entryAmountsNet);
   e.costType = costType.Text(CostTypeRecord::kNumber);
-  e.paymentKind = payment;
+  e.paymentKind = static_cast<char>(entry.Area(CashBookRecord::kPaymentKind)[0]);
   cashbookentry::FillCashBookRecord(e, entry);
-
-  if (!IsNew()) {
-    // The update acts on the record the screen read when it opened. One
-    // that another program changed since (80) is not written: the status
-    // box says so and the dialog stays, to be left and read again. One that
-    // has gone (8) ends the dialog, and the list starts again.
-    entry.Set(CashBookRecord::kNumber, number);
-    done = records::EndsEntry(records::UpdateAsRead(records::CashBookUnit(), entry.bytes, position));
-    return;
-  }
-  // The number is taken again now, in case another program has inserted
-  // an entry since the screen opened, and inside the insert's transaction,
-  // so that no other program's insert comes between.
-  records::RecordTransaction insert;
-  done = insert.Begun() && cashbookentry::InsertCashBookEntry(entry, position) && insert.Commit();
-  number = entry.Get(CashBookRecord::kNumber);
+  // An update keeps the number the screen read; an insert takes the next.
+  entry.Set(CashBookRecord::kNumber, number);
 }
 
-void EntryDialog::Act(mask::KeyCode k) {
-  switch (k) {
-    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
-    case key::kF2:
-    case key::kCtrlEnter: Save(); break;
-    case key::kEnter:
-      if (field == kPaymentField)
-        Save();
-      else
-        NextField();
-      break;
-    case key::kUp: MoveUp(); break;
-    case key::kDown: MoveDown(); break;
-    case key::kF5:
-      entryform::PrintScreenArea({}, CashBook().listOutputName);
-      break;
-    case key::kF7: PickPartner(); break;
-    case key::kF8: Delete(); break;
-    case key::kPgUp:
-    case key::kPgDn: StepPartner(k == key::kPgUp); break;
-    case key::kCtrlB: SetEntryAmountsNet(false); break;
-    case key::kCtrlN: SetEntryAmountsNet(true); break;
-    case key::kAltK: StartCustomerProgram(); break;
-    case key::kAltL: StartSupplierProgram(); break;
-    case key::kEsc: done = true; break;
-    default: break;
-  }
+// A new entry's number is taken again now, in case another program has
+// inserted an entry since the screen opened, and inside the insert's
+// transaction, so that no other program's insert comes between.
+records::EntryUpdate EntryDialog::Store(std::int32_t& pos) {
+  if (!IsNew()) return records::UpdateAsRead(records::CashBookUnit(), entry.bytes, pos);
+  records::RecordTransaction insert;
+  const bool stored = insert.Begun() && cashbookentry::InsertCashBookEntry(entry, pos) && insert.Commit();
+  number = entry.Get(CashBookRecord::kNumber);
+  return stored ? records::EntryUpdate::kWritten : records::EntryUpdate::kRefused;
+}
+
+// A delete that fails has been reported by the unit; the entry stays and
+// so does the screen.
+bool EntryDialog::Delete() {
+  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
+  if (!records::DeleteCashBookRecord(position)) return false;
+  position = 0;
+  return true;
 }
 
 void EntryDialog::ShowMessage() {
@@ -522,26 +481,76 @@ void EntryDialog::ShowMessage() {
   }
 }
 
-void EntryDialog::Pass() {
-  mask::DisplayFields(0);
-  mask::KeyCode k = mask::EditFields(field);
-  mask::ReadFields(0);
-  DeriveKind();
-  if (IsProposalKey(k)) {
-    TakeProposal(k);
-  } else {
-    if (field == kCostTypeField && k != key::kEsc) k = CostTypeKey(k);
-    Act(k);
+// Proposals in the text field, the cost-type field's own keys, then the
+// keys of every field.
+bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& ends) {
+  EntryDialog& dialog = Dialog();
+  if (field == kTextField && listwindow::IsProposalKey(k)) {
+    dialog.TakeProposal(k);
+    return true;
   }
-  ShowMessage();
+  if (field == kCostTypeField && k != key::kEsc) {
+    k = dialog.CostTypeKey(k, field);
+    if (k == 0) return true;
+  }
+  if (k == key::kF8) {
+    ends = dialog.Delete();
+    return true;
+  }
+  return dialog.Act(k, field);
 }
+
+// The first failing check shows its message and sends the cursor to its
+// field.
+constexpr entryform::Check kChecks[] = {
+    {kIncomeField, [] { return Dialog().Holds(!Dialog().income.IsZero() || !Dialog().expense.IsZero(), kNoAmount); }},
+    {kVatField, [] { return Dialog().Holds(!Dialog().vatRate.IsNegative(), kBadVatRate); }},
+    {kCustomerField,
+     [] {
+       const EntryDialog& d = Dialog();
+       return Dialog().Holds(d.income.IsZero() || d.customerNumber <= 0 ||
+                                 OnFile<CustomerRecord>(lookup::kCustomerLookup, d.customerNumber),
+                             kCustomerMissing);
+     }},
+    {kSupplierField,
+     [] {
+       const EntryDialog& d = Dialog();
+       return Dialog().Holds(!d.income.IsZero() || d.supplierNumber <= 0 ||
+                                 OnFile<SupplierRecord>(lookup::kSupplierLookup, d.supplierNumber),
+                             kSupplierMissing);
+     }},
+    {kPaymentField, [] { return Dialog().PaymentKindGiven(); }},
+};
+
+// A stored entry is updated as the screen read it (status 80 when another
+// program changed it meanwhile: the screen stays, to be left and read
+// again; one that has gone ends the screen and the list starts again). F8
+// is the screen's own: it deletes whatever stands at the position, and a
+// failed delete keeps the screen.
+const entryform::EntryForm kForm{
+    .unit = records::CashBookUnit,
+    .record = []() -> std::span<std::uint8_t> { return Dialog().entry.bytes; },
+    .bind = [] { Dialog().Bind(); },
+    .lastField = kPaymentField,
+    .startField = kDateField,
+    .checks = kChecks,
+    .listOutputName = []() -> std::string& { return CashBook().listOutputName; },
+    .startNew = [](bool copy) { return Dialog().StartNewEntry(copy); },
+    .started = [](bool copy) { Dialog().Started(copy); },
+    .beforeShow = [] { Dialog().ShowMessage(); },
+    .afterRead = [] { Dialog().DeriveKind(); },
+    .showFault = [](std::int16_t) {},  // the message field beeps
+    .ownKey = OwnKey,
+    .beforeSave = [] { Dialog().Fill(); },
+    .store = [](std::int32_t& position) { return Dialog().Store(position); }};
 
 }  // namespace
 
 void EditCashBookEntry(std::int32_t& position, std::int16_t /*row*/) {
   EntryDialog dialog(position);
-  if (!dialog.Open()) return;
-  while (!dialog.done) dialog.Pass();
+  running = &dialog;
+  entryform::RunEntryForm(kForm, {.position = position, .copy = position == 0 && CashBook().copyEntry});
+  running = nullptr;
 }
 
 }  // namespace programs::cashbook
