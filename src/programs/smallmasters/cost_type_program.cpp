@@ -84,8 +84,16 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODKA.MSK",
                                                .exitKeys = kExitKeys,
                                                .maskFileTexts = &program::kMaskFileTextsMixedCase};
 
+// The record buffer, and "NETTO" (parameter 112): the evaluation adds net
+// amounts.
+void Prepare() {
+  Record().Clear();
+  std::string text = "NETTO";
+  tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile, kNetParameter, text));
+  SetNet(text == "NETTO");
+}
+
 bool ListKey(mask::KeyCode k);
-void Prepare();
 
 void PrintCostTypes() {
   CostTypeState& s = CostTypes();
@@ -197,15 +205,6 @@ bool ListKey(mask::KeyCode k) {
     default: break;
   }
   return true;
-}
-
-// The record buffer, and "NETTO" (parameter 112): the evaluation adds net
-// amounts.
-void Prepare() {
-  Record().Clear();
-  std::string text = "NETTO";
-  tools::DiscardFlag(params::ReadParameter(params::kMainParameterFile, kNetParameter, text));
-  SetNet(text == "NETTO");
 }
 
 }  // namespace

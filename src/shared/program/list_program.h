@@ -1,12 +1,11 @@
 // A working program whose main screen is the list of one record file, run
 // from a description: the frame of program.h around the program's list
-// (a listwindow::ProgramList). At
-// the start the program prepares its state and parameters, the list is
-// cleared and the list output's name read; then the list is shown and the
-// list loop runs: Enter edits the highlighted row in the program's entry
-// screen, F3 and F4 (when the program makes records) a new record or a copy
-// of the row's, F5 the program's print over a saved screen, and every other
-// key goes to the program's own keys.
+// (a listwindow::ProgramList). At the start the program prepares its state
+// and parameters, the list is cleared and the list output's name read; then
+// the list is shown and the list loop runs: Enter edits the highlighted row
+// in the program's entry screen, F3 and F4 (when the program makes records)
+// a new record or a copy of the row's, F5 the program's print over a saved
+// screen, and every other key goes to the program's own keys.
 //
 //   program::ListProgram<BookingTextListRow>& Program() {
 //     static program::ListProgram<BookingTextListRow> program({
