@@ -39,6 +39,13 @@ constexpr std::int16_t kArticlePickMask = 27;
 constexpr std::int16_t kBookingTextPickMask = 28;
 constexpr std::int16_t kLineKindMask = 32;
 
+constexpr std::int16_t kNumberField = 1;
+constexpr std::int16_t kArticleField = 2;
+constexpr std::int16_t kQuantityField = 5;
+constexpr std::int16_t kPriceField = 8;
+constexpr std::int16_t kTextField = 2;
+constexpr std::int16_t kTextPriceField = 3;
+
 // The cursor to the end of the field, after a text was put into it.
 constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
 
@@ -47,282 +54,310 @@ constexpr char kToEnd[] = {'\0', static_cast<char>(key::kEnd)};
 constexpr entryform::HardcopyArea kPositionArea{.row1 = 6, .row2 = 20};
 constexpr entryform::HardcopyArea kTextLineArea{.row1 = 6, .row2 = 20, .column1 = 0, .column2 = 79, .oneBlankMargin = true};
 
+constexpr const char* kLineCommands[] = {"@LZ", "@ZS", "@S", "@REM"};
+constexpr char kLineKinds[] = {'L', 'Z', 'S', 'B'};
+
+// The open position dialog: the position, the change for the entry
+// screen's writer, the values the mask shows and the writer's result.
+// Each dialog starts it afresh.
+struct PositionDialog {
+  InvoicePositionRecord rec{};
+  PositionChange change{};
+  std::int32_t position = 0;  // the stored position, 0 for a new one
+  std::int32_t proposed = 0;  // the number proposed for a new one
+  const PositionWriter* write = nullptr;
+  std::optional<std::int32_t> result{};  // the writer's, for the change that ended the dialog
+  std::int32_t number = 0;
+  Real48 price{};
+  ArticleRecord article{};
+  std::int32_t quantity = 0;
+  Real48 total{};
+  std::string stockText;
+  InvoiceTextRecord text{};
+};
+
+PositionDialog& Dialog() {
+  static PositionDialog dialog;
+  return dialog;
+}
+
 // The common start: the stored position, or a new one with the proposed
 // number; false when the stored one, or the last number, cannot be read.
-bool StartPosition(std::int32_t position, std::int32_t invoice, PositionKind kind, PositionChange& change,
-                   InvoicePositionRecord& rec, std::int32_t& proposed) {
+bool StartPosition(std::int32_t position, std::int32_t invoice, PositionKind kind, const PositionWriter& write) {
+  PositionDialog& d = Dialog();
+  d = PositionDialog{};
+  d.write = &write;
+  d.position = position;
+  InvoicePositionRecord& rec = d.rec;
   rec.Clear();
-  proposed = 0;
-  change.beforePosition = position;
+  d.change.beforePosition = position;
   if (position != 0) {
     if (!records::GetInvoicePositionDirect(position, rec)) return false;
-    change.before = rec;
+    d.change.before = rec;
     return true;
   }
   rec.Set(InvoicePositionRecord::kInvoice, invoice);
   const std::optional<std::int32_t> next = NextPositionNumber(invoice, kind);
   if (!next) return false;
-  proposed = *next;
-  rec.Set(InvoicePositionRecord::kPosition, proposed);
+  d.proposed = *next;
+  rec.Set(InvoicePositionRecord::kPosition, d.proposed);
   return true;
 }
 
-bool AskDelete(std::int32_t position) { return position != 0 && tools::AskYesNo(mask::kDeleteQuestionMask, 'J'); }
+std::span<std::uint8_t> PositionBytes() { return Dialog().rec.bytes; }
+std::string& ListOutputName() { return Invoicing().listOutputName; }
+bool NumberGiven() { return Dialog().number > 0; }
 
-class ArticleDialog {
- public:
-  ArticleDialog(InvoicePositionRecord& rec, PositionChange& change, std::int32_t proposed)
-      : rec_(rec), change_(change), proposed_(proposed) {}
-  // The writer's result of a store or delete; nullopt on Esc.
-  std::optional<std::int32_t> Run(std::int32_t position, const PositionWriter& write);
+// The save: the change to the writer. The dialog ends with what it stored;
+// a failed write keeps it with what was typed.
+records::EntryUpdate WriteChange(std::int32_t& /*position*/) {
+  PositionDialog& d = Dialog();
+  d.change.proposedNumber = d.proposed != 0 && d.number == d.proposed;
+  d.change.after = d.rec;
+  d.result = (*d.write)(d.change);
+  if (d.result) return records::EntryUpdate::kWritten;
+  d.change.after.reset();
+  d.change.text.reset();
+  return records::EntryUpdate::kRefused;
+}
 
- private:
-  void Bind();
-  void Refresh();
-  bool Store();
-  void TakeArticlePrice();
-  double Available() const;
+// F8 on a stored position, asked first: the delete goes to the writer and
+// the dialog ends, whatever it wrote.
+bool DeleteKey(bool& ends) {
+  PositionDialog& d = Dialog();
+  if (d.position != 0 && tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) {
+    d.result = (*d.write)(d.change);
+    ends = true;
+  }
+  return true;
+}
 
-  InvoicePositionRecord& rec_;
-  PositionChange& change_;
-  std::int32_t proposed_;
-  ArticleRecord article_{};
-  std::int32_t quantity_ = 0;
-  std::int32_t number_ = 0;
-  Real48 total_{};
-  Real48 price_{};
-  std::string stockText_;
-  std::int16_t field_ = 2;
-};
+std::optional<std::int32_t> RunDialog(const entryform::EntryForm& form) {
+  PositionDialog& d = Dialog();
+  std::int32_t position = d.position;
+  entryform::RunEntryForm(form, {.position = position, .recordRead = true});
+  d.write = nullptr;
+  return d.result;
+}
 
-void ArticleDialog::Bind() {
-  mask::ShowMask(kArticleMask);
-  mask::BindField(1, number_);
-  mask::BindField(2, article_.Area(ArticleRecord::kNumber));
-  mask::BindField(3, article_.Area(ArticleRecord::kDescription));
-  mask::BindField(4, article_.Area(ArticleRecord::kDescription2));
-  mask::BindField(5, quantity_);
-  mask::BindField(6, article_.Area(ArticleRecord::kUnit));
-  mask::BindStringField(7, stockText_);
-  mask::BindField(8, price_);
-  mask::BindField(9, article_.Area(ArticleRecord::kUnit));
-  mask::BindField(10, total_);
-  lookup::HoldFullNumberField(2);
+// The article position.
+
+void BindArticleFields() {
+  PositionDialog& d = Dialog();
+  mask::BindField(1, d.number);
+  mask::BindField(2, d.article.Area(ArticleRecord::kNumber));
+  mask::BindField(3, d.article.Area(ArticleRecord::kDescription));
+  mask::BindField(4, d.article.Area(ArticleRecord::kDescription2));
+  mask::BindField(5, d.quantity);
+  mask::BindField(6, d.article.Area(ArticleRecord::kUnit));
+  mask::BindStringField(7, d.stockText);
+  mask::BindField(8, d.price);
+  mask::BindField(9, d.article.Area(ArticleRecord::kUnit));
+  mask::BindField(10, d.total);
+  lookup::HoldFullNumberField(kArticleField);
+}
+
+void StartArticleFields(bool /*copy*/) {
+  PositionDialog& d = Dialog();
+  d.article.Clear();
+  d.article.SetText(ArticleRecord::kNumber, d.rec.Text(InvoicePositionRecord::kArticle));
+  if (d.position != 0) tools::DiscardFlag(lookup::FindByNumber(lookup::kArticleLookup, d.article));
+  d.price = d.rec.Get(InvoicePositionRecord::kPrice);
+  d.number = d.rec.Get(InvoicePositionRecord::kPosition);
+  d.quantity = d.rec.Get(InvoicePositionRecord::kQuantity);
 }
 
 // What may be sold: the stock, with the quantity this position held of the
 // same article given back.
-double ArticleDialog::Available() const {
-  double stock = article_.Value(ArticleRecord::kStock);
-  if (change_.before && change_.before->Text(InvoicePositionRecord::kArticle) == article_.Text(ArticleRecord::kNumber))
-    stock += change_.before->Get(InvoicePositionRecord::kQuantity);
+double Available() {
+  const PositionDialog& d = Dialog();
+  double stock = d.article.Value(ArticleRecord::kStock);
+  if (d.change.before &&
+      d.change.before->Text(InvoicePositionRecord::kArticle) == d.article.Text(ArticleRecord::kNumber))
+    stock += d.change.before->Get(InvoicePositionRecord::kQuantity);
   return stock;
 }
 
-void ArticleDialog::Refresh() {
-  total_ = Real48::FromDouble(quantity_ * price_.ToDouble());
-  stockText_.clear();
-  if (Invoicing().rules.stockKeeping && article_.Text(ArticleRecord::kNumber) != std::string(10, ' ')) {
-    std::string unit = article_.Text(ArticleRecord::kUnit);
+void ComputeArticleFields() {
+  PositionDialog& d = Dialog();
+  d.total = Real48::FromDouble(d.quantity * d.price.ToDouble());
+  d.stockText.clear();
+  if (Invoicing().rules.stockKeeping && d.article.Text(ArticleRecord::kNumber) != std::string(10, ' ')) {
+    std::string unit = d.article.Text(ArticleRecord::kUnit);
     tools::TrimText(unit);
     std::string text = "(Bestand: " + tools::RealToText(Available(), 0, 2) + " " + unit;
     tools::TrimText(text);
-    stockText_ = text + ")";
+    d.stockText = text + ")";
   }
-  mask::DisplayFields(0);
 }
 
-void ArticleDialog::TakeArticlePrice() { price_ = article_.Get(ArticleRecord::kSalesPrice); }
+void TakeArticlePrice() { Dialog().price = Dialog().article.Get(ArticleRecord::kSalesPrice); }
 
-bool ArticleDialog::Store() {
-  if (number_ <= 0) {
-    field_ = 1;
-    return false;
-  }
-  if (!lookup::FindByNumber(lookup::kArticleLookup, article_)) {
-    field_ = 2;
-    return false;
-  }
-  if (Invoicing().rules.stockKeeping && quantity_ > Available()) {
-    field_ = 5;
-    tools::ShowMessageMask(kStockMask, "");  // with its beep
-    return false;
-  }
-  rec_.Set(InvoicePositionRecord::kPosition, number_);
-  rec_.SetText(InvoicePositionRecord::kArticle, article_.Text(ArticleRecord::kNumber));
-  rec_.Set(InvoicePositionRecord::kQuantity, quantity_);
-  rec_.Set(InvoicePositionRecord::kPrice, price_);
-  return true;
+bool ArticleFound() { return lookup::FindByNumber(lookup::kArticleLookup, Dialog().article); }
+bool InStock() { return !Invoicing().rules.stockKeeping || Dialog().quantity <= Available(); }
+
+constexpr entryform::Check kArticleChecks[] = {
+    {kNumberField, NumberGiven}, {kArticleField, ArticleFound}, {kQuantityField, InStock}};
+
+// Only the stock has a message (with its beep); the other checks send the
+// cursor back without a sound.
+void ShowArticleFault(std::int16_t field) {
+  if (field == kQuantityField) tools::ShowMessageMask(kStockMask, "");
 }
 
-std::optional<std::int32_t> ArticleDialog::Run(std::int32_t position, const PositionWriter& write) {
-  Bind();
-  article_.Clear();
-  article_.SetText(ArticleRecord::kNumber, rec_.Text(InvoicePositionRecord::kArticle));
-  if (position != 0) tools::DiscardFlag(lookup::FindByNumber(lookup::kArticleLookup, article_));
-  price_ = rec_.Get(InvoicePositionRecord::kPrice);
-  number_ = rec_.Get(InvoicePositionRecord::kPosition);
-  quantity_ = rec_.Get(InvoicePositionRecord::kQuantity);
-  for (;;) {
-    Refresh();
-    mask::KeyCode k = mask::EditFields(field_);
-    if (k == key::kEnter && field_ == 8) k = key::kF2;
-    mask::ReadFields(0);
-    switch (k) {
-      case key::kF1: mask::ShowMask(kHelpMask); break;
-      case key::kEnter:
-      case key::kDown:
-        if (field_ == 1) {
-          field_ = 2;
-        } else if (field_ == 2) {
-          if (lookup::CheckNumber(lookup::kArticleLookup, article_)) {
-            TakeArticlePrice();
-            field_ = 5;
-          }
-          else
-            mask::Beep(0);
-        } else if (field_ == 5) {
-          field_ = 8;
-        }
-        break;
-      case key::kUp:
-        if (field_ == 8) field_ = 5;
-        else if (field_ == 5) field_ = 2;
-        else if (field_ == 2) field_ = 1;
-        break;
-      case key::kPgUp:
-      case key::kPgDn:
-        if (field_ != 2) break;
-        if (lookup::StepRecord(lookup::kArticleLookup, article_, k == key::kPgUp, records::GetArticleKeyNumber()))
-          TakeArticlePrice();
-        else
-          mask::Beep(0);
-        break;
-      case key::kF7:
-        if (field_ == 2 && listwindow::ShowArticlePickList(kArticlePickMask, kPickHelpMask, article_))
-          TakeArticlePrice();
-        break;
-      case key::kF5: entryform::PrintScreenArea(kPositionArea, Invoicing().listOutputName); break;
-      case key::kF8:
-        if (AskDelete(position)) return write(change_);
-        break;
-      case key::kF2:
-      case key::kCtrlEnter: {
-        if (!Store()) break;
-        change_.proposedNumber = proposed_ != 0 && number_ == proposed_;
-        change_.after = rec_;
-        const std::optional<std::int32_t> stored = write(change_);
-        if (stored) return stored;
-        change_.after.reset();
-        break;
+void ArticleIntoRecord() {
+  PositionDialog& d = Dialog();
+  d.rec.Set(InvoicePositionRecord::kPosition, d.number);
+  d.rec.SetText(InvoicePositionRecord::kArticle, d.article.Text(ArticleRecord::kNumber));
+  d.rec.Set(InvoicePositionRecord::kQuantity, d.quantity);
+  d.rec.Set(InvoicePositionRecord::kPrice, d.price);
+}
+
+// Enter and Down: number, article (on file: its price taken), quantity,
+// price.
+std::int16_t NextArticleField(std::int16_t field) {
+  switch (field) {
+    case kNumberField: return kArticleField;
+    case kArticleField:
+      if (lookup::CheckNumber(lookup::kArticleLookup, Dialog().article)) {
+        TakeArticlePrice();
+        return kQuantityField;
       }
-      case key::kEsc: return std::nullopt;
-      default: break;
-    }
+      mask::Beep(0);
+      return kArticleField;
+    case kQuantityField: return kPriceField;
+    default: return field;
   }
 }
 
-constexpr const char* kLineCommands[] = {"@LZ", "@ZS", "@S", "@REM"};
-constexpr char kLineKinds[] = {'L', 'Z', 'S', 'B'};
+std::int16_t PreviousArticleField(std::int16_t field) {
+  switch (field) {
+    case kPriceField: return kQuantityField;
+    case kQuantityField: return kArticleField;
+    case kArticleField: return kNumberField;
+    default: return field;
+  }
+}
+
+bool ArticleKey(mask::KeyCode k, std::int16_t edited, std::int16_t& field, bool& ends) {
+  switch (k) {
+    case key::kEnter:
+    case key::kDown: field = NextArticleField(edited); return true;
+    case key::kUp: field = PreviousArticleField(edited); return true;
+    case key::kPgUp:
+    case key::kPgDn:
+      if (edited != kArticleField) return true;
+      if (lookup::StepRecord(lookup::kArticleLookup, Dialog().article, k == key::kPgUp,
+                             records::GetArticleKeyNumber()))
+        TakeArticlePrice();
+      else
+        mask::Beep(0);
+      return true;
+    case key::kF7:
+      if (edited == kArticleField && listwindow::ShowArticlePickList(kArticlePickMask, kPickHelpMask, Dialog().article))
+        TakeArticlePrice();
+      return true;
+    case key::kF8: return DeleteKey(ends);
+    default: return false;
+  }
+}
+
+const entryform::EntryForm kArticleForm{
+    .unit = records::InvoicePositionUnit, .record = PositionBytes, .bind = BindArticleFields,
+    .lastField = kPriceField, .startField = kArticleField, .checks = kArticleChecks, .listOutputName = ListOutputName,
+    .started = StartArticleFields, .beforeShow = ComputeArticleFields, .showFault = ShowArticleFault,
+    .ownKey = ArticleKey, .beforeSave = ArticleIntoRecord, .store = WriteChange, .hardcopy = kPositionArea,
+    .mask = kArticleMask, .helpMask = kHelpMask};
+
+// The text position.
+
+// Its line under the position's numbers: the stored one, or a new one when
+// it is not on file.
+void StartTextLine() {
+  PositionDialog& d = Dialog();
+  InvoiceTextRecord& text = d.text;
+  text.Clear();
+  text.Set(InvoiceTextRecord::kInvoice, d.rec.Get(InvoicePositionRecord::kInvoice));
+  text.Set(InvoiceTextRecord::kPosition, d.rec.Get(InvoicePositionRecord::kPosition));
+  records::SetInvoiceTextKeyNumber(0);
+  if (d.position != 0 && records::GetInvoiceTextRecord(records::kGetEqual, text)) {
+    d.change.textBefore = text;
+  } else {
+    text.Clear();
+    text.Set(InvoiceTextRecord::kInvoice, d.rec.Get(InvoicePositionRecord::kInvoice));
+    text.Set(InvoiceTextRecord::kPosition, d.rec.Get(InvoicePositionRecord::kPosition));
+  }
+  d.number = d.rec.Get(InvoicePositionRecord::kPosition);
+  d.price = d.rec.Get(InvoicePositionRecord::kPrice);
+}
+
+void BindTextFields() {
+  PositionDialog& d = Dialog();
+  mask::BindField(1, d.number);
+  mask::BindField(2, d.text.Area(InvoiceTextRecord::kText));
+  mask::BindField(3, d.price);
+}
+
+// F6: the line becomes the print command of the kind chosen, the cursor
+// behind it.
+void ChooseLineCommand() {
+  mask::PushScreen();
+  char kind = 'L';
+  const bool chosen = ChooseTextLineKind(kind);
+  mask::PopScreen();
+  if (!chosen) return;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (kLineKinds[i] == kind) Dialog().text.SetText(InvoiceTextRecord::kText, kLineCommands[i]);
+  mask::PendingKeys().assign(kToEnd, sizeof kToEnd);
+}
+
+bool TextKey(mask::KeyCode k, std::int16_t edited, std::int16_t& /*field*/, bool& ends) {
+  if (edited == kTextField && listwindow::IsProposalKey(k)) {
+    // The proposal takes the first 60 characters of the line.
+    tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kBookingTextPickMask, kPickHelpMask,
+                                                           Dialog().text.Area(InvoiceTextRecord::kText).first(60),
+                                                           listwindow::ProposalCursor::kAtEnd));
+    return true;
+  }
+  if (k == key::kF6) {
+    ChooseLineCommand();
+    return true;
+  }
+  if (k == key::kF8) return DeleteKey(ends);
+  return false;
+}
+
+constexpr entryform::Check kTextChecks[] = {{kNumberField, NumberGiven}};
+
+void TextIntoRecord() {
+  PositionDialog& d = Dialog();
+  d.rec.SetText(InvoicePositionRecord::kArticle, records::kTextPositionArticle);
+  d.rec.Set(InvoicePositionRecord::kPosition, d.number);
+  d.rec.Set(InvoicePositionRecord::kQuantity, 1);
+  d.rec.Set(InvoicePositionRecord::kPrice, d.price);
+  d.change.text = d.text;
+}
+
+// A position number that is not given sends the cursor back without a sound.
+const entryform::EntryForm kTextForm{
+    .unit = records::InvoicePositionUnit, .record = PositionBytes, .bind = BindTextFields,
+    .lastField = kTextPriceField, .startField = kTextField, .checks = kTextChecks, .listOutputName = ListOutputName,
+    .showFault = [](std::int16_t) {}, .ownKey = TextKey, .beforeSave = TextIntoRecord, .store = WriteChange,
+    .hardcopy = kTextLineArea, .mask = kTextMask, .helpMask = kHelpMask};
 
 }  // namespace
 
 std::optional<std::int32_t> EditArticlePosition(std::int32_t position, std::int32_t invoice,
                                                 const PositionWriter& write) {
-  PositionChange change;
-  InvoicePositionRecord rec;
-  std::int32_t proposed = 0;
-  if (!StartPosition(position, invoice, PositionKind::kArticle, change, rec, proposed)) return std::nullopt;
-  ArticleDialog dialog(rec, change, proposed);
-  return dialog.Run(position, write);
+  if (!StartPosition(position, invoice, PositionKind::kArticle, write)) return std::nullopt;
+  return RunDialog(kArticleForm);
 }
 
 std::optional<std::int32_t> EditTextPosition(std::int32_t position, std::int32_t invoice,
                                              const PositionWriter& write) {
-  PositionChange change;
-  InvoicePositionRecord rec;
-  std::int32_t proposed = 0;
-  if (!StartPosition(position, invoice, PositionKind::kText, change, rec, proposed)) return std::nullopt;
-  InvoiceTextRecord text;
-  text.Clear();
-  text.Set(InvoiceTextRecord::kInvoice, rec.Get(InvoicePositionRecord::kInvoice));
-  text.Set(InvoiceTextRecord::kPosition, rec.Get(InvoicePositionRecord::kPosition));
-  records::SetInvoiceTextKeyNumber(0);
-  if (position != 0 && records::GetInvoiceTextRecord(records::kGetEqual, text)) {
-    change.textBefore = text;
-  } else {
-    text.Clear();  // not found: a new line under the position's numbers
-    text.Set(InvoiceTextRecord::kInvoice, rec.Get(InvoicePositionRecord::kInvoice));
-    text.Set(InvoiceTextRecord::kPosition, rec.Get(InvoicePositionRecord::kPosition));
-  }
-  std::int32_t number = rec.Get(InvoicePositionRecord::kPosition);
-  Real48 price = rec.Get(InvoicePositionRecord::kPrice);
-  mask::ShowMask(kTextMask);
-  mask::BindField(1, number);
-  mask::BindField(2, text.Area(InvoiceTextRecord::kText));
-  mask::BindField(3, price);
-  std::int16_t field = 2;
-  for (;;) {
-    mask::DisplayFields(0);
-    mask::KeyCode k = mask::EditFields(field);
-    if (field == 2 && listwindow::IsProposalKey(k)) {
-      mask::ReadFields(0);
-      // The proposal takes the first 60 characters of the line.
-      tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kBookingTextPickMask, kPickHelpMask,
-                                                             text.Area(InvoiceTextRecord::kText).first(60),
-                                                             listwindow::ProposalCursor::kAtEnd));
-      continue;
-    }
-    if (k == key::kEnter && field == 3) k = key::kF2;
-    mask::ReadFields(0);
-    switch (k) {
-      case key::kEnter:
-      case key::kDown:
-        if (field < 3) ++field;
-        break;
-      case key::kUp:
-        if (field > 1) --field;
-        break;
-      case key::kF1: mask::ShowMask(kHelpMask); break;
-      case key::kF5: entryform::PrintScreenArea(kTextLineArea, Invoicing().listOutputName); break;
-      case key::kF6: {
-        mask::PushScreen();
-        char kind = 'L';
-        const bool chosen = ChooseTextLineKind(kind);
-        mask::PopScreen();
-        if (chosen) {
-          for (std::size_t i = 0; i < 4; ++i)
-            if (kLineKinds[i] == kind) text.SetText(InvoiceTextRecord::kText, kLineCommands[i]);
-          mask::PendingKeys().assign(kToEnd, sizeof kToEnd);
-        }
-        break;
-      }
-      case key::kF8:
-        if (AskDelete(position)) return write(change);
-        break;
-      case key::kF2:
-      case key::kCtrlEnter: {
-        if (number <= 0) {
-          field = 1;
-          break;
-        }
-        rec.SetText(InvoicePositionRecord::kArticle, records::kTextPositionArticle);
-        rec.Set(InvoicePositionRecord::kPosition, number);
-        rec.Set(InvoicePositionRecord::kQuantity, 1);
-        rec.Set(InvoicePositionRecord::kPrice, price);
-        change.proposedNumber = proposed != 0 && number == proposed;
-        change.after = rec;
-        change.text = text;
-        const std::optional<std::int32_t> stored = write(change);
-        if (stored) return stored;
-        change.after.reset();
-        change.text.reset();
-        break;
-      }
-      case key::kEsc: return std::nullopt;
-      default: break;
-    }
-  }
+  if (!StartPosition(position, invoice, PositionKind::kText, write)) return std::nullopt;
+  StartTextLine();
+  return RunDialog(kTextForm);
 }
 
 bool ChooseTextLineKind(char& kind) {
