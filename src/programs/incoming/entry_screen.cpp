@@ -279,6 +279,7 @@ const entryform::EntryForm& Form() {
       .ownKey = OwnKey,
       .beforeSave = BeforeSave,
       .deletes = true,
+      .staysWhenGone = true,
       .remove = Remove,
       .hardcopy = {.row1 = 7, .row2 = 20}};
   return form;

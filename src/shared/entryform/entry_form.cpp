@@ -115,7 +115,7 @@ class FormRun {
   bool Delete() {
     if (start_.position == 0 || start_.copy || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
     records::RecordFileUnit& unit = form_.unit();
-    if (!StoredAsRead(unit)) return records::RecordGone(unit) && Gone();
+    if (!StoredAsRead(unit)) return !form_.staysWhenGone && records::RecordGone(unit) && Gone();
     if (form_.remove) {
       if (!form_.remove(start_.position)) return false;
     } else if (!unit.DeleteRecord(start_.position)) {

@@ -79,6 +79,9 @@ struct EntryForm {
   // refusal has been shown and the screen stays.
   records::EntryUpdate (*store)(std::int32_t& position) = nullptr;
   bool deletes = false;  // F8 deletes a stored record (never a copy)
+  // F8 on a record gone meanwhile: the screen stays after the status box
+  // (else it ends as after a delete).
+  bool staysWhenGone = false;
   // The delete at position, true when done, a failure shown; without it the
   // unit deletes and its status is shown when that fails.
   bool (*remove)(std::int32_t position) = nullptr;

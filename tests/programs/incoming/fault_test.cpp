@@ -140,16 +140,27 @@ TEST_F(FaultTest, WalkCutShortShowsTheStatus) {
   EXPECT_NE(Line(12).find("     2"), std::string::npos) << Line(12);
 }
 
-// A delete that the engine refuses in the entry screen: its status box once
-// and the invoice and the screen stay.
+// A delete in the entry screen that the engine refuses, or of an invoice
+// gone meanwhile: its status box once, and the invoice and the screen stay.
 TEST_F(FaultTest, RefusedDeleteInTheScreenIsShownOnce) {
   AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
-  testsupport::RecordCallWatch calls;
-  calls.FailCall(1, kConflict, engine::kOpDelete);
-  EXPECT_FALSE(Run("Enter F8 Enter x"));
-  EXPECT_EQ(headless::Tones().size(), 1u);
-  EXPECT_TRUE(testsupport::ScreenContains("Kassenbuchung"));
-  EXPECT_EQ(StoredInvoices().size(), 1u);
+  const int opening = testsupport::CountCalls(engine::kOpGetDirect, [] { EXPECT_FALSE(Run("Enter")); });
+  struct Case {
+    records::RecordStatus status;
+    records::RecordOperation op;
+    int nth;
+  };
+  for (const Case& c : {Case{kConflict, engine::kOpDelete, 1},
+                        Case{engine::kStatusInvalidRecordAddress, engine::kOpGetDirect, opening + 1}}) {
+    SCOPED_TRACE(c.status);
+    testsupport::RecordCallWatch calls;
+    calls.FailCall(c.nth, c.status, c.op);
+    EXPECT_FALSE(Run("Enter F8 Enter x"));
+    EXPECT_EQ(headless::Tones().size(), 1u);
+    EXPECT_TRUE(testsupport::ScreenContains("Kassenbuchung"));
+    EXPECT_EQ(calls.Count(engine::kOpDelete), c.op == engine::kOpDelete ? 1 : 0);
+    EXPECT_EQ(StoredInvoices().size(), 1u);
+  }
 }
 
 // A delete that fails in a range delete is shown, the walk goes on, and the
