@@ -1,5 +1,6 @@
 #include "programs/articles/article_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -14,11 +15,9 @@
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/article_file.h"
-#include "shared/records/entry_update.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/numbers.h"
-#include "shared/tools/question_box.h"
 #include "shared/tools/text.h"
 
 namespace programs::articles {
@@ -55,215 +54,167 @@ struct ShownReal {
 
 std::string ShownText(const Real48& value) { return tools::FixedPointText(value, 0, kPriceDecimals); }
 
-class ArticleDialog {
- public:
-  ArticleDialog(std::int32_t& position, std::int16_t row) : position_(position), row_(row) {}
-  void Run();
-
- private:
-  bool IsNew() const { return position_ == 0; }
-  bool Open();
-  void Bind();
-  bool LookUpSupplier();
-  void FollowArticleData();
-  void ShowReals();
-  void TakeReals();
-  void Act(mask::KeyCode k);
-  void EnterInSupplierField();
-  void StepSupplier(bool backward);
-  void PickSupplier();
-  void ReceiveStock();
-  void Delete();
-  void Save();
-  void ShowMessage();
-
-  std::int32_t& position_;
-  std::int16_t row_;
-  ArticleRecord& article_ = Articles().record;
-  SupplierRecord supplier_{};
-  std::int32_t supplierNumber_ = 0;
-  std::array<ShownReal, 3> reals_ = {{{ArticleRecord::kPurchasePrice, {}},
-                                      {ArticleRecord::kSalesPrice, {}},
-                                      {ArticleRecord::kStock, {}}}};
-  std::string priceNote_;
-  std::array<char, kMessageWidth> messageText_{};
-  int message_ = kNoMessage;
-  std::int16_t field_ = kNumberField;
-  bool done_ = false;
+// What one call of the screen shows beside the article buffer, set up anew
+// at each call.
+struct ArticleScreen {
+  std::int32_t* position = nullptr;  // the caller's
+  SupplierRecord supplier{};
+  std::int32_t supplierNumber = 0;
+  std::array<ShownReal, 3> reals = {{{ArticleRecord::kPurchasePrice, {}},
+                                     {ArticleRecord::kSalesPrice, {}},
+                                     {ArticleRecord::kStock, {}}}};
+  std::string priceNote{};
+  std::array<char, kMessageWidth> messageText{};
+  int message = kNoMessage;
 };
 
-// New article: the default supplier and unit of QD.PRM 71 and 72; existing
-// article: read again by its position; a copy: the buffer as it is.
-bool ArticleDialog::Open() {
-  if (!IsNew()) return records::GetArticleDirect(position_, article_);
-  if (Articles().copyArticle) return true;
-  records::ClearArticleRecord(article_);
-  std::int32_t supplier = 0;
-  if (!params::ReadParameter(params::kMainParameterFile, params::DefaultSupplierParameter, supplier)) supplier = 0;
-  article_.Set(ArticleRecord::kSupplier, supplier);
-  std::string unit;
-  if (params::ReadParameter(params::kMainParameterFile, params::DefaultUnitParameter, unit))
-    article_.SetText(ArticleRecord::kUnit, unit);
-  return true;
+ArticleScreen& Screen() {
+  static ArticleScreen screen;
+  return screen;
 }
 
-void ArticleDialog::Bind() {
-  priceNote_ = "Preise incl. MwSt.";
+ArticleRecord& Article() { return Articles().record; }
+bool IsNew() { return *Screen().position == 0; }
+
+// The default supplier and unit of QD.PRM 71 and 72.
+void PrepareNew() {
+  ArticleRecord& article = Article();
+  records::ClearArticleRecord(article);
+  std::int32_t supplier = 0;
+  if (!params::ReadParameter(params::kMainParameterFile, params::DefaultSupplierParameter, supplier)) supplier = 0;
+  article.Set(ArticleRecord::kSupplier, supplier);
+  std::string unit;
+  if (params::ReadParameter(params::kMainParameterFile, params::DefaultUnitParameter, unit))
+    article.SetText(ArticleRecord::kUnit, unit);
+}
+
+void Bind() {
+  ArticleRecord& article = Article();
+  ArticleScreen& screen = Screen();
+  screen.priceNote = "Preise incl. MwSt.";
   std::string net;
   if (params::ReadParameter(params::kMainParameterFile, params::NetDisplayParameter, net) && net == "NETTO")
-    priceNote_ = "Preise zzgl. MwSt.";
-  mask::BindField(kNumberField, article_.Area(ArticleRecord::kNumber));
-  mask::BindField(kDescriptionField, article_.Area(ArticleRecord::kDescription));
-  mask::BindField(kDescription2Field, article_.Area(ArticleRecord::kDescription2));
-  mask::BindField(kPurchaseField, reals_[0].shown);
-  mask::BindField(kSalesField, reals_[1].shown);
-  mask::BindField(kSupplierField, supplierNumber_);
-  mask::BindField(kSupplierNameField, supplier_.Area(SupplierRecord::kName1));
-  mask::BindField(kSupplierTownField, supplier_.Area(SupplierRecord::kTown));
+    screen.priceNote = "Preise zzgl. MwSt.";
+  mask::BindField(kNumberField, article.Area(ArticleRecord::kNumber));
+  mask::BindField(kDescriptionField, article.Area(ArticleRecord::kDescription));
+  mask::BindField(kDescription2Field, article.Area(ArticleRecord::kDescription2));
+  mask::BindField(kPurchaseField, screen.reals[0].shown);
+  mask::BindField(kSalesField, screen.reals[1].shown);
+  mask::BindField(kSupplierField, screen.supplierNumber);
+  mask::BindField(kSupplierNameField, screen.supplier.Area(SupplierRecord::kName1));
+  mask::BindField(kSupplierTownField, screen.supplier.Area(SupplierRecord::kTown));
   lookup::HoldFullNumberField(kSupplierField);
-  mask::BindField(kOrderNumberField, article_.Area(ArticleRecord::kOrderNumber));
-  mask::BindField(kOrderDescriptionField, article_.Area(ArticleRecord::kOrderDescription));
-  mask::BindField(kOrderDescription2Field, article_.Area(ArticleRecord::kOrderDescription2));
-  mask::BindField(kStockField, reals_[2].shown);
-  mask::BindField(kUnitField, article_.Area(ArticleRecord::kUnit));
-  mask::BindStringField(kPriceNoteField, priceNote_);
-  messageText_.fill(' ');
-  mask::BindField(kMessageField, std::span<char>(messageText_));
+  mask::BindField(kOrderNumberField, article.Area(ArticleRecord::kOrderNumber));
+  mask::BindField(kOrderDescriptionField, article.Area(ArticleRecord::kOrderDescription));
+  mask::BindField(kOrderDescription2Field, article.Area(ArticleRecord::kOrderDescription2));
+  mask::BindField(kStockField, screen.reals[2].shown);
+  mask::BindField(kUnitField, article.Area(ArticleRecord::kUnit));
+  mask::BindStringField(kPriceNoteField, screen.priceNote);
+  screen.messageText.fill(' ');
+  mask::BindField(kMessageField, std::span<char>(screen.messageText));
+  records::SetSupplierKeyNumber(0);
 }
 
 // The screen's supplier by its number (blank name and town when it is not
 // on file or the number is 0); false when the number is not 0 and not on
 // file.
-bool ArticleDialog::LookUpSupplier() {
-  supplier_.Clear();
-  supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  return supplierNumber_ == 0 || lookup::CheckNumber(lookup::kSupplierLookup, supplier_);
+bool LookUpSupplier() {
+  ArticleScreen& screen = Screen();
+  screen.supplier.Clear();
+  screen.supplier.Set(SupplierRecord::kNumber, screen.supplierNumber);
+  return screen.supplierNumber == 0 || lookup::CheckNumber(lookup::kSupplierLookup, screen.supplier);
+}
+
+void Started(bool copy) {
+  Screen().supplierNumber = Article().Get(ArticleRecord::kSupplier);
+  tools::DiscardFlag(LookUpSupplier());
+  if (IsNew() && copy) mask::WriteText(5, 68, 0, " Kopiert ");
+}
+
+// The message of the key before (shown once, with a beep), or none.
+void ShowMessage() {
+  ArticleScreen& screen = Screen();
+  const std::string_view text = kMessages[static_cast<std::size_t>(screen.message)];
+  screen.messageText.fill(' ');
+  std::copy(text.begin(), text.end(), screen.messageText.end() - static_cast<std::ptrdiff_t>(text.size()));
+  if (screen.message == kNoMessage) {
+    mask::SetFieldColour(kMessageField, 0x17, 1);
+    return;
+  }
+  mask::SetFieldColour(kMessageField, 0x9F, 1);
+  mask::Beep(0);
+  screen.message = kNoMessage;
 }
 
 // While the article is new, blank order data follow the article data.
-void ArticleDialog::FollowArticleData() {
+void FollowArticleData() {
   if (!IsNew()) return;
+  ArticleRecord& article = Article();
   const std::pair<records::TextField, records::TextField> kFollow[] = {
       {ArticleRecord::kOrderNumber, ArticleRecord::kNumber},
       {ArticleRecord::kOrderDescription, ArticleRecord::kDescription},
       {ArticleRecord::kOrderDescription2, ArticleRecord::kDescription2},
   };
   for (const auto& [order, from] : kFollow)
-    if (tools::IsBlankArea(article_.Area(order), static_cast<int>(order.width)))
-      article_.SetText(order, article_.Text(from));
+    if (tools::IsBlankArea(article.Area(order), static_cast<int>(order.width)))
+      article.SetText(order, article.Text(from));
 }
 
-void ArticleDialog::ShowReals() {
-  for (ShownReal& r : reals_) r.shown = article_.Get(r.field);
+void BeforeShow() {
+  ShowMessage();
+  FollowArticleData();
+  for (ShownReal& r : Screen().reals) r.shown = Article().Get(r.field);
 }
 
 // A value whose text was not changed keeps the stored value with all its
 // decimals.
-void ArticleDialog::TakeReals() {
-  for (const ShownReal& r : reals_)
-    if (ShownText(r.shown) != ShownText(article_.Get(r.field))) article_.Set(r.field, r.shown);
+void TakeReals() {
+  for (const ShownReal& r : Screen().reals)
+    if (ShownText(r.shown) != ShownText(Article().Get(r.field))) Article().Set(r.field, r.shown);
 }
 
-void ArticleDialog::Run() {
-  mask::ShowMask(mask::kEntryMask);
-  Bind();
-  records::SetSupplierKeyNumber(0);
-  if (!Open()) {
-    // The status box has said so; nothing of another record is shown.
-    position_ = 0;
-    return;
-  }
-  supplierNumber_ = article_.Get(ArticleRecord::kSupplier);
-  tools::DiscardFlag(LookUpSupplier());
-  if (IsNew() && Articles().copyArticle) mask::WriteText(5, 68, 0, " Kopiert ");
-  while (!done_) {
-    FollowArticleData();
-    ShowReals();
-    mask::DisplayFields(0);
-    mask::KeyCode k = mask::EditFields(field_);
-    if (k == key::kEnter && field_ == kUnitField) k = key::kF2;
-    mask::ReadFields(0);
-    TakeReals();
-    Act(k);
-    ShowMessage();
-  }
-}
-
-void ArticleDialog::Act(mask::KeyCode k) {
-  switch (k) {
-    case key::kEsc: done_ = true; break;
-    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
-    case key::kF2:
-    case key::kCtrlEnter: Save(); break;
-    case key::kF5:
-      entryform::PrintScreenArea({}, Articles().listOutputName);
-      break;
-    case key::kF7:
-      if (field_ == kSupplierField) PickSupplier();
-      break;
-    case key::kF8: Delete(); break;
-    case key::kF9: ReceiveStock(); break;
-    case key::kUp:
-      field_ = field_ == kOrderNumberField ? kSupplierField : std::max<std::int16_t>(kNumberField, field_ - 1);
-      break;
-    case key::kDown:
-      field_ = field_ == kSupplierField ? kOrderNumberField : std::min<std::int16_t>(kUnitField, field_ + 1);
-      break;
-    case key::kPgUp:
-      if (field_ == kSupplierField) StepSupplier(true);
-      break;
-    case key::kPgDn:
-      if (field_ == kSupplierField) StepSupplier(false);
-      break;
-    case key::kEnter:
-      if (field_ == kSupplierField)
-        EnterInSupplierField();
-      else
-        field_ = std::min<std::int16_t>(kUnitField, field_ + 1);
-      break;
-    default: break;
-  }
-}
-
-void ArticleDialog::EnterInSupplierField() {
+void EnterInSupplierField(std::int16_t& field) {
   if (LookUpSupplier())
-    field_ = kOrderNumberField;
+    field = kOrderNumberField;
   else
     mask::Beep(0);
 }
 
-void ArticleDialog::StepSupplier(bool backward) {
-  supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  if (!lookup::StepRecord(lookup::kSupplierLookup, supplier_, backward)) {
-    message_ = kEndReached;
+void StepSupplier(bool backward) {
+  ArticleScreen& screen = Screen();
+  screen.supplier.Set(SupplierRecord::kNumber, screen.supplierNumber);
+  if (!lookup::StepRecord(lookup::kSupplierLookup, screen.supplier, backward)) {
+    screen.message = kEndReached;
     return;
   }
-  supplierNumber_ = supplier_.Get(SupplierRecord::kNumber);
+  screen.supplierNumber = screen.supplier.Get(SupplierRecord::kNumber);
 }
 
-void ArticleDialog::PickSupplier() {
-  supplier_.Set(SupplierRecord::kNumber, supplierNumber_);
-  if (lookup::PickRecord(lookup::kSupplierLookup, kPickMask, 0, supplier_))
-    supplierNumber_ = supplier_.Get(SupplierRecord::kNumber);
+void PickSupplier() {
+  ArticleScreen& screen = Screen();
+  screen.supplier.Set(SupplierRecord::kNumber, screen.supplierNumber);
+  if (lookup::PickRecord(lookup::kSupplierLookup, kPickMask, 0, screen.supplier))
+    screen.supplierNumber = screen.supplier.Get(SupplierRecord::kNumber);
   else
     tools::DiscardFlag(LookUpSupplier());
 }
 
 // The received quantity goes into the record buffer only: it is stored
 // with the article (F2) and lost on Esc.
-void ArticleDialog::ReceiveStock() {
+void ReceiveStock() {
+  ArticleRecord& article = Article();
   mask::PushScreen();
   Real48 quantity{};
   mask::ShowMask(kReceiptMask);
   mask::BindField(1, quantity);
-  mask::BindField(2, article_.Area(ArticleRecord::kUnit));
+  mask::BindField(2, article.Area(ArticleRecord::kUnit));
   std::int16_t field = 1;
   for (;;) {
     mask::DisplayFields(0);
     const mask::KeyCode k = mask::EditFields(field);
     mask::ReadFields(0);
     if (k == key::kEnter) {
-      article_.SetValue(ArticleRecord::kStock, article_.Value(ArticleRecord::kStock) + quantity.ToDouble());
+      article.SetValue(ArticleRecord::kStock, article.Value(ArticleRecord::kStock) + quantity.ToDouble());
       break;
     }
     if (k == key::kEsc) break;
@@ -271,72 +222,82 @@ void ArticleDialog::ReceiveStock() {
   mask::PopScreen();
 }
 
-// Only a stored article can be deleted. A delete that fails is shown, and
-// the article and the screen stay.
-void ArticleDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
-  ArticleRecord current;
-  if (!records::GetArticleDirect(position_, current)) return;
-  if (!records::DeleteArticleRecord(position_)) {
-    records::ShowArticleStatus();
-    return;
+// The screen's own keys: the supplier field (Enter, its lookups, Up and
+// Down past the supplier's name and town) and the stock receipt.
+bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& /*ends*/) {
+  const bool inSupplier = field == kSupplierField;
+  switch (k) {
+    case key::kUp:
+      if (field != kOrderNumberField) return false;
+      field = kSupplierField;
+      return true;
+    case key::kDown:
+    case key::kEnter:
+      if (!inSupplier) return false;
+      if (k == key::kDown)
+        field = kOrderNumberField;
+      else
+        EnterInSupplierField(field);
+      return true;
+    case key::kPgUp:
+    case key::kPgDn:
+      if (inSupplier) StepSupplier(k == key::kPgUp);
+      return true;
+    case key::kF7:
+      if (inSupplier) PickSupplier();
+      return true;
+    case key::kF9: ReceiveStock(); return true;
+    default: return false;
   }
-  position_ = 0;
-  done_ = true;
 }
 
-void ArticleDialog::Save() {
-  if (tools::IsBlankArea(article_.Area(ArticleRecord::kNumber), static_cast<int>(ArticleRecord::kNumber.width))) {
-    message_ = kNumberMissing;
-    field_ = kNumberField;
-    return;
-  }
-  if (supplierNumber_ != 0) {
-    SupplierRecord probe;
-    probe.Clear();
-    probe.Set(SupplierRecord::kNumber, supplierNumber_);
-    if (!lookup::FindByNumber(lookup::kSupplierLookup, probe)) {
-      message_ = kSupplierMissing;
-      field_ = kSupplierField;
-      return;
-    }
-  }
-  article_.Set(ArticleRecord::kSupplier, supplierNumber_);
-  if (!IsNew()) {
-    // The article as the screen read it when it opened, never read again
-    // here: a stock that another program booked meanwhile, or any other
-    // change, is not overwritten (80, the screen stays).
-    switch (records::UpdateAsRead(records::ArticleUnit(), article_.bytes, position_)) {
-      case records::EntryUpdate::kRefused: return;
-      case records::EntryUpdate::kGone: done_ = true; return;  // the list starts again
-      case records::EntryUpdate::kWritten: break;
-    }
-  } else {
-    if (!records::InsertArticleRecord(article_)) return;
-    position_ = records::GetArticlePosition();
-  }
-  if (row_ > 0) FillArticleListRow(row_);
-  done_ = true;
+bool NumberGiven() {
+  return !tools::IsBlankArea(Article().Area(ArticleRecord::kNumber), static_cast<int>(ArticleRecord::kNumber.width));
 }
 
-void ArticleDialog::ShowMessage() {
-  const std::string_view text = kMessages[static_cast<std::size_t>(message_)];
-  messageText_.fill(' ');
-  std::copy(text.begin(), text.end(), messageText_.end() - static_cast<std::ptrdiff_t>(text.size()));
-  if (message_ == kNoMessage) {
-    mask::SetFieldColour(kMessageField, 0x17, 1);
-    return;
-  }
-  mask::SetFieldColour(kMessageField, 0x9F, 1);
-  mask::Beep(0);
-  message_ = kNoMessage;
+bool SupplierOnFile() {
+  const std::int32_t number = Screen().supplierNumber;
+  if (number == 0) return true;
+  SupplierRecord probe;
+  probe.Clear();
+  probe.Set(SupplierRecord::kNumber, number);
+  return lookup::FindByNumber(lookup::kSupplierLookup, probe);
 }
+
+constexpr entryform::Check kChecks[] = {{kNumberField, NumberGiven}, {kSupplierField, SupplierOnFile}};
+
+void ShowFault(std::int16_t field) {
+  Screen().message = field == kNumberField ? kNumberMissing : kSupplierMissing;
+}
+
+// A stored article is updated as the screen read it when it opened, never
+// read again before: a stock that another program booked meanwhile, or any
+// other change, is not overwritten (80, the screen stays). F8 deletes only
+// a stored article; one gone meanwhile keeps the screen after the status
+// box.
+const entryform::EntryForm kForm{
+    .unit = records::ArticleUnit,
+    .record = []() -> std::span<std::uint8_t> { return Article().bytes; },
+    .bind = Bind,
+    .lastField = kUnitField,
+    .checks = kChecks,
+    .listOutputName = []() -> std::string& { return Articles().listOutputName; },
+    .prepareNew = PrepareNew,
+    .started = Started,
+    .beforeShow = BeforeShow,
+    .afterRead = TakeReals,
+    .showFault = ShowFault,
+    .ownKey = OwnKey,
+    .beforeSave = [] { Article().Set(ArticleRecord::kSupplier, Screen().supplierNumber); },
+    .deletes = true,
+    .staysWhenGone = true};
 
 }  // namespace
 
 void EditArticle(std::int32_t& position, std::int16_t row) {
-  ArticleDialog dialog(position, row);
-  dialog.Run();
+  Screen() = ArticleScreen{.position = &position};
+  entryform::RunEntryForm(kForm, {.position = position, .row = row, .copy = Articles().copyArticle,
+                                  .refillRow = [](int n) { FillArticleListRow(n); }});
 }
 
 }  // namespace programs::articles
