@@ -119,14 +119,10 @@ bool ChooseInvoiceSortOrder() {
   mask::BindStringField(2, names[1]);
   mask::DisplayFields(0);
   std::int16_t field = Invoicing().listOrder == 1 ? 2 : 1;
-  for (;;) {
-    const mask::KeyCode k = mask::SelectField(field);
-    if (k == key::kEsc) return false;
-    if (k != key::kEnter) continue;
-    Invoicing().listOrder = static_cast<std::int16_t>(field - 1);
-    records::SetInvoiceKeyNumber(Invoicing().listOrder);
-    return true;
-  }
+  if (!mask::ChooseField(field)) return false;
+  Invoicing().listOrder = static_cast<std::int16_t>(field - 1);
+  records::SetInvoiceKeyNumber(Invoicing().listOrder);
+  return true;
 }
 
 void StartArticleProgram() {
