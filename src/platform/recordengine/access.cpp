@@ -1,6 +1,7 @@
 #include "platform/recordengine/access.h"
 
 #include <cstring>
+#include <new>
 
 namespace platform::recordengine {
 
@@ -27,10 +28,46 @@ constexpr SeekForm kSeekForms[] = {
     {" WHERE x.k = ?1 AND x.seq < ?2", false},
 };
 
+constexpr const char* kRowFunction = "recordengine_row";
+
+// Where the rows of the seek being stepped go: the row function appends
+// each row there (see StepRows).
+struct RowSink {
+  std::vector<KeyRow>* rows = nullptr;
+  std::size_t count = 0;
+};
+RowSink rowSink;
+
+void CopyBlob(sqlite3_value* value, std::string& out) {
+  const void* bytes = sqlite3_value_blob(value);
+  auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+  out.resize(size);
+  if (size) std::memcpy(out.data(), bytes, size);
+}
+
+// recordengine_row(pos, data, k[, seq]): the row into the sink. Called by
+// SQLite for each row of a seek, it takes the values as they are, which
+// costs less per row than the column calls after each step.
+void TakeRow(sqlite3_context* context, int count, sqlite3_value** values) {
+  RowSink& sink = rowSink;
+  if (!sink.rows) return sqlite3_result_error(context, "no seek", -1);
+  try {
+    if (sink.rows->size() <= sink.count) sink.rows->emplace_back();
+    KeyRow& row = (*sink.rows)[sink.count];
+    row.pos = static_cast<std::int32_t>(sqlite3_value_int64(values[0]));
+    CopyBlob(values[1], row.data);
+    CopyBlob(values[2], row.value);
+    row.seq = count > 3 ? sqlite3_value_int64(values[3]) : 0;
+    sink.count++;
+  } catch (const std::bad_alloc&) {
+    sqlite3_result_error_nomem(context);
+  }
+}
+
 std::string SeekSql(const RecordFile& file, int key, Seek seek, bool withSeq) {
   const SeekForm& form = kSeekForms[static_cast<int>(seek)];
   // CROSS JOIN keeps the key table outside, so the walk follows its index.
-  return std::string(withSeq ? "SELECT x.pos, r.data, x.k, x.seq FROM " : "SELECT x.pos, r.data, x.k FROM ") +
+  return std::string("SELECT ") + kRowFunction + (withSeq ? "(x.pos, r.data, x.k, x.seq) FROM " : "(x.pos, r.data, x.k) FROM ") +
          file.KeyTable(key) + " AS x CROSS JOIN " +
          file.Records() + " AS r ON r.pos = x.pos" + form.where +
          (form.ascending ? " ORDER BY x.k, x.seq" : " ORDER BY x.k DESC, x.seq DESC") +
@@ -45,17 +82,8 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& value) {
   BindBlob(statement, index, value.data(), value.size());
 }
 
-// Sized first, then copied: a string kept between batches already has the
-// room, so a row costs one copy and no allocation.
-void ValueBlob(sqlite3_value* value, std::string& out) {
-  const void* bytes = sqlite3_value_blob(value);
-  auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
-  out.resize(size);
-  if (size) std::memcpy(out.data(), bytes, size);
-}
-
 void ColumnBlob(sqlite3_stmt* statement, int column, std::string& out) {
-  ValueBlob(sqlite3_column_value(statement, column), out);
+  CopyBlob(sqlite3_column_value(statement, column), out);
 }
 
 // Steps a statement that returns no rows.
@@ -74,21 +102,24 @@ int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std
   if (seek != Seek::kFirst && seek != Seek::kLast) BindText(statement, 1, value);
   sqlite3_bind_int64(statement, 2, seq);
   sqlite3_bind_int(statement, 3, limit);
+  // Sized first, then copied: the rows' strings kept between batches
+  // already have the room, so a row costs one copy and no allocation.
+  rowSink = {&rows, count};
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    if (rows.size() <= count) rows.emplace_back();
-    KeyRow& row = rows[count++];
-    // A walk reads many rows: each column is taken once as a value, which
-    // costs less than the column calls.
-    row.pos = static_cast<std::int32_t>(sqlite3_value_int64(sqlite3_column_value(statement, 0)));
-    ColumnBlob(statement, 1, row.data);
-    ColumnBlob(statement, 2, row.value);
-    row.seq = withSeq ? sqlite3_value_int64(sqlite3_column_value(statement, 3)) : 0;
-  }
+  do rc = sqlite3_step(statement);
+  while (rc == SQLITE_ROW);
+  count = rowSink.count;
+  rowSink = {};
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 }  // namespace
+
+int AddRowFunction(Database& db) {
+  // Only for the engine's own statements, never from a file's schema.
+  return sqlite3_create_function(db.Handle(), kRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, TakeRow,
+                                 nullptr, nullptr);
+}
 
 int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
              std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count, bool withSeq) {

@@ -25,6 +25,10 @@ enum class Seek {
   kSameValueAfter, kSameValueBefore,  // the duplicates of value beyond seq (parts of kAfter, kBefore)
 };
 
+// Makes the connection ready for SeekRows (the function that takes each
+// row of a seek); once after it opens. SQLite's result code.
+int AddRowFunction(Database& db);
+
 // Up to `limit` rows of key `key` from the seek, in the seek's direction,
 // into rows[0..count) with their key value, seq, pos and data; rows keeps
 // its storage between calls. kAfter and kBefore start next to (value, seq).

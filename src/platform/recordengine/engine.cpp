@@ -222,7 +222,10 @@ bool EnsureConnection(const std::filesystem::path& firstFile) {
   std::filesystem::path main = firstFile.parent_path() / ".recordengine";
   RemoveStaleSuperJournals(main);
   s.appliedLockWait = s.lockWaitMs;
-  return s.db.Open(main.string(), s.lockWaitMs);
+  if (!s.db.Open(main.string(), s.lockWaitMs)) return false;
+  if (AddRowFunction(s.db) == SQLITE_OK) return true;
+  s.db.Close();
+  return false;
 }
 
 // Detaches the files no block uses; with none left the connection closes,
