@@ -99,7 +99,8 @@ struct EngineState {
   std::vector<KeyRow> scratch;  // rows of a positioning get
 };
 
-EngineState& State() {
+// Inlined: every call reaches it several times.
+[[gnu::always_inline]] inline EngineState& State() {
   static EngineState state;
   return state;
 }
@@ -430,14 +431,14 @@ void SetCurrency(OpenFile& open, int key, const KeyRow& row) {
   c.version = ++State().currencyVersions;
 }
 
-// The same for a row of a walk's cache, which is served once: its key
-// value and record are taken over, not copied.
+// The same for a row of a walk's cache, which is served once: its record
+// is taken over, not copied.
 void TakeCurrency(OpenFile& open, int key, KeyRow& row) {
   Currency& c = open.currency;
   c.valid = true;
   c.deleted = false;
   c.key = key;
-  c.value.swap(row.value);
+  c.value = row.value;  // short: a copy costs less than a swap
   c.seq = row.seq;
   c.pos = row.pos;
   c.image.swap(row.data);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <system_error>
 
@@ -156,7 +157,9 @@ void MapHeader(RecordFile& file) {
 std::uint32_t RecordFile::ChangeCounter() const {
   unsigned char bytes[4] = {0, 0, 0, 0};
   if (header) {
-    for (int i = 0; i < 4; ++i) bytes[i] = header[24 + i];
+    // One load of the four bytes (the map starts on a page).
+    const std::uint32_t word = *reinterpret_cast<const volatile std::uint32_t*>(header + 24);
+    std::memcpy(bytes, &word, 4);
   } else if (file) {
     file->pMethods->xRead(file, bytes, 4, 24);
   }
