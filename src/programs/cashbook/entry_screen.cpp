@@ -21,7 +21,6 @@
 #include "shared/records/customer_file.h"
 #include "shared/records/entry_update.h"
 #include "shared/records/record_transaction.h"
-#include "shared/records/record_operations.h"
 #include "shared/records/supplier_file.h"
 #include "shared/tools/date_time.h"
 #include "shared/tools/discard.h"
@@ -37,13 +36,11 @@ using records::CostTypeRecord;
 using records::CustomerRecord;
 using records::SupplierRecord;
 using cashbookentry::EntryKind;
-using records::kGetEqual;
 
 namespace {
 
 constexpr std::int16_t kPickMask = 25;
 constexpr std::int16_t kPickHelpMask = 26;
-
 
 // Fields of mask 3.
 enum Field : std::int16_t {
@@ -64,6 +61,10 @@ constexpr std::uint8_t kQuietAttribute = 23;
 
 using NameText = std::array<char, 30>;
 
+// The input fields in the order Up and Down go through them.
+constexpr std::array<std::int16_t, 10> kInputFields = {kDateField,     kInvoiceField, kTextField,     kVatField,
+                                                       kIncomeField,   kCustomerField, kExpenseField, kSupplierField,
+                                                       kCostTypeField, kPaymentField};
 
 // Whether the customer or supplier with that number is on file.
 template <class Record>
@@ -113,14 +114,27 @@ struct EntryDialog {
   void TakeCostType();
   void DeriveKind();
   void DefaultCostType(EntryKind kind);
-  void TakeProposal(mask::KeyCode k);
   mask::KeyCode CostTypeKey(mask::KeyCode k, std::int16_t& field);
   void StepCostType(bool backward);
   bool Act(mask::KeyCode k, std::int16_t& field);
   void NextField(std::int16_t& field);
   void PickPartner(std::int16_t field);
   void StepPartner(std::int16_t field, bool backward);
+  // The checks of a save, in their order; one that fails shows its
+  // message.
   bool Holds(bool ok, Message fault);
+  bool AmountGiven() { return Holds(!income.IsZero() || !expense.IsZero(), kNoAmount); }
+  bool VatRateValid() { return Holds(!vatRate.IsNegative(), kBadVatRate); }
+  bool CustomerOnFile() {
+    return Holds(income.IsZero() || customerNumber <= 0 ||
+                     OnFile<CustomerRecord>(lookup::kCustomerLookup, customerNumber),
+                 kCustomerMissing);
+  }
+  bool SupplierOnFile() {
+    return Holds(!income.IsZero() || supplierNumber <= 0 ||
+                     OnFile<SupplierRecord>(lookup::kSupplierLookup, supplierNumber),
+                 kSupplierMissing);
+  }
   bool PaymentKindGiven();
   void Fill();
   records::EntryUpdate Store(std::int32_t& pos);
@@ -142,6 +156,15 @@ struct EntryDialog {
 EntryDialog* running = nullptr;
 
 EntryDialog& Dialog() { return *running; }
+
+// Up (step -1) and Down (+1): the input field before or after, none
+// beyond the first and the last.
+void Move(std::int16_t& field, int step) {
+  const auto* at = std::find(kInputFields.begin(), kInputFields.end(), field);
+  if (at == kInputFields.end()) return;
+  const auto index = (at - kInputFields.begin()) + step;
+  if (index >= 0 && index < std::ssize(kInputFields)) field = kInputFields[static_cast<std::size_t>(index)];
+}
 
 void EntryDialog::Bind() {
   mask::BindField(kNumberField, number);
@@ -258,10 +281,6 @@ void EntryDialog::DeriveKind() {
   }
 }
 
-void EntryDialog::TakeProposal(mask::KeyCode k) {
-  tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask, entry.Area(CashBookRecord::kText)));
-}
-
 // From a blank number PgUp goes to the last cost type, PgDn to the first.
 void EntryDialog::StepCostType(bool backward) {
   if (!lookup::StepRecord(lookup::kCostTypeLookup, costType, backward, 0, true)) {
@@ -276,10 +295,8 @@ void EntryDialog::StepCostType(bool backward) {
 mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k, std::int16_t& field) {
   switch (k) {
     case key::kUp:
-      field = kSupplierField;
-      break;
     case key::kDown:
-      field = kPaymentField;
+      Move(field, k == key::kUp ? -1 : 1);
       break;
     case key::kEnter:
     case key::kF2:
@@ -346,26 +363,6 @@ void EntryDialog::NextField(std::int16_t& field) {
   }
 }
 
-void MoveUp(std::int16_t& field) {
-  switch (field) {
-    case kDateField: break;
-    case kExpenseField: field = kCustomerField; break;
-    case kCostTypeField: field = kSupplierField; break;
-    case kPaymentField: field = kCostTypeField; break;
-    default: --field; break;
-  }
-}
-
-void MoveDown(std::int16_t& field) {
-  switch (field) {
-    case kCustomerField: field = kExpenseField; break;
-    case kSupplierField: field = kCostTypeField; break;
-    case kCostTypeField: field = kPaymentField; break;
-    case kPaymentField: break;
-    default: ++field; break;
-  }
-}
-
 void EntryDialog::PickPartner(std::int16_t field) {
   if (field == kCustomerField) {
     customer.Set(CustomerRecord::kNumber, customerNumber);
@@ -403,8 +400,8 @@ void EntryDialog::StepPartner(std::int16_t field, bool backward) {
 bool EntryDialog::Act(mask::KeyCode k, std::int16_t& field) {
   switch (k) {
     case key::kEnter: NextField(field); break;
-    case key::kUp: MoveUp(field); break;
-    case key::kDown: MoveDown(field); break;
+    case key::kUp: Move(field, -1); break;
+    case key::kDown: Move(field, 1); break;
     case key::kF7: PickPartner(field); break;
     case key::kPgUp:
     case key::kPgDn: StepPartner(field, k == key::kPgUp); break;
@@ -417,7 +414,6 @@ bool EntryDialog::Act(mask::KeyCode k, std::int16_t& field) {
   return true;
 }
 
-// A check before the save; one that fails shows its message.
 bool EntryDialog::Holds(bool ok, Message fault) {
   if (!ok) message = fault;
   return ok;
@@ -486,7 +482,8 @@ void EntryDialog::ShowMessage() {
 bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& ends) {
   EntryDialog& dialog = Dialog();
   if (field == kTextField && listwindow::IsProposalKey(k)) {
-    dialog.TakeProposal(k);
+    tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask,
+                                                           dialog.entry.Area(CashBookRecord::kText)));
     return true;
   }
   if (field == kCostTypeField && k != key::kEsc) {
@@ -503,22 +500,10 @@ bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool&
 // The first failing check shows its message and sends the cursor to its
 // field.
 constexpr entryform::Check kChecks[] = {
-    {kIncomeField, [] { return Dialog().Holds(!Dialog().income.IsZero() || !Dialog().expense.IsZero(), kNoAmount); }},
-    {kVatField, [] { return Dialog().Holds(!Dialog().vatRate.IsNegative(), kBadVatRate); }},
-    {kCustomerField,
-     [] {
-       const EntryDialog& d = Dialog();
-       return Dialog().Holds(d.income.IsZero() || d.customerNumber <= 0 ||
-                                 OnFile<CustomerRecord>(lookup::kCustomerLookup, d.customerNumber),
-                             kCustomerMissing);
-     }},
-    {kSupplierField,
-     [] {
-       const EntryDialog& d = Dialog();
-       return Dialog().Holds(!d.income.IsZero() || d.supplierNumber <= 0 ||
-                                 OnFile<SupplierRecord>(lookup::kSupplierLookup, d.supplierNumber),
-                             kSupplierMissing);
-     }},
+    {kIncomeField, [] { return Dialog().AmountGiven(); }},
+    {kVatField, [] { return Dialog().VatRateValid(); }},
+    {kCustomerField, [] { return Dialog().CustomerOnFile(); }},
+    {kSupplierField, [] { return Dialog().SupplierOnFile(); }},
     {kPaymentField, [] { return Dialog().PaymentKindGiven(); }},
 };
 
