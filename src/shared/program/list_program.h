@@ -64,6 +64,10 @@ class ListProgram {
     std::string& (*listOutputName)() = nullptr;
     void (*prepare)() = nullptr;  // the program's buffers and own parameters, first at the start
     void (*beforeList)() = nullptr;  // before the list is first filled (its key order, say)
+    void (*fillList)() = nullptr;    // the first fill, in place of the one from the first record
+    // Runs loop (the first fill and the list loop) for a program whose loop
+    // can also end another way; returns the exit code.
+    int (*runList)(const std::function<void()>& loop) = nullptr;
     std::int16_t emptyListMask = 5;  // the prompt over an empty list
   };
 
@@ -111,11 +115,18 @@ class ListProgram {
   }
 
   int RunList() {
-    if (d_.beforeList) d_.beforeList();
-    List().ScrollList(listwindow::kFromStart);
-    List().Run({.entryScreen = [this](std::int32_t& position, std::int16_t row) { EditRow(position, row); },
-                  .programKey = [this](mask::KeyCode k) { return Key(k); },
-                  .emptyListMask = d_.emptyListMask});
+    const std::function<void()> loop = [this] {
+      if (d_.beforeList) d_.beforeList();
+      if (d_.fillList)
+        d_.fillList();
+      else
+        List().ScrollList(listwindow::kFromStart);
+      List().Run({.entryScreen = [this](std::int32_t& position, std::int16_t row) { EditRow(position, row); },
+                    .programKey = [this](mask::KeyCode k) { return Key(k); },
+                    .emptyListMask = d_.emptyListMask});
+    };
+    if (d_.runList) return d_.runList(loop);
+    loop();
     return kNormalExit;
   }
 
