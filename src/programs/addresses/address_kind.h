@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shared/entryform/entry_form.h"
 #include "shared/program/program.h"
 #include "shared/records/record_bytes.h"
 #include "shared/records/record_file_unit.h"
@@ -36,8 +37,7 @@ struct AddressKind {
   records::TextField placeholderValue;  // KULINU / LIKUNU
   records::TextField letterSalutation;
   records::TextField textLines[3];
-  std::int16_t hardcopyFirstRow;
-  std::int16_t hardcopyLastRow;
+  entryform::HardcopyArea hardcopy;  // F5 of the entry screen
   std::string_view numberMessage;  // field 22 when the number is not above 0
   std::string_view turnoverKind;   // the cash-book entries counted: "E " or "A "
   std::string_view printTitle;     // header of the address list

@@ -66,18 +66,15 @@ listwindow::ProgramList<AddressListRow>& AddressRows() {
   return list;
 }
 
-AddressList& AddressListWindow() { return AddressRows().Get(); }
-
-void ResetAddressList() { AddressRows().Reset(); }
-
 void BindAddressListLayout(std::int16_t layout) {
   AddressState& s = Addresses();
+  AddressList& list = AddressRows().Get();
   s.listLayout = layout == 2 ? 2 : 1;
   if (s.listLayout == 2)
-    AddressListWindow().BindList(
+    list.BindList(
         {.mask = kView2Mask, .fieldsPerRow = Kind().view2FieldsPerRow, .bindRow = BindView2Row});
   else
-    AddressListWindow().BindList({.mask = kView1Mask, .fieldsPerRow = kView1FieldsPerRow, .bindRow = BindView1Row});
+    list.BindList({.mask = kView1Mask, .fieldsPerRow = kView1FieldsPerRow, .bindRow = BindView1Row});
 }
 
 void SwitchAddressListLayout() { BindAddressListLayout(Addresses().listLayout == 2 ? 1 : 2); }

@@ -33,9 +33,7 @@ struct AddressListRow {
 using AddressList = listwindow::ListWindow<AddressListRow>;
 
 // The list of the running program (made on first use over its file).
-AddressList& AddressListWindow();
-// A fresh list for a new run.
-void ResetAddressList();
+listwindow::ProgramList<AddressListRow>& AddressRows();
 
 // View 2 when layout is 2, else view 1; the layout is kept in the state.
 void BindAddressListLayout(std::int16_t layout);

@@ -1,5 +1,6 @@
 #include "programs/addresses/address_program.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,9 @@
 #include "programs/addresses/search_dialog.h"
 #include "shared/helpwindow/help_window.h"
 #include "shared/mask/mask.h"
-#include "shared/program/program.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
+#include "shared/program/list_program.h"
 #include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/text.h"
@@ -27,15 +28,13 @@ namespace {
 constexpr std::uint8_t kMarkedRowAttribute = 0x70;
 constexpr std::size_t kRestartModeLength = 30;
 
-
 const char* const kMainFile = params::kMainParameterFile;
 const char* const kRestartFile = params::kLetterRestartFile;
 
+// The list's order and view; the list output's name the frame reads.
 void ReadProgramParameters() {
   AddressState& s = Addresses();
   const program::ProgramDescription& frame = Kind().frame;
-  tools::DiscardFlag(params::ReadParameter(
-      kMainFile, program::ProgramParameter(frame, params::ListOutputParameter), s.listOutputName));
   tools::DiscardFlag(
       params::ReadParameter(kMainFile, program::ProgramParameter(frame, params::ListOrderParameter), s.listOrder));
   tools::DiscardFlag(params::ReadParameter(
@@ -44,7 +43,8 @@ void ReadProgramParameters() {
   if (s.listLayout != 2) s.listLayout = 1;
 }
 
-AddressList& List() { return AddressListWindow(); }
+program::ListProgram<AddressListRow>& Program();
+AddressList& List() { return Program().List(); }
 
 void FillFromStart() {
   AddressUnit().SetKeyNumber(Addresses().listOrder);
@@ -53,8 +53,8 @@ void FillFromStart() {
 
 // The entry screen for a row, a new address or a copy; the list goes on
 // under its order afterwards.
-void EditRow(std::int32_t& position, std::int16_t row) {
-  EditAddress(position, row);
+void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& refillRow) {
+  EditAddress(position, row, copy, refillRow);
   AddressUnit().SetKeyNumber(Addresses().listOrder);
 }
 
@@ -81,7 +81,7 @@ void RestartFromLetter() {
     if (mode == "EDIT") {
       std::int32_t position = unit.GetPosition();
       mask::PushScreen();
-      EditRow(position, 0);
+      Edit(position, 0, false, {});
       mask::PopScreen();
       if (position != 0) List().RefillFrom(position);
     } else if (mode == "TAB") {
@@ -122,18 +122,6 @@ void ChooseOrder() {
   List().SetCursorRow(1);
 }
 
-void NewAddress(bool copy) {
-  Addresses().copyEntry = copy;
-  listwindow::NewRecordEntry(List().Window(), EditRow, copy);
-  Addresses().copyEntry = false;
-}
-
-void Print() {
-  mask::PushScreen();
-  PrintAddressList();
-  mask::PopScreen();
-}
-
 void EditRowMemo() {
   AddressList& list = List();
   mask::PushScreen();
@@ -157,9 +145,6 @@ void LetterFromRow() {
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF3: NewAddress(false); break;
-    case key::kF4: NewAddress(true); break;
-    case key::kF5: Print(); break;
     case key::kF7: ChooseOrder(); break;
     case key::kF10: SwitchAddressListLayout(); break;
     case key::kAltS: Search(); break;
@@ -172,37 +157,19 @@ bool ListKey(mask::KeyCode k) {
   return true;
 }
 
-}  // namespace
-
-void ShutDownAddresses() { program::ShutDownProgram(Kind().frame); }
-
-void ResetAddressProgram() {
-  ResetAddressList();
-  ResetAddressState(Kind());
-  ResetLetter();
-}
-
-namespace {
-
 void Prepare() {
-  ResetAddressList();
+  Program().Reset();
   ResetAddressState(Kind());
   ReadProgramParameters();
-}
-
-void ShowList() {
-  List().SetCursorRow(1);
-  BindAddressListLayout(Addresses().listLayout);
 }
 
 // A letter handed off ends the loop wherever it was started; the screens
 // saved on the way are given back, so that the shut-down finds the one of
 // the start.
-int RunList() {
+int RunUntilLetter(const std::function<void()>& loop) {
   const std::int16_t saved = mask::SavedScreenCount();
   try {
-    RestartFromLetter();
-    List().Run({.entryScreen = EditRow, .programKey = ListKey});
+    loop();
   } catch (const LetterHandedOff&) {
     while (mask::SavedScreenCount() > saved) mask::PopScreen();
     return program::kLetterExit;
@@ -210,11 +177,40 @@ int RunList() {
   return program::kNormalExit;
 }
 
+program::ListProgram<AddressListRow>::Description Description(const AddressKind& kind) {
+  return {.program = &kind.frame,
+          .list = AddressRows,
+          .showList = [] { BindAddressListLayout(Addresses().listLayout); },
+          .edit = Edit,
+          .makesRecords = true,
+          .print = PrintAddressList,
+          .key = ListKey,
+          .listOutputName = []() -> std::string& { return Addresses().listOutputName; },
+          .prepare = Prepare,
+          .fillList = RestartFromLetter,
+          .runList = RunUntilLetter};
+}
+
+// One list program for each of the two; they share the list.
+program::ListProgram<AddressListRow>& Program() {
+  static program::ListProgram<AddressListRow> customers(Description(kCustomerProgram));
+  static program::ListProgram<AddressListRow> suppliers(Description(kSupplierProgram));
+  return &Kind() == &kSupplierProgram ? suppliers : customers;
+}
+
 }  // namespace
+
+void ShutDownAddresses() { program::ShutDownProgram(Kind().frame); }
+
+void ResetAddressProgram() {
+  Program().Reset();
+  ResetAddressState(Kind());
+  ResetLetter();
+}
 
 int RunAddressProgram(const AddressKind& kind) {
   ResetAddressState(kind);
-  return program::RunProgram(kind.frame, {.prepare = Prepare, .showList = ShowList, .run = RunList});
+  return Program().Run();
 }
 
 }  // namespace programs::addresses

@@ -18,7 +18,6 @@ struct AddressState {
   std::int16_t listLayout = 1;  // 1 or 2
   std::int16_t listOrder = 0;   // key 0 number, 1 Kurzname, 2 PLZ, 3 Ort
   std::string listOutputName = "LPT1";
-  bool copyEntry = false;       // the next new address copies `record`
   std::int16_t messageFlag = 0;  // 1: field 22 shows the number message once
   AddressRecord record;
   AddressRecord searchRecord;

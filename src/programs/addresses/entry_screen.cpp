@@ -2,10 +2,9 @@
 
 #include <array>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
-#include "programs/addresses/address_list.h"
 #include "programs/addresses/address_state.h"
 #include "programs/addresses/letter.h"
 #include "programs/addresses/turnover_view.h"
@@ -32,7 +31,6 @@ constexpr std::int16_t kLastField = 21;
 constexpr std::int16_t kMessageField = 22;
 constexpr std::uint8_t kMessageAttribute = 0x9F;
 constexpr std::uint8_t kQuietAttribute = 0x17;
-constexpr mask::KeyCode kNoKey = ' ';  // a key replaced so that the screen stays
 // Ctrl-T and Ctrl-V end a field and are otherwise ignored here.
 constexpr std::string_view kEntryExitKeys{"\x14\x16", 2};
 
@@ -55,19 +53,25 @@ struct NumberFields {
   }
 };
 
-// One open entry screen.
+// The open entry screen, made fresh for each.
 struct Screen {
-  std::int32_t& position;
-  std::int16_t row;
+  std::int32_t position = 0;        // the stored address; 0 for a new one or a copy
   std::int32_t proposedNumber = 0;  // the number offered to a new address
   NumberFields numbers;
   std::array<char, 40> message{};
-  std::int16_t field = kFirstField;
-  bool done = false;
+  bool deleted = false;
 };
 
-void BindEntryFields(Screen& screen) {
-  AddressRecord& rec = Addresses().record;
+Screen& Open() {
+  static Screen screen;
+  return screen;
+}
+
+AddressRecord& Record() { return Addresses().record; }
+
+void BindEntryFields() {
+  Screen& screen = Open();
+  AddressRecord& rec = Record();
   const AddressKind& kind = Kind();
   mask::BindField(1, screen.numbers.number);
   mask::BindField(2, rec.Area(AddressRecord::kSalutation));
@@ -108,11 +112,26 @@ std::optional<std::int32_t> NextAddressNumber() {
   return read == records::LastRecord::kRead ? last.Get(AddressRecord::kNumber) + 1 : 0;
 }
 
-void ShowMessage(Screen& screen) {
+// The mark of a copy, the number offered to a new address and the exit
+// keys of the screen.
+void Started(bool copy) {
+  Screen& screen = Open();
+  if (copy) mask::WriteText(5, 68, 0, " Kopiert ");
+  if (screen.position == 0) Record().Set(AddressRecord::kNumber, screen.proposedNumber);
+  screen.numbers.Load(Record());
+  mask::ExitKeys() = mask::CharSetOf(kEntryExitKeys);
+}
+
+bool NumberGiven() { return Open().numbers.number >= 1; }
+
+// Field 22 before every display: the number message once after a refused
+// save, else blank.
+void ShowMessage() {
   AddressState& s = Addresses();
-  screen.message.fill(' ');
+  std::array<char, 40>& message = Open().message;
+  message.fill(' ');
   if (s.messageFlag == 1) {
-    tools::CopyPadded(screen.message, Kind().numberMessage);
+    tools::CopyPadded(message, Kind().numberMessage);
     mask::SetFieldColour(kMessageField, kMessageAttribute, 1);
     mask::Beep(0);
     s.messageFlag = 0;
@@ -121,67 +140,53 @@ void ShowMessage(Screen& screen) {
   }
 }
 
-// The address as it is stored now, read by its position into a record of
-// its own (which makes it current); false with the status box when it has
-// gone.
-bool StillStored(std::int32_t position) {
-  AddressRecord stored;
-  return AddressUnit().GetDirect(position, stored.bytes);
-}
-
-// F2: true when the address was stored.
-bool Save(Screen& screen) {
-  AddressState& s = Addresses();
+// A new address: a proposed number is taken again now, since another
+// program may have used it. The read and the insert are one transaction,
+// so that no other program's insert comes between.
+bool InsertAddress(std::int32_t& position) {
+  Screen& screen = Open();
   records::RecordFileUnit& unit = AddressUnit();
-  if (screen.numbers.number < 1) {
-    s.messageFlag = 1;
-    screen.field = kFirstField;
-    return false;
+  records::RecordTransaction insert;
+  if (!insert.Begun()) return false;
+  if (screen.numbers.number == screen.proposedNumber) {
+    const std::optional<std::int32_t> next = NextAddressNumber();
+    if (!next) return false;
+    if (*next > 0) screen.numbers.number = *next;
+    screen.numbers.Store(Record());
   }
-  if (screen.position != 0) {
-    // The address as the screen read it when it opened, never read again
-    // here: a change by another program meanwhile is not overwritten.
-    switch (records::UpdateAsRead(unit, s.record.bytes, screen.position)) {
-      case records::EntryUpdate::kRefused: return false;
-      case records::EntryUpdate::kGone: return true;  // the list starts again
-      case records::EntryUpdate::kWritten: break;
-    }
-  } else {
-    // A proposed number is taken again now: another program may have used
-    // it. The read and the insert are one transaction, so that no other
-    // program's insert comes between.
-    records::RecordTransaction insert;
-    if (!insert.Begun()) return false;
-    if (screen.numbers.number == screen.proposedNumber) {
-      const std::optional<std::int32_t> next = NextAddressNumber();
-      if (!next) return false;
-      if (*next > 0) screen.numbers.number = *next;
-      screen.numbers.Store(s.record);
-    }
-    if (!unit.InsertRecord(s.record.bytes)) return false;
-    const std::int32_t stored = unit.GetPosition();
-    if (stored == 0 || !insert.Commit()) return false;
-    screen.position = stored;
-  }
-  if (screen.row > 0) AddressListWindow().FillListRow(screen.row);
+  if (!unit.InsertRecord(Record().bytes)) return false;
+  const std::int32_t stored = unit.GetPosition();
+  if (stored == 0 || !insert.Commit()) return false;
+  position = stored;
   return true;
 }
 
-// F8: the address first, its memo only when the address is gone.
-void Delete(Screen& screen) {
-  if (screen.position == 0 || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return;
-  records::RecordFileUnit& unit = AddressUnit();
-  if (!StillStored(screen.position)) return;
-  if (!unit.DeleteRecord(screen.position)) {
-    unit.ShowLastStatus();
-    return;
-  }
-  tools::DiscardFlag(helpwindow::DeleteMemo(Kind().memoFileName, screen.numbers.number));
-  screen.position = 0;
-  screen.done = true;
+// F2: a stored address is updated as the screen read it.
+records::EntryUpdate StoreAddress(std::int32_t& position) {
+  if (position != 0) return records::UpdateAsRead(AddressUnit(), Record().bytes, position);
+  return InsertAddress(position) ? records::EntryUpdate::kWritten : records::EntryUpdate::kRefused;
 }
 
-void EditMemo(const Screen& screen) {
+// F8 on a stored address, asked first: the address, read again by its
+// position (the screen stays, with the status box, when it has gone), then
+// its memo. True when the address was deleted.
+bool DeleteAddress() {
+  Screen& screen = Open();
+  if (screen.position == 0 || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
+  records::RecordFileUnit& unit = AddressUnit();
+  AddressRecord stored;
+  if (!unit.GetDirect(screen.position, stored.bytes)) return false;
+  if (!unit.DeleteRecord(screen.position)) {
+    unit.ShowLastStatus();
+    return false;
+  }
+  tools::DiscardFlag(helpwindow::DeleteMemo(Kind().memoFileName, screen.numbers.number));
+  screen.deleted = true;
+  return true;
+}
+
+void EditMemo() {
+  const Screen& screen = Open();
   if (screen.position == 0) return;
   mask::PushScreen();
   tools::DiscardResult(
@@ -189,60 +194,52 @@ void EditMemo(const Screen& screen) {
   mask::PopScreen();
 }
 
-void Hardcopy() {
-  const AddressKind& kind = Kind();
-  entryform::PrintScreenArea({.row1 = kind.hardcopyFirstRow, .row2 = kind.hardcopyLastRow},
-                             Addresses().listOutputName);
-}
-
-void ShowTurnover(Screen& screen) {
+void ShowTurnover() {
   mask::PushScreen();
-  screen.numbers.Store(Addresses().record);
-  ShowAddressTurnover(Addresses().record);
+  ShowAddressTurnover(Record());
   mask::PopScreen();
 }
 
-// Acts on the key; the key becomes kNoKey when the screen must stay.
-void ActOnKey(Screen& screen, mask::KeyCode& k) {
+bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& ends) {
   switch (k) {
-    case key::kUp:
-      if (screen.field > kFirstField) --screen.field;
-      break;
-    case key::kDown:
-    case key::kEnter:
-      if (screen.field < kLastField) ++screen.field;
-      break;
-    case key::kPgUp: screen.field = kFirstField; break;
-    case key::kPgDn: screen.field = kLastField; break;
-    case key::kF1: mask::ShowMask(mask::kEntryHelpMask); break;
-    case key::kF2:
-    case key::kCtrlEnter:
-      if (!Save(screen)) k = kNoKey;
-      break;
-    case key::kF5: Hardcopy(); break;
-    case key::kF6: ShowTurnover(screen); break;
-    case key::kF8: Delete(screen); break;
-    case key::kAltE: EditMemo(screen); break;
-    case key::kAltT:
-      // The values on screen as they stand, not saved.
-      screen.numbers.Store(Addresses().record);
-      PrepareAddressLetter(Addresses().record, kLetterFromEntryScreen);
-      break;
-    case key::kEsc: break;
-    default: break;
+    case key::kPgUp: field = kFirstField; return true;
+    case key::kPgDn: field = kLastField; return true;
+    case key::kF6: ShowTurnover(); return true;
+    case key::kF8: ends = DeleteAddress(); return true;
+    case key::kAltE: EditMemo(); return true;
+    // The values on screen as they stand, not saved.
+    case key::kAltT: PrepareAddressLetter(Record(), kLetterFromEntryScreen); return true;
+    default: return false;
   }
 }
 
-bool Leaves(mask::KeyCode k) { return k == key::kEsc || k == key::kF2 || k == key::kCtrlEnter; }
+constexpr entryform::Check kChecks[] = {{kFirstField, NumberGiven}};
+
+const entryform::EntryForm kForm{
+    .unit = AddressUnit,
+    .record = []() -> std::span<std::uint8_t> { return Record().bytes; },
+    .bind = BindEntryFields,
+    .lastField = kLastField,
+    .checks = kChecks,
+    .listOutputName = []() -> std::string& { return Addresses().listOutputName; },
+    .prepareNew = [] { ClearAddressRecord(Kind(), Record()); },
+    .started = Started,
+    .beforeShow = ShowMessage,
+    .afterRead = [] { Open().numbers.Store(Record()); },
+    .showFault = [](std::int16_t) { Addresses().messageFlag = 1; },
+    .ownKey = OwnKey,
+    .store = StoreAddress,
+};
 
 }  // namespace
 
-void EditAddress(std::int32_t& position, std::int16_t row) {
-  AddressState& s = Addresses();
-  Screen screen{.position = position, .row = row, .numbers = {}, .message = {}};
+void EditAddress(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& refillRow) {
+  Screen& screen = Open();
+  screen = Screen{.position = position, .proposedNumber = 0, .numbers = {}, .message = {}, .deleted = false};
+  screen.message.fill(' ');
   // An address that can no longer be read opens no screen (the unit has
   // shown the status box); the list then starts again.
-  if (position != 0 && !AddressUnit().GetDirect(position, s.record.bytes)) {
+  if (position != 0 && !AddressUnit().GetDirect(position, Record().bytes)) {
     position = 0;
     return;
   }
@@ -252,25 +249,11 @@ void EditAddress(std::int32_t& position, std::int16_t row) {
     if (!next) return;
     screen.proposedNumber = *next;
   }
-  if (position == 0 && !s.copyEntry) ClearAddressRecord(Kind(), s.record);
-  mask::ShowMask(mask::kEntryMask);
-  screen.message.fill(' ');
-  BindEntryFields(screen);
-  if (s.copyEntry) mask::WriteText(5, 68, 0, " Kopiert ");
-  if (position == 0) s.record.Set(AddressRecord::kNumber, screen.proposedNumber);
-  screen.numbers.Load(s.record);
-  mask::ExitKeys() = mask::CharSetOf(kEntryExitKeys);
-  for (;;) {
-    mask::DisplayFields(0);
-    mask::KeyCode k = mask::EditFields(screen.field);
-    mask::ReadFields(0);
-    screen.numbers.Store(s.record);
-    if (k == key::kEnter && screen.field == kLastField) k = key::kF2;
-    ActOnKey(screen, k);
-    if (screen.done) return;
-    ShowMessage(screen);
-    if (Leaves(k)) return;
-  }
+  entryform::EntryForm form = kForm;
+  form.hardcopy = Kind().hardcopy;
+  entryform::RunEntryForm(
+      form, {.position = position, .row = row, .copy = copy, .refillRow = refillRow, .recordRead = true});
+  if (screen.deleted) position = 0;
 }
 
 }  // namespace programs::addresses
