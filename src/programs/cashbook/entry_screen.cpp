@@ -75,13 +75,62 @@ bool OnFile(const lookup::LookupKind& kind, std::int32_t number) {
   return lookup::FindByNumber(kind, probe);
 }
 
+// A customer (of an income) or supplier (of an expense): its number is
+// typed, its Name1 shown.
+template <class Record>
+struct Partner {
+  explicit Partner(const lookup::LookupKind& k) : kind(k) { Clear(); }
+
+  const lookup::LookupKind& kind;
+  Record record;
+  std::int32_t number = 0;
+
+  void Clear() {
+    record.Clear();
+    number = 0;
+  }
+  void Bind(std::int16_t numberField, std::int16_t nameField) {
+    mask::BindField(numberField, number);
+    mask::BindField(nameField, record.Area(Record::kName1));
+  }
+  // The partner of an opened entry; one not on file shows "?" first in its
+  // name.
+  void Take(std::int32_t partner) {
+    number = partner;
+    record.Set(Record::kNumber, partner);
+    if (!lookup::FindByNumber(kind, record)) record.Area(Record::kName1)[0] = '?';
+  }
+  // No number, or one on file.
+  bool Known() const { return number <= 0 || OnFile<Record>(kind, number); }
+  // Enter: while its amount is given a typed number must be on file (false
+  // when it is not); else the partner is cleared.
+  bool Confirm(bool amountGiven) {
+    if (!amountGiven || number <= 0) {
+      Clear();
+      return true;
+    }
+    record.Set(Record::kNumber, number);
+    return lookup::CheckNumber(kind, record);
+  }
+  void Pick() {
+    record.Set(Record::kNumber, number);
+    if (lookup::PickRecord(kind, kPickMask, kPickHelpMask, record)) number = record.Get(Record::kNumber);
+  }
+  // PgUp/PgDn: the one before or after in the order of key keyNumber; false
+  // at the end.
+  bool Step(bool backward, std::int16_t keyNumber) {
+    record.Set(Record::kNumber, number);
+    if (!lookup::StepRecord(kind, record, backward, keyNumber)) return false;
+    number = record.Get(Record::kNumber);
+    return true;
+  }
+};
+
 // The working values of one call of the screen.
 struct EntryDialog {
   explicit EntryDialog(std::int32_t& pos) : position(pos) {
     costTypeName.fill(' ');
     messageText.fill(' ');
-    ClearCustomer();
-    ClearSupplier();
     entry.Clear();
     costType.Clear();
   }
@@ -92,10 +141,8 @@ struct EntryDialog {
   Real48 vatRate;
   Real48 income;
   Real48 expense;
-  CustomerRecord customer;
-  std::int32_t customerNumber = 0;
-  SupplierRecord supplier;
-  std::int32_t supplierNumber = 0;
+  Partner<CustomerRecord> customer{lookup::kCustomerLookup};
+  Partner<SupplierRecord> supplier{lookup::kSupplierLookup};
   CostTypeRecord costType;
   NameText costTypeName{};
   NameText messageText{};
@@ -125,30 +172,14 @@ struct EntryDialog {
   bool Holds(bool ok, Message fault);
   bool AmountGiven() { return Holds(!income.IsZero() || !expense.IsZero(), kNoAmount); }
   bool VatRateValid() { return Holds(!vatRate.IsNegative(), kBadVatRate); }
-  bool CustomerOnFile() {
-    return Holds(income.IsZero() || customerNumber <= 0 ||
-                     OnFile<CustomerRecord>(lookup::kCustomerLookup, customerNumber),
-                 kCustomerMissing);
-  }
-  bool SupplierOnFile() {
-    return Holds(!income.IsZero() || supplierNumber <= 0 ||
-                     OnFile<SupplierRecord>(lookup::kSupplierLookup, supplierNumber),
-                 kSupplierMissing);
-  }
+  bool CustomerOnFile() { return Holds(income.IsZero() || customer.Known(), kCustomerMissing); }
+  bool SupplierOnFile() { return Holds(!income.IsZero() || supplier.Known(), kSupplierMissing); }
   bool PaymentKindGiven();
   void Fill();
   records::EntryUpdate Store(std::int32_t& pos);
   bool Delete();
   void ShowMessage();
 
-  void ClearCustomer() {
-    customer.Clear();
-    customerNumber = 0;
-  }
-  void ClearSupplier() {
-    supplier.Clear();
-    supplierNumber = 0;
-  }
   bool IsNew() const { return position == 0; }
 };
 
@@ -173,11 +204,9 @@ void EntryDialog::Bind() {
   mask::BindField(kTextField, entry.Area(CashBookRecord::kText));
   mask::BindField(kVatField, vatRate);
   mask::BindField(kIncomeField, income);
-  mask::BindField(kCustomerField, customerNumber);
-  mask::BindField(kCustomerNameField, customer.Area(CustomerRecord::kName1));
+  customer.Bind(kCustomerField, kCustomerNameField);
   mask::BindField(kExpenseField, expense);
-  mask::BindField(kSupplierField, supplierNumber);
-  mask::BindField(kSupplierNameField, supplier.Area(SupplierRecord::kName1));
+  supplier.Bind(kSupplierField, kSupplierNameField);
   mask::BindField(kCostTypeField, costType.Area(CostTypeRecord::kNumber));
   mask::BindField(kCostTypeNameField, std::span<char>(costTypeName));
   mask::BindField(kPaymentField, entry.Area(CashBookRecord::kPaymentKind));
@@ -226,18 +255,10 @@ void EntryDialog::TakeAmountsAndPartner() {
   const std::int32_t partner = entry.Get(CashBookRecord::kPartner);
   if (kind == 'E') {
     income = amount;
-    if (partner > 0) {
-      customerNumber = partner;
-      customer.Set(CustomerRecord::kNumber, partner);
-      if (!lookup::FindByNumber(lookup::kCustomerLookup, customer)) customer.Area(CustomerRecord::kName1)[0] = '?';
-    }
+    if (partner > 0) customer.Take(partner);
   } else if (kind == 'A') {
     expense = amount;
-    if (partner > 0) {
-      supplierNumber = partner;
-      supplier.Set(SupplierRecord::kNumber, partner);
-      if (!lookup::FindByNumber(lookup::kSupplierLookup, supplier)) supplier.Area(SupplierRecord::kName1)[0] = '?';
-    }
+    if (partner > 0) supplier.Take(partner);
   }
   openedKind = kind;
 }
@@ -270,13 +291,13 @@ void EntryDialog::DeriveKind() {
   if (!income.IsZero()) {
     entry.SetText(CashBookRecord::kKind, "E ");
     expense = Real48{};
-    ClearSupplier();
+    supplier.Clear();
     DefaultCostType(EntryKind::kIncome);
   }
   if (!expense.IsZero()) {
     entry.SetText(CashBookRecord::kKind, "A ");
     income = Real48{};
-    ClearCustomer();
+    customer.Clear();
     DefaultCostType(EntryKind::kExpense);
   }
 }
@@ -325,34 +346,24 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k, std::int16_t& field) {
 
 void EntryDialog::NextField(std::int16_t& field) {
   if (field == kCustomerField) {
-    if (!income.IsZero() && customerNumber > 0) {
-      customer.Set(CustomerRecord::kNumber, customerNumber);
-      if (!lookup::CheckNumber(lookup::kCustomerLookup, customer)) {
-        message = kNotFound;
-        return;
-      }
-    } else {
-      ClearCustomer();
+    if (!customer.Confirm(!income.IsZero())) {
+      message = kNotFound;
+      return;
     }
     if (!income.IsZero()) {
-      ClearSupplier();
+      supplier.Clear();
       expense = Real48{};
       field = kCostTypeField;
     } else {
       field = kExpenseField;
     }
   } else if (field == kSupplierField) {
-    if (!expense.IsZero() && supplierNumber > 0) {
-      supplier.Set(SupplierRecord::kNumber, supplierNumber);
-      if (!lookup::CheckNumber(lookup::kSupplierLookup, supplier)) {
-        message = kNotFound;
-        return;
-      }
-    } else {
-      ClearSupplier();
+    if (!supplier.Confirm(!expense.IsZero())) {
+      message = kNotFound;
+      return;
     }
     if (!expense.IsZero()) {
-      ClearCustomer();
+      customer.Clear();
       income = Real48{};
     }
     field = kCostTypeField;
@@ -364,35 +375,21 @@ void EntryDialog::NextField(std::int16_t& field) {
 }
 
 void EntryDialog::PickPartner(std::int16_t field) {
-  if (field == kCustomerField) {
-    customer.Set(CustomerRecord::kNumber, customerNumber);
-    if (lookup::PickRecord(lookup::kCustomerLookup, kPickMask, kPickHelpMask, customer))
-      customerNumber = customer.Get(CustomerRecord::kNumber);
-  } else if (field == kSupplierField) {
-    supplier.Set(SupplierRecord::kNumber, supplierNumber);
-    if (lookup::PickRecord(lookup::kSupplierLookup, kPickMask, kPickHelpMask, supplier))
-      supplierNumber = supplier.Get(SupplierRecord::kNumber);
-  }
+  if (field == kCustomerField)
+    customer.Pick();
+  else if (field == kSupplierField)
+    supplier.Pick();
 }
 
 // PgUp/PgDn in a partner field: the customer (with an income) or supplier
 // (without one) before or after the shown one in the stepping key's order.
 void EntryDialog::StepPartner(std::int16_t field, bool backward) {
-  if (field == kCustomerField && !income.IsZero()) {
-    customer.Set(CustomerRecord::kNumber, customerNumber);
-    if (!lookup::StepRecord(lookup::kCustomerLookup, customer, backward, CashBook().customerPickKey)) {
-      message = kEndReached;
-      return;
-    }
-    customerNumber = customer.Get(CustomerRecord::kNumber);
-  } else if (field == kSupplierField && income.IsZero()) {
-    supplier.Set(SupplierRecord::kNumber, supplierNumber);
-    if (!lookup::StepRecord(lookup::kSupplierLookup, supplier, backward, CashBook().supplierPickKey)) {
-      message = kEndReached;
-      return;
-    }
-    supplierNumber = supplier.Get(SupplierRecord::kNumber);
-  }
+  bool stepped = true;
+  if (field == kCustomerField && !income.IsZero())
+    stepped = customer.Step(backward, CashBook().customerPickKey);
+  else if (field == kSupplierField && income.IsZero())
+    stepped = supplier.Step(backward, CashBook().supplierPickKey);
+  if (!stepped) message = kEndReached;
 }
 
 // The keys of every field; false for those the frame acts on (F1, F2,
@@ -436,7 +433,7 @@ void EntryDialog::Fill() {
   e.date = entry.Text(CashBookRecord::kDate);
   e.invoiceNumber = entry.Text(CashBookRecord::kInvoiceNumber);
   e.text = entry.Text(CashBookRecord::kText);
-  e.partner = isIncome ? customerNumber : supplierNumber;
+  e.partner = isIncome ? customer.number : supplier.number;
   e.vatRate = vatRate;
   e.net = shown.NetToStore(typed, vatRate, CashBook().entryAmountsNet);
   e.costType = costType.Text(CostTypeRecord::kNumber);

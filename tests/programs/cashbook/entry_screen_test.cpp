@@ -115,6 +115,23 @@ TEST_F(EntryScreenTest, ChecksReportInTheMessageFieldAndStoreNothing) {
   EXPECT_EQ(StoredEntry(1)->Get(CashBookRecord::kPartner), 1);
 }
 
+// Enter on a partner number that is not on file: the message, and the
+// cursor stays in the field.
+TEST_F(EntryScreenTest, UnknownPartnerOnEnterKeepsTheField) {
+  const CheckCase cases[] = {
+      {"customer", kToIncome + "Ctrl-E \"5\" Enter Ctrl-E \"99\" Enter", "      Datensatz nicht gefunden", kCustomerRow},
+      {"supplier", kToExpense + "Ctrl-E \"5\" Enter Ctrl-E \"99\" Enter", "      Datensatz nicht gefunden", 15},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(Run("F3 " + c.keys));
+    EXPECT_EQ(Cells(kMessageRow, kMessageColumn, 30), c.message);
+    int row = 0, column = 0;
+    platform::console::GetCursorPosition(row, column);
+    EXPECT_EQ(row, c.cursorRow);
+  }
+}
+
 TEST_F(EntryScreenTest, IncomeTypedOverAnExpenseClearsTheExpenseAndSupplier) {
   AddSupplier(3, "Lieferant Drei", "Bonn");
   AddEntries({{1, "20240105", "A ", 40, 16, 3}});
