@@ -1,11 +1,11 @@
 #include "programs/addresses/search_dialog.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "programs/addresses/address_state.h"
+#include "shared/listwindow/sort_order.h"
 #include "shared/mask/mask.h"
 #include "shared/tools/discard.h"
 
@@ -16,7 +16,6 @@ namespace key = mask::key;
 namespace {
 
 constexpr std::int16_t kSearchMask = 16;
-constexpr std::int16_t kSortMask = 10;
 constexpr std::int16_t kGetGreaterOrEqual = 9;
 constexpr std::int16_t kGetFirst = 12;
 constexpr std::int16_t kFirstSearchField = 2;
@@ -80,22 +79,9 @@ bool ShowAddressSearch() {
 }
 
 bool ChooseAddressSortOrder() {
-  static const std::array<std::string, 4> kNames = {"    Nummer    ", "   Kurzname   ", " Postleitzahl ",
-                                                    "     Ort      "};
-  std::array<std::string, 4> names = kNames;
-  mask::ShowMask(kSortMask);
-  for (std::int16_t i = 0; i < 4; ++i) mask::BindStringField(static_cast<std::int16_t>(i + 1), names[i]);
-  mask::DisplayFields(0);
-  AddressState& s = Addresses();
-  std::int16_t field = static_cast<std::int16_t>(AddressUnit().CheckedKeyNumber(s.listOrder) + 1);
-  for (;;) {
-    const mask::KeyCode k = mask::SelectField(field);
-    if (k == key::kEsc) return false;
-    if (k != key::kEnter) continue;
-    s.listOrder = static_cast<std::int16_t>(field - 1);
-    AddressUnit().SetKeyNumber(s.listOrder);
-    return true;
-  }
+  static constexpr std::string_view kNames[] = {"    Nummer    ", "   Kurzname   ", " Postleitzahl ",
+                                                "     Ort      "};
+  return listwindow::ChooseSortOrder(kNames, AddressUnit(), Addresses().listOrder);
 }
 
 }  // namespace programs::addresses

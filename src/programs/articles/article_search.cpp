@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "programs/articles/article_state.h"
+#include "shared/listwindow/sort_order.h"
 #include "shared/lookup/named_number.h"
 #include "shared/lookup/record_lookup.h"
 #include "shared/mask/mask.h"
@@ -22,7 +24,6 @@ using records::SupplierRecord;
 namespace {
 
 constexpr std::int16_t kSearchMask = 20;
-constexpr std::int16_t kSortMask = 10;
 constexpr std::int16_t kPickMask = 25;
 
 
@@ -112,20 +113,8 @@ bool ShowArticleSearch() {
 }
 
 bool ChooseArticleSortOrder() {
-  std::array<std::string, 3> names = {"    Nummer    ", "  Bezeichnung ", "   Lieferant  "};
-  mask::ShowMask(kSortMask);
-  for (std::int16_t i = 0; i < 3; ++i) mask::BindStringField(static_cast<std::int16_t>(i + 1), names[i]);
-  mask::DisplayFields(0);
-  ArticleState& s = Articles();
-  std::int16_t field = static_cast<std::int16_t>(records::ArticleUnit().CheckedKeyNumber(s.sortKey) + 1);
-  for (;;) {
-    const mask::KeyCode k = mask::SelectField(field);
-    if (k == key::kEsc) return false;
-    if (k != key::kEnter) continue;
-    s.sortKey = static_cast<std::int16_t>(field - 1);
-    records::SetArticleKeyNumber(s.sortKey);
-    return true;
-  }
+  static constexpr std::string_view kNames[] = {"    Nummer    ", "  Bezeichnung ", "   Lieferant  "};
+  return listwindow::ChooseSortOrder(kNames, records::ArticleUnit(), Articles().sortKey);
 }
 
 }  // namespace programs::articles

@@ -1,8 +1,8 @@
 #include "programs/cashbook/cashbook_program.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "programs/cashbook/cashbook_list.h"
 #include "programs/cashbook/cashbook_state.h"
@@ -11,6 +11,7 @@
 #include "programs/cashbook/partner_programs.h"
 #include "programs/cashbook/range_delete.h"
 #include "shared/listwindow/list_loop.h"
+#include "shared/listwindow/sort_order.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -28,7 +29,6 @@ namespace key = mask::key;
 
 namespace {
 
-constexpr std::int16_t kSortMask = 10;
 // The empty list's prompt names F3; mask 5 is the one of the pick lists,
 // where only Esc and other keys act.
 constexpr std::int16_t kEmptyListMask = 14;
@@ -177,22 +177,8 @@ program::ListProgram<CashBookListRow>& Program() {
 }  // namespace
 
 bool ChooseCashBookSortOrder() {
-  static const std::array<std::string, 4> kNames = {"   Nummer     ", "    Datum     ", " Kunde/Liefer.",
-                                                    "  Kostenart   "};
-  std::array<std::string, 4> names = {kNames[0], kNames[1], kNames[2], kNames[3]};
-  mask::ShowMask(kSortMask);
-  for (std::int16_t i = 0; i < 4; ++i) mask::BindStringField(static_cast<std::int16_t>(i + 1), names[i]);
-  mask::DisplayFields(0);
-  CashBookState& s = CashBook();
-  std::int16_t field = s.sortKey >= 0 && s.sortKey <= 3 ? static_cast<std::int16_t>(s.sortKey + 1) : 1;
-  for (;;) {
-    const mask::KeyCode k = mask::SelectField(field);
-    if (k == key::kEsc) return false;
-    if (k != key::kEnter) continue;
-    s.sortKey = static_cast<std::int16_t>(field - 1);
-    records::SetCashBookKeyNumber(s.sortKey);
-    return true;
-  }
+  static constexpr std::string_view kNames[] = {"   Nummer     ", "    Datum     ", " Kunde/Liefer.", "  Kostenart   "};
+  return listwindow::ChooseSortOrder(kNames, records::CashBookUnit(), CashBook().sortKey);
 }
 
 void ShutDownCashBook() { program::ShutDownProgram(kProgram); }
