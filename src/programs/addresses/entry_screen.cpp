@@ -13,6 +13,7 @@
 #include "shared/mask/mask.h"
 #include "shared/records/entry_update.h"
 #include "shared/records/last_record.h"
+#include "shared/records/record_operations.h"
 #include "shared/records/record_transaction.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/question_box.h"
@@ -25,7 +26,6 @@ using platform::real48::Real48;
 
 namespace {
 
-constexpr std::int16_t kGetLast = 13;
 constexpr std::int16_t kFirstField = 1;
 constexpr std::int16_t kLastField = 21;
 constexpr std::int16_t kMessageField = 22;
@@ -106,7 +106,7 @@ std::optional<std::int32_t> NextAddressNumber() {
   AddressRecord last;
   ClearAddressRecord(Kind(), last);
   unit.SetKeyNumber(0);
-  const records::LastRecord read = records::ReadLastRecord(unit, kGetLast, last.bytes);
+  const records::LastRecord read = records::ReadLastRecord(unit, records::kGetLast, last.bytes);
   unit.SetKeyNumber(Addresses().listOrder);
   if (read == records::LastRecord::kFailed) return std::nullopt;
   return read == records::LastRecord::kRead ? last.Get(AddressRecord::kNumber) + 1 : 0;

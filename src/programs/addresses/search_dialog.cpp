@@ -7,6 +7,7 @@
 #include "programs/addresses/address_state.h"
 #include "shared/listwindow/sort_order.h"
 #include "shared/mask/mask.h"
+#include "shared/records/record_operations.h"
 #include "shared/tools/discard.h"
 
 namespace programs::addresses {
@@ -16,8 +17,6 @@ namespace key = mask::key;
 namespace {
 
 constexpr std::int16_t kSearchMask = 16;
-constexpr std::int16_t kGetGreaterOrEqual = 9;
-constexpr std::int16_t kGetFirst = 12;
 constexpr std::int16_t kFirstSearchField = 2;
 constexpr std::int16_t kLastSearchField = 8;
 
@@ -33,9 +32,9 @@ void Search(std::int16_t k) {
   s.listOrder = k;
   records::RecordFileUnit& unit = AddressUnit();
   unit.SetKeyNumber(k);
-  if (unit.GetRecord(kGetGreaterOrEqual, s.searchRecord.bytes)) return;
+  if (unit.GetRecord(records::kGetGreaterOrEqual, s.searchRecord.bytes)) return;
   // An empty file leaves the search record as typed.
-  tools::DiscardFlag(unit.GetRecord(kGetFirst, s.searchRecord.bytes));
+  tools::DiscardFlag(unit.GetRecord(records::kGetFirst, s.searchRecord.bytes));
   mask::Beep(0);
 }
 
