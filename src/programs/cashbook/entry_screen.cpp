@@ -177,7 +177,6 @@ struct EntryDialog {
   bool PaymentKindGiven();
   void Fill();
   records::EntryUpdate Store(std::int32_t& pos);
-  bool Delete();
   void ShowMessage();
 
   bool IsNew() const { return position == 0; }
@@ -454,15 +453,6 @@ records::EntryUpdate EntryDialog::Store(std::int32_t& pos) {
   return stored ? records::EntryUpdate::kWritten : records::EntryUpdate::kRefused;
 }
 
-// A delete that fails has been reported by the unit; the entry stays and
-// so does the screen.
-bool EntryDialog::Delete() {
-  if (IsNew() || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
-  if (!records::DeleteCashBookRecord(position)) return false;
-  position = 0;
-  return true;
-}
-
 void EntryDialog::ShowMessage() {
   tools::CopyPadded(messageText, kMessages[static_cast<std::size_t>(message)]);
   if (message != kNoMessage) {
@@ -476,7 +466,7 @@ void EntryDialog::ShowMessage() {
 
 // Proposals in the text field, the cost-type field's own keys, then the
 // keys of every field.
-bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& ends) {
+bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& /*ends*/) {
   EntryDialog& dialog = Dialog();
   if (field == kTextField && listwindow::IsProposalKey(k)) {
     tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask,
@@ -486,10 +476,6 @@ bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool&
   if (field == kCostTypeField && k != key::kEsc) {
     k = dialog.CostTypeKey(k, field);
     if (k == 0) return true;
-  }
-  if (k == key::kF8) {
-    ends = dialog.Delete();
-    return true;
   }
   return dialog.Act(k, field);
 }
@@ -524,7 +510,9 @@ const entryform::EntryForm kForm{
     .showFault = [](std::int16_t) {},  // the message field beeps
     .ownKey = OwnKey,
     .beforeSave = [] { Dialog().Fill(); },
-    .store = [](std::int32_t& position) { return Dialog().Store(position); }};
+    .store = [](std::int32_t& position) { return Dialog().Store(position); },
+    .deletes = true,
+    .staysWhenGone = true};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Another program changing the cash book while this one runs: the customer
 // program's place is taken by this test binary, which, started with
-// CASHBOOK_TEST_CHILD set, inserts or deletes one entry and ends.
+// CASHBOOK_TEST_CHILD set, inserts, changes or deletes one entry and ends.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,7 +13,8 @@ namespace {
 
 constexpr char kChildVariable[] = "CASHBOOK_TEST_CHILD";
 
-// "insert N" or "delete N" on QDKB.000 in the current directory.
+// "insert N", "change N" (its amount one more) or "delete N" on QDKB.000
+// in the current directory.
 int RunChildAction(const std::string& action) {
   const std::int32_t number = std::atoi(action.c_str() + action.find(' ') + 1);
   if (!records::OpenCashBookFile()) return 2;
@@ -27,6 +28,11 @@ int RunChildAction(const std::string& action) {
     rec.SetValue(CashBookRecord::kAmount, 1);
     rec.SetText(CashBookRecord::kPaymentKind, "K");
     done = records::InsertCashBookRecord(rec);
+  } else if (action.rfind("change", 0) == 0) {
+    if (records::GetCashBookRecord(5, rec)) {
+      rec.SetValue(CashBookRecord::kAmount, rec.Value(CashBookRecord::kAmount) + 1);
+      done = records::UpdateCashBookRecord(rec);
+    }
   } else if (records::GetCashBookRecord(5, rec)) {
     done = records::DeleteCashBookRecord(records::GetCashBookPosition());
   }
@@ -110,6 +116,20 @@ TEST_F(OtherProgramTest, EntryGoneWhileOpenIsNeitherUpdatedNorTakenAsDeleted) {
   AddEntries({{2, "20240106", "E ", 20, 16}});
   EXPECT_FALSE(Run("Enter Alt-K F8 Enter x x"));
   EXPECT_NE(Line(5).find("Buchungsnummer"), std::string::npos);
+}
+
+// Changed by another program while the screen is open: F8 deletes nothing
+// (the conflict's status box), and a save after it is refused as well.
+TEST_F(OtherProgramTest, EntryChangedWhileOpenIsNeitherDeletedNorOverwritten) {
+  Child("change 2");
+  EXPECT_FALSE(Run("Enter Alt-K F8 Enter"));
+  EXPECT_NE(Line(24).find("(80)"), std::string::npos) << Line(24);
+  ASSERT_TRUE(StoredEntry(2).has_value());
+  EXPECT_DOUBLE_EQ(StoredEntry(2)->Value(CashBookRecord::kAmount), 21);
+
+  EXPECT_FALSE(Run("Enter Alt-K F8 Enter x Down Down Down Down Ctrl-E \"5\" F2"));
+  EXPECT_NE(Line(24).find("(80)"), std::string::npos) << Line(24);
+  EXPECT_DOUBLE_EQ(StoredEntry(2)->Value(CashBookRecord::kAmount), 22);
 }
 
 }  // namespace
