@@ -493,8 +493,8 @@ constexpr entryform::Check kChecks[] = {
 // A stored entry is updated as the screen read it (status 80 when another
 // program changed it meanwhile: the screen stays, to be left and read
 // again; one that has gone ends the screen and the list starts again). F8
-// is the screen's own: it deletes whatever stands at the position, and a
-// failed delete keeps the screen.
+// deletes only the entry as the screen read it; one gone meanwhile keeps
+// the screen after the status box.
 const entryform::EntryForm kForm{
     .unit = records::CashBookUnit,
     .record = []() -> std::span<std::uint8_t> { return Dialog().entry.bytes; },
