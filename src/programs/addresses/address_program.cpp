@@ -11,6 +11,7 @@
 #include "programs/addresses/letter.h"
 #include "programs/addresses/search_dialog.h"
 #include "shared/helpwindow/help_window.h"
+#include "shared/listwindow/type_ahead.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -92,21 +93,6 @@ void RestartFromLetter() {
   if (List().RowCount() == 0) FillFromStart();
 }
 
-// A letter, umlaut or digit typed in the list opens the search on the
-// field of the list order, that field cleared and the key its first
-// character.
-bool StartsSearch(mask::KeyCode k) {
-  if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) return true;
-  static constexpr std::string_view kUmlauts = "\x84\x81\x94\x8E\x9A\x99";
-  if (kUmlauts.find(static_cast<char>(k)) != std::string_view::npos) return true;
-  return k >= static_cast<mask::KeyCode>(Kind().firstSearchDigit) && k <= '9';
-}
-
-void SearchWithKey(mask::KeyCode k) {
-  mask::PendingKeys() = std::string{'\0', static_cast<char>(key::kAltS), static_cast<char>(key::kCtrlE),
-                                    static_cast<char>(k)};
-}
-
 void Search() {
   mask::PushScreen();
   if (ShowAddressSearch()) List().ScrollList(listwindow::kFromCurrent);
@@ -151,7 +137,8 @@ bool ListKey(mask::KeyCode k) {
     case key::kAltE: EditRowMemo(); break;
     case key::kAltT: LetterFromRow(); break;
     default:
-      if (StartsSearch(k)) SearchWithKey(k);
+      // A letter, umlaut or digit opens the search with the key typed.
+      if (listwindow::StartsTypeAhead(k, Kind().firstSearchDigit)) listwindow::TypeAheadSearch(k);
       break;
   }
   return true;

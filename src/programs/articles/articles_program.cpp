@@ -12,6 +12,7 @@
 #include "programs/articles/article_state.h"
 #include "programs/articles/stock_value.h"
 #include "shared/listwindow/list_loop.h"
+#include "shared/listwindow/type_ahead.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
@@ -62,18 +63,6 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
   if (row == 0) records::SetArticleKeyNumber(Articles().sortKey);
 }
 
-// Letters, digits and the German umlauts open the search with the key typed.
-bool StartsSearch(mask::KeyCode k) {
-  constexpr std::string_view kUmlauts = "\x84\x94\x81\x8E\x99\x9A";
-  return (k >= '0' && k <= '9') || (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z') ||
-         kUmlauts.find(static_cast<char>(k)) != std::string_view::npos;
-}
-
-void TypeAheadSearch(mask::KeyCode k) {
-  std::string& pending = mask::PendingKeys();
-  pending = std::string{'\0', static_cast<char>(key::kAltS), static_cast<char>(key::kCtrlE), static_cast<char>(k)};
-}
-
 void Search() {
   mask::PushScreen();
   if (ShowArticleSearch()) ScrollArticleList(listwindow::kFromCurrent);
@@ -106,7 +95,8 @@ bool ListKey(mask::KeyCode k) {
       tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile}));
       break;
     default:
-      if (StartsSearch(k)) TypeAheadSearch(k);
+      // Letters, digits and the German umlauts open the search with the key typed.
+      if (listwindow::StartsTypeAhead(k, '0')) listwindow::TypeAheadSearch(k);
       break;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shared/listwindow/row_window.h"
+#include "shared/listwindow/type_ahead.h"
 #include "shared/mask/fields.h"
 #include "shared/mask/keys.h"
 #include "shared/mask/screen.h"
@@ -30,12 +31,6 @@ namespace {
 
 using records::kGetEqual;
 using records::kGetGreaterOrEqual;
-
-// The letters that start a search: A-Z, a-z and the umlauts of code page 437.
-bool IsSearchLetter(mask::KeyCode k) {
-  constexpr std::string_view kUmlauts = "\x81\x84\x8E\x94\x99\x9A";  // ü ä Ä ö Ö Ü
-  return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z') || kUmlauts.find(static_cast<char>(k)) != std::string_view::npos;
-}
 
 void PutText(std::span<char> text, std::string_view part) {
   std::copy_n(part.begin(), std::min(part.size(), text.size()), text.begin());
