@@ -50,7 +50,7 @@ void CopyBlob(sqlite3_value* value, std::string& out) {
 // costs less per row than the column calls after each step.
 void TakeRow(sqlite3_context* context, int count, sqlite3_value** values) {
   RowSink& sink = rowSink;
-  if (!sink.rows) return sqlite3_result_error(context, "no seek", -1);
+  if (!sink.rows || count < 3) return sqlite3_result_error(context, "not a seek of the engine", -1);
   try {
     if (sink.rows->size() <= sink.count) sink.rows->emplace_back();
     KeyRow& row = (*sink.rows)[sink.count];
@@ -67,8 +67,8 @@ void TakeRow(sqlite3_context* context, int count, sqlite3_value** values) {
 std::string SeekSql(const RecordFile& file, int key, Seek seek, bool withSeq) {
   const SeekForm& form = kSeekForms[static_cast<int>(seek)];
   // CROSS JOIN keeps the key table outside, so the walk follows its index.
-  return std::string("SELECT ") + kRowFunction + (withSeq ? "(x.pos, r.data, x.k, x.seq) FROM " : "(x.pos, r.data, x.k) FROM ") +
-         file.KeyTable(key) + " AS x CROSS JOIN " +
+  return std::string("SELECT ") + kRowFunction + (withSeq ? "(x.pos, r.data, x.k, x.seq)" : "(x.pos, r.data, x.k)") +
+         " FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
          file.Records() + " AS r ON r.pos = x.pos" + form.where +
          (form.ascending ? " ORDER BY x.k, x.seq" : " ORDER BY x.k DESC, x.seq DESC") +
          " LIMIT ?3";
