@@ -24,7 +24,8 @@ std::int32_t NextEntryNumber() {
   return first;
 }
 
-double GrossFactor(const Real48& vatRate) { return vatRate.ToDouble() / 100 + 1; }
+double GrossFactor(const Real48& vatRate) { return GrossFactor(vatRate.ToDouble()); }
+double GrossFactor(double vatRate) { return vatRate / 100 + 1; }
 
 Real48 GrossOf(const Real48& net, const Real48& vatRate) {
   return Real48::FromDouble(GrossFactor(vatRate) * net.ToDouble());

@@ -48,6 +48,8 @@ std::int32_t NextEntryNumber();
 
 // gross = net x (rate / 100 + 1), rate in percent; not cut to cents.
 double GrossFactor(const Real48& vatRate);
+// The same of a rate already decoded.
+double GrossFactor(double vatRate);
 Real48 GrossOf(const Real48& net, const Real48& vatRate);
 Real48 NetOf(const Real48& gross, const Real48& vatRate);
 

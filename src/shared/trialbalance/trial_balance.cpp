@@ -118,7 +118,7 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
     const double rate = rec.Value(CashBookRecord::kVatRate);
     const double betrag = rec.Value(CashBookRecord::kAmount);
     const double vat = rate / 100 * betrag;
-    const double amount = net ? betrag : cashbookentry::GrossFactor(rec.Get(CashBookRecord::kVatRate)) * betrag;
+    const double amount = net ? betrag : cashbookentry::GrossFactor(rate) * betrag;
     const auto found = index.find(CostTypeKey(rec.Area(CashBookRecord::kCostType)));
     TrialBalanceSums::CostTypeSums* costType = found == index.end() ? nullptr : &sums.costTypes[found->second];
     if (reports::IsExpense(rec)) {
