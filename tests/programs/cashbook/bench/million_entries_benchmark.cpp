@@ -173,33 +173,31 @@ std::string StoredSumsDiffer(const reportfloor::CostTypeSums& floor) {
   return differs;
 }
 
-// Each run beside a run of the floor; the medians of both.
+// Each run beside a run of the floor; the medians of both. Each floor run
+// opens the file anew, as each run of the program does: the first walk
+// over a fresh memory map of the file pays for mapping its pages.
 void Measure(benchmark::State& state, bool vat, Figures& figures) {
   if (!MakeDataDirectory()) return state.SkipWithError("no data directory");
-  sqlite3* db = reportfloor::OpenLikeTheEngine("QDKB.000");
   const std::string from = YearDay("0101"), to = YearDay("1231");
   std::vector<double> program, floor;
   reportfloor::CostTypeSums floorSums;
   for (auto _ : state) {
+    sqlite3* db = reportfloor::OpenLikeTheEngine("QDKB.000");
     const auto start = Clock::now();
     const reportfloor::Totals totals = vat ? reportfloor::VatSummaryFloor(db, from.c_str(), to.c_str())
                                            : reportfloor::TrialBalanceFloor(db, from.c_str(), to.c_str(), &floorSums, true);
     floor.push_back(Seconds(Clock::now() - start));
+    sqlite3_close(db);
     figures.floorRows = totals.rows;
-    if (!(vat ? RunVatSummary(figures.program) : RunTrialBalance(figures.program))) {
-      sqlite3_close(db);
+    if (!(vat ? RunVatSummary(figures.program) : RunTrialBalance(figures.program)))
       return state.SkipWithError("the program did not finish the report, or did not end by itself");
-    }
     program.push_back(figures.program.seconds);
     state.SetIterationTime(figures.program.seconds);
     if (!vat) {
-      if (const std::string differs = StoredSumsDiffer(floorSums); !differs.empty()) {
-        sqlite3_close(db);
+      if (const std::string differs = StoredSumsDiffer(floorSums); !differs.empty())
         return state.SkipWithError(differs.c_str());
-      }
     }
   }
-  sqlite3_close(db);
   figures.floor = testsupport::Median(floor);
   figures.program.seconds = testsupport::Median(program);
   state.counters["floor_ms"] = figures.floor * 1000;

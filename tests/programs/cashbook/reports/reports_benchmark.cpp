@@ -185,11 +185,15 @@ void Check(benchmark::State& state, const Totals& measured, bool vat) {
     state.SkipWithError(("not the engine's work: " + Describe(measured) + " against " + Describe(engine)).c_str());
 }
 
+// Each report walks under a held read, as in the program (its walk
+// progress holds the reads).
 void BM_VatSummary(benchmark::State& state) {
   MakeCashBook();
   for (auto _ : state) {
+    platform::recordengine::HoldReads();
     cb::VatRateTable t;
     cb::SumVatRates(t, kFrom, kTo, {});
+    platform::recordengine::ReleaseReads();
     cb::TruncateIncomeNets(t);
     benchmark::DoNotOptimize(t.totals);
   }
@@ -218,7 +222,9 @@ void BM_TrialBalance(benchmark::State& state) {
   MakeCashBook();
   for (auto _ : state) {
     trialbalance::TrialBalanceSums sums = TrialBalanceSums();
+    platform::recordengine::HoldReads();
     trialbalance::SumTrialBalance(kFrom, kTo, false, sums, {});
+    platform::recordengine::ReleaseReads();
     trialbalance::StoreTrialBalance(sums);
     benchmark::DoNotOptimize(sums.incomeVat);
   }
