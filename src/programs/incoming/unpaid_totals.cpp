@@ -10,7 +10,6 @@
 
 namespace programs::incoming {
 
-namespace key = mask::key;
 using platform::real48::Real48;
 using records::IncomingInvoiceRecord;
 
@@ -45,11 +44,7 @@ void ShowUnpaidInvoiceTotals() {
     if (pace.Due()) show(0);
   }
   show(0);
-  mask::FlushKeyboard();
-  for (;;) {
-    const mask::KeyCode k = mask::GetKey();
-    if (k == key::kEnter || k == key::kEsc) return;
-  }
+  mask::WaitForEnterOrEsc();
 }
 
 }  // namespace programs::incoming
