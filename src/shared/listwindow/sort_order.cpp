@@ -13,14 +13,10 @@ bool ChooseSortOrder(std::span<const std::string_view> names, records::RecordFil
   for (std::size_t i = 0; i < texts.size(); ++i) mask::BindStringField(static_cast<std::int16_t>(i + 1), texts[i]);
   mask::DisplayFields(0);
   std::int16_t field = static_cast<std::int16_t>(unit.CheckedKeyNumber(order) + 1);
-  for (;;) {
-    const mask::KeyCode k = mask::SelectField(field);
-    if (k == mask::key::kEsc) return false;
-    if (k != mask::key::kEnter) continue;
-    order = static_cast<std::int16_t>(field - 1);
-    unit.SetKeyNumber(order);
-    return true;
-  }
+  if (!mask::ChooseField(field)) return false;
+  order = static_cast<std::int16_t>(field - 1);
+  unit.SetKeyNumber(order);
+  return true;
 }
 
 }  // namespace listwindow
