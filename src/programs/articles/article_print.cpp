@@ -5,13 +5,13 @@
 
 #include "programs/articles/article_list.h"
 #include "programs/articles/article_state.h"
-#include "programs/articles/article_walk.h"
 #include "shared/mask/fields.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/records/article_file.h"
 #include "shared/records/supplier_file.h"
+#include "shared/reports/report_helpers.h"
+#include "shared/reports/walk_reads.h"
 #include "shared/tools/date_time.h"
-#include "shared/tools/list_output.h"
 #include "shared/tools/numbers.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
@@ -22,7 +22,6 @@ using records::ArticleRecord;
 
 namespace {
 
-constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kPageLines = 58;
 constexpr int kOutputParameter = params::kArticleParameterBase + params::ListOutputParameter;
 constexpr std::size_t kLineWidth = 78;
@@ -44,9 +43,6 @@ class ArticleListPrint {
     std::array<char, 6> date{};
     tools::ShortDateText(date);
     date_ = mask::FormatDate6(std::string_view(date.data(), date.size()));
-    page_.SetHeader([this](tools::PrintPage& p) { Header(p); });
-    page_.SetFoot([this](tools::PrintPage& p) { Foot(p); });
-    page_.EndFinishedPagesWithLineEnd();
   }
 
   void Article(const ArticleRecord& a) {
@@ -82,9 +78,6 @@ class ArticleListPrint {
     }
   }
 
- private:
-  bool ShowsStockValue() const { return layout_ == 3 || layout_ == 4; }
-
   void Header(tools::PrintPage& p) {
     p.Line("Artikelstamm  " + tools::FitText(tools::CompanyName(), 30) + std::string(6, ' ') + "Stand: " + date_ +
            std::string(5, ' ') + "Seite " + tools::IntToText(p.PageNumber(), 2));
@@ -99,35 +92,34 @@ class ArticleListPrint {
     p.Line(ShowsStockValue() ? std::string(47, ' ') + "Summe Lagerwert : " + Number(total_, 12) : "", false);
   }
 
+ private:
+  bool ShowsStockValue() const { return layout_ == 3 || layout_ == 4; }
+
   tools::PrintPage& page_;
   std::int16_t layout_;
   std::string date_;
   double total_ = 0;
 };
 
+// Every article in the list order; the empty list ends its page as any
+// printed list does, the pages of articles with the page end and CR LF.
+void PrintArticles(tools::PrintPage& page) {
+  ArticleRecord article;
+  ArticleListPrint list(page, Articles().listLayout);
+  reports::PrintFileList(page, {.unit = records::ArticleUnit(),
+                                .record = article.bytes,
+                                .emptyLine = "Keine Eintr\x84ge im Artikelstamm gefunden ",
+                                .header = [&list](tools::PrintPage& p) { list.Header(p); },
+                                .foot = [&list](tools::PrintPage& p) { list.Foot(p); },
+                                .printRecord = [&] { list.Article(article); },
+                                .pagesEndWithLineEnd = true});
+}
+
 }  // namespace
 
 void PrintArticleList() {
-  ArticleState& s = Articles();
   records::SetSupplierKeyNumber(0);
-  tools::ListOutput output;
-  if (tools::OpenListOutput(s.listOutputName, output, mask::kOutputPromptMask, mask::kOutputErrorMask, kOutputParameter) !=
-      tools::kListOutputOpen)
-    return;
-  tools::PrintPage page(output, s.listOutputName, kPageLines);
-  page.Write(tools::PrinterInitString());
-  ArticleRecord article;
-  if (!ReadArticle(records::kGetFirst, article)) {
-    if (ArticleWalkComplete())
-      tools::PrintEmptyList(page, "Keine Eintr\x84ge im Artikelstamm gefunden ");
-    else
-      page.Close();
-    return;
-  }
-  ArticleListPrint list(page, s.listLayout);
-  tools::PrintRecords(
-      page, kStopQuestion, 'J', [&] { list.Article(article); }, [&] { return ReadArticle(records::kGetNext, article); },
-      ArticleWalkComplete);
+  reports::PrintToListOutput(Articles().listOutputName, kPageLines, PrintArticles, kOutputParameter);
 }
 
 }  // namespace programs::articles

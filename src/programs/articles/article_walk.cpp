@@ -9,10 +9,6 @@ bool ReadArticle(std::int16_t op, records::ArticleRecord& rec) {
   return reports::ReadInWalk(records::ArticleUnit(), op, rec.bytes);
 }
 
-bool ArticleWalkComplete() {
-  const records::RecordStatus status = records::LastArticleStatus();
-  return status == records::kStatusOk || status == records::kStatusEndOfFile ||
-         status == records::kStatusKeyNotFound;
-}
+bool ArticleWalkComplete() { return reports::WalkComplete(records::ArticleUnit()); }
 
 }  // namespace programs::articles

@@ -53,9 +53,11 @@ std::string ShortDate(std::string_view yyyymmdd) {
 }
 
 void PrintToListOutput(std::string& outputName, std::int16_t pageLines,
-                       const std::function<void(tools::PrintPage&)>& write) {
+                       const std::function<void(tools::PrintPage&)>& write, int defaultParameter) {
   tools::ListOutput output;
-  if (tools::OpenListOutput(outputName, output, mask::kOutputPromptMask, mask::kOutputErrorMask) != 0) return;
+  if (tools::OpenListOutput(outputName, output, mask::kOutputPromptMask, mask::kOutputErrorMask, defaultParameter) !=
+      tools::kListOutputOpen)
+    return;
   tools::PrintPage page(output, outputName, pageLines);
   page.Write(tools::PrinterInitString());
   write(page);

@@ -45,9 +45,11 @@ std::string ShortDate(std::string_view yyyymmdd);
 
 // The list output named outputName opened through the output prompt, a
 // page of pageLines on it begun with the printer initialisation, and write
-// run on it; nothing when the output could not be opened.
+// run on it; nothing when the output could not be opened. With
+// defaultParameter above 0, Ctrl-F2 in the prompt writes the name into that
+// parameter of QD.PRM (tools::OpenListOutput).
 void PrintToListOutput(std::string& outputName, std::int16_t pageLines,
-                       const std::function<void(tools::PrintPage&)>& write);
+                       const std::function<void(tools::PrintPage&)>& write, int defaultParameter = 0);
 
 // The first four characters of a text parameter of QD.PRM; four blanks
 // when it cannot be read.

@@ -48,6 +48,7 @@ void PrintFileList(tools::PrintPage& page, const FileList& list) {
     PrintEmptyListOrStop(page, list.unit, list.emptyLine);
     return;
   }
+  if (list.pagesEndWithLineEnd) page.EndFinishedPagesWithLineEnd();
   page.SetHeader(list.header);
   page.SetFoot(list.foot);
   tools::PrintRecords(

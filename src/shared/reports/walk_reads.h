@@ -37,7 +37,9 @@ void PrintEmptyListOrStop(tools::PrintPage& page, const records::RecordFileUnit&
 // time in record: the first one read (none: PrintEmptyListOrStop with
 // emptyLine), then the header and the foot set and the records printed
 // through tools::PrintRecords (the stop question, default "J"), a failed
-// read ending the list where it stands. A fixed page end is set before.
+// read ending the list where it stands. A fixed page end is set before, or
+// with pagesEndWithLineEnd once a record is read, for a list whose empty
+// form ends its page as any other printed list does.
 struct FileList {
   records::RecordFileUnit& unit;
   std::span<std::uint8_t> record;
@@ -45,6 +47,7 @@ struct FileList {
   tools::PrintPage::PageHook header;
   tools::PrintPage::PageHook foot;
   std::function<void()> printRecord;
+  bool pagesEndWithLineEnd = false;  // the pages of records end with the page end and CR LF
 };
 void PrintFileList(tools::PrintPage& page, const FileList& list);
 
