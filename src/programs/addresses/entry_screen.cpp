@@ -59,7 +59,6 @@ struct Screen {
   std::int32_t proposedNumber = 0;  // the number offered to a new address
   NumberFields numbers;
   std::array<char, 40> message{};
-  bool deleted = false;
 };
 
 Screen& Open() {
@@ -167,21 +166,15 @@ records::EntryUpdate StoreAddress(std::int32_t& position) {
   return InsertAddress(position) ? records::EntryUpdate::kWritten : records::EntryUpdate::kRefused;
 }
 
-// F8 on a stored address, asked first: the address, read again by its
-// position (the screen stays, with the status box, when it has gone), then
-// its memo. True when the address was deleted.
-bool DeleteAddress() {
-  Screen& screen = Open();
-  if (screen.position == 0 || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
+// F8, once the frame has asked and found the address as the screen read it:
+// the address, then its memo. True when the address was deleted.
+bool RemoveAddress(std::int32_t position) {
   records::RecordFileUnit& unit = AddressUnit();
-  AddressRecord stored;
-  if (!unit.GetDirect(screen.position, stored.bytes)) return false;
-  if (!unit.DeleteRecord(screen.position)) {
+  if (!unit.DeleteRecord(position)) {
     unit.ShowLastStatus();
     return false;
   }
-  tools::DiscardFlag(helpwindow::DeleteMemo(Kind().memoFileName, screen.numbers.number));
-  screen.deleted = true;
+  tools::DiscardFlag(helpwindow::DeleteMemo(Kind().memoFileName, Open().numbers.number));
   return true;
 }
 
@@ -200,12 +193,11 @@ void ShowTurnover() {
   mask::PopScreen();
 }
 
-bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& ends) {
+bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& /*ends*/) {
   switch (k) {
     case key::kPgUp: field = kFirstField; return true;
     case key::kPgDn: field = kLastField; return true;
     case key::kF6: ShowTurnover(); return true;
-    case key::kF8: ends = DeleteAddress(); return true;
     case key::kAltE: EditMemo(); return true;
     // The values on screen as they stand, not saved.
     case key::kAltT: PrepareAddressLetter(Record(), kLetterFromEntryScreen); return true;
@@ -229,13 +221,16 @@ const entryform::EntryForm kForm{
     .showFault = [](std::int16_t) { Addresses().messageFlag = 1; },
     .ownKey = OwnKey,
     .store = StoreAddress,
+    .deletes = true,
+    .staysWhenGone = true,
+    .remove = RemoveAddress,
 };
 
 }  // namespace
 
 void EditAddress(std::int32_t& position, std::int16_t row, bool copy, const std::function<void(int row)>& refillRow) {
   Screen& screen = Open();
-  screen = Screen{.position = position, .proposedNumber = 0, .numbers = {}, .message = {}, .deleted = false};
+  screen = Screen{.position = position, .proposedNumber = 0, .numbers = {}, .message = {}};
   screen.message.fill(' ');
   // An address that can no longer be read opens no screen (the unit has
   // shown the status box); the list then starts again.
@@ -253,7 +248,6 @@ void EditAddress(std::int32_t& position, std::int16_t row, bool copy, const std:
   form.hardcopy = Kind().hardcopy;
   entryform::RunEntryForm(
       form, {.position = position, .row = row, .copy = copy, .refillRow = refillRow, .recordRead = true});
-  if (screen.deleted) position = 0;
 }
 
 }  // namespace programs::addresses

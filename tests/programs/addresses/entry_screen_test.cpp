@@ -235,6 +235,23 @@ TEST_P(AddressEntryTest, AnAddressChangedByAnotherProgramIsNotOverwritten) {
   EXPECT_EQ(Name1Of(5), "Dritte");
 }
 
+// Changed by another program before F8 takes it: "(80) Conflict", the
+// address and its memo stay, and a save after it is a conflict too.
+TEST_P(AddressEntryTest, AnAddressChangedByAnotherProgramIsNotDeletedNorOverwrittenAfterF8) {
+  AddAddresses({{5, "Alt", "Bonn"}});
+  AddMemo(5, "Notiz");
+  const std::string conflict = "(80) Conflict " + records::TrimmedFileName(Unit().File());
+  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Andere"); });
+  EXPECT_FALSE(Run("Enter F8 Enter"));
+  EXPECT_NE(Line(24).find(conflict), std::string::npos) << Line(24);
+  EXPECT_EQ(Name1Of(5), "Andere");
+  EXPECT_TRUE(HasMemo(5));
+  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Dritte"); });
+  EXPECT_FALSE(Run("Enter F8 Enter Space Down Down Ctrl-E \"Neu\" F2"));
+  EXPECT_NE(Line(24).find(conflict), std::string::npos) << Line(24);
+  EXPECT_EQ(Name1Of(5), "Dritte");
+}
+
 TEST_P(AddressEntryTest, AProposedNumberTakenMeanwhileIsProposedAgainAtTheInsert) {
   AddAddresses({{10, "Erste", "Bonn"}});
   // Another program stores number 11 while this one shows it as proposed.
