@@ -45,30 +45,30 @@ void CopyBlob(sqlite3_value* value, std::string& out) {
   if (size) std::memcpy(out.data(), bytes, size);
 }
 
-// recordengine_row(pos, data, k[, seq]): the row into the sink. Called by
+// recordengine_row(pos, data, k, seq): the row into the sink. Called by
 // SQLite for each row of a seek, it takes the values as they are, which
 // costs less per row than the column calls after each step.
 void TakeRow(sqlite3_context* context, int count, sqlite3_value** values) {
   RowSink& sink = rowSink;
-  if (!sink.rows || count < 3) return sqlite3_result_error(context, "not a seek of the engine", -1);
+  if (!sink.rows || count != 4) return sqlite3_result_error(context, "not a seek of the engine", -1);
   try {
     if (sink.rows->size() <= sink.count) sink.rows->emplace_back();
     KeyRow& row = (*sink.rows)[sink.count];
     row.pos = static_cast<std::int32_t>(sqlite3_value_int64(values[0]));
     CopyBlob(values[1], row.data);
     CopyBlob(values[2], row.value);
-    row.seq = count > 3 ? sqlite3_value_int64(values[3]) : 0;
+    row.seq = sqlite3_value_int64(values[3]);
     sink.count++;
   } catch (const std::bad_alloc&) {
     sqlite3_result_error_nomem(context);
   }
 }
 
-std::string SeekSql(const RecordFile& file, int key, Seek seek, bool withSeq) {
+std::string SeekSql(const RecordFile& file, int key, Seek seek) {
   const SeekForm& form = kSeekForms[static_cast<int>(seek)];
   // CROSS JOIN keeps the key table outside, so the walk follows its index.
-  return std::string("SELECT ") + kRowFunction + (withSeq ? "(x.pos, r.data, x.k, x.seq)" : "(x.pos, r.data, x.k)") +
-         " FROM " + file.KeyTable(key) + " AS x CROSS JOIN " +
+  return std::string("SELECT ") + kRowFunction + "(x.pos, r.data, x.k, x.seq) FROM " + file.KeyTable(key) +
+         " AS x CROSS JOIN " +
          file.Records() + " AS r ON r.pos = x.pos" + form.where +
          (form.ascending ? " ORDER BY x.k, x.seq" : " ORDER BY x.k DESC, x.seq DESC") +
          " LIMIT ?3";
@@ -95,8 +95,8 @@ int Run(sqlite3_stmt* statement) {
 
 // Appends up to limit rows of one seek form to rows[count..).
 int StepRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
-             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count, bool withSeq) {
-  sqlite3_stmt* statement = db.Statement(SeekSql(file, key, seek, withSeq));
+             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count) {
+  sqlite3_stmt* statement = db.Statement(SeekSql(file, key, seek));
   if (!statement) return sqlite3_errcode(db.Handle());
   StatementUse use(statement);
   if (seek != Seek::kFirst && seek != Seek::kLast) BindText(statement, 1, value);
@@ -122,18 +122,18 @@ int AddRowFunction(Database& db) {
 }
 
 int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
-             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count, bool withSeq) {
+             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count) {
   count = 0;
   if (seek != Seek::kAfter && seek != Seek::kBefore)
-    return StepRows(db, file, key, seek, value, seq, limit, rows, count, withSeq);
+    return StepRows(db, file, key, seek, value, seq, limit, rows, count);
   // Next to (value, seq): first the rest of value's duplicates, then the
   // values beyond, each a plain range of the index.
   const bool after = seek == Seek::kAfter;
   int rc = StepRows(db, file, key, after ? Seek::kSameValueAfter : Seek::kSameValueBefore, value, seq, limit, rows,
-                    count, withSeq);
+                    count);
   if (rc != SQLITE_OK || count >= static_cast<std::size_t>(limit)) return rc;
   return StepRows(db, file, key, after ? Seek::kGreater : Seek::kLess, value, 0,
-                  limit - static_cast<int>(count), rows, count, withSeq);
+                  limit - static_cast<int>(count), rows, count);
 }
 
 int ReadRecord(Database& db, const RecordFile& file, std::int32_t pos, std::string& data,

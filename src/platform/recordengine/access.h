@@ -32,11 +32,8 @@ int AddRowFunction(Database& db);
 // Up to `limit` rows of key `key` from the seek, in the seek's direction,
 // into rows[0..count) with their key value, seq, pos and data; rows keeps
 // its storage between calls. kAfter and kBefore start next to (value, seq).
-// Without withSeq every seq is 0 (unknown; FindSeq gives it while the
-// rows' read lasts): a walk reads less per row.
 int SeekRows(Database& db, const RecordFile& file, int key, Seek seek, const std::string& value,
-             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count,
-             bool withSeq = true);
+             std::int64_t seq, int limit, std::vector<KeyRow>& rows, std::size_t& count);
 
 int ReadRecord(Database& db, const RecordFile& file, std::int32_t pos, std::string& data,
                bool& found);

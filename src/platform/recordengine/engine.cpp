@@ -58,10 +58,6 @@ struct Cache {
   std::uint64_t writes = 0;
   std::uint32_t changeCounter = 0;
   int batch = kFirstBatch;
-  // Rows read under a held read carry no seq (see ResolveSeq); they are
-  // served only within the read transaction that read them.
-  bool seqKnown = true;
-  std::uint64_t readGeneration = 0;
 };
 
 struct OpenFile {
@@ -88,7 +84,6 @@ struct EngineState {
   // open now.
   int readHolds = 0;
   bool readOpen = false;
-  std::uint64_t readGeneration = 0;  // raised whenever a held read ends
   std::uint64_t writes = 0;
   std::uint64_t currencyVersions = 0;
   // The wait for locks in force on the connection, and when a wait last
@@ -171,18 +166,12 @@ bool ValidKey(const RecordFile& file, std::int16_t keyNumber) {
 int Step(const char* sql);
 void ApplyLockWait();
 
-int ResolveSeq(OpenFile& open);
-
 // Ends the held read transaction, if one is open; the holds stay, so the
-// next renewal opens it again. A walk under it read its rows without their
-// seq: each block's current row gets it first, while the read still sees
-// that row.
+// next renewal opens it again.
 void EndRead() {
   EngineState& s = State();
   if (!s.readOpen) return;
-  for (auto& [handle, open] : s.handles) ResolveSeq(open);
   s.readOpen = false;
-  s.readGeneration++;
   if (s.db.IsOpen() && sqlite3_get_autocommit(s.db.Handle()) == 0 && Step("COMMIT") != SQLITE_OK)
     Step("ROLLBACK");
   ApplyLockWait();
@@ -546,17 +535,7 @@ bool CacheServes(const OpenFile& open, Seek seek) {
   return cache.seek == seek && cache.key == open.currency.key &&
          cache.currencyVersion == open.currency.version && cache.writes == State().writes &&
          (cache.next < cache.count || cache.exhausted) &&
-         (cache.seqKnown || cache.readGeneration == State().readGeneration) &&
          cache.changeCounter == open.file->ChangeCounter();
-}
-
-// The seq of a current row read without it (0), looked up by its key value
-// and position; the row is still there as long as the read that found it
-// lasts. SQLite's result code.
-int ResolveSeq(OpenFile& open) {
-  Currency& c = open.currency;
-  if (!c.valid || c.seq != 0) return SQLITE_OK;
-  return FindSeq(State().db, *open.file, c.key, c.value, c.pos, c.seq);
 }
 
 std::int16_t Refill(OpenFile& open, Seek seek) {
@@ -569,24 +548,14 @@ std::int16_t Refill(OpenFile& open, Seek seek) {
   cache.seek = seek;
   cache.key = open.currency.key;
   cache.next = 0;
-  cache.count = 0;
-  cache.exhausted = false;
-  int rc = ReadAsideOnLock([&] { return ResolveSeq(open); });
-  if (rc != SQLITE_OK) return StatusFromSqlite(rc, false);
-  // The row the walk stands on is no longer in its index: damage.
-  if (open.currency.seq == 0) return kStatusIoError;
-  rc = ReadAsideOnLock([&] {
-    // Under a held read the rows come without their seq, which costs a
-    // column per row; the current row's is looked up when needed.
-    cache.seqKnown = !State().readOpen;
+  int rc = ReadAsideOnLock([&] {
     return SeekRows(State().db, *open.file, open.currency.key, seek, value, open.currency.seq,
-                    cache.batch, cache.rows, cache.count, cache.seqKnown);
+                    cache.batch, cache.rows, cache.count);
   });
   if (rc != SQLITE_OK) {
     cache.count = 0;
     return StatusFromSqlite(rc, false);
   }
-  cache.readGeneration = State().readGeneration;
   cache.exhausted = cache.count < static_cast<std::size_t>(cache.batch);
   cache.currencyVersion = open.currency.version;
   return kStatusOk;

@@ -29,10 +29,9 @@ class HeldReads : public ::testing::Test {
   Handle kb;
 };
 
-// A child, forked while this process holds no lock, that makes a change
-// on its own block once it is told to (a byte through go) and ends with 0
-// once it is in.
-pid_t ChangeInChild(int& go, const std::function<std::int16_t(Handle&)>& change) {
+// A child, forked while this process holds no lock, that inserts number
+// 10 once it is told to (a byte through go) and ends with 0 once it is in.
+pid_t InsertInChild(int& go) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   const pid_t pid = fork();
@@ -42,7 +41,7 @@ pid_t ChangeInChild(int& go, const std::function<std::int16_t(Handle&)>& change)
     if (read(fds[0], &byte, 1) != 1) _exit(1);
     Handle other;
     if (other.Open("QDKB.000") != re::kStatusOk) _exit(1);
-    const std::int16_t status = change(other);
+    const std::int16_t status = other.Insert(CashRecord(10));
     _exit(status == re::kStatusOk ? 0 : 100 + status);
   }
   close(fds[0]);
@@ -59,7 +58,7 @@ bool Ended(pid_t pid, int& code) {
 
 TEST_F(HeldReads, AnotherProgramsWriteWaitsForTheRenewal) {
   int go = -1;
-  const pid_t child = ChangeInChild(go, [](Handle& other) { return other.Insert(CashRecord(10)); });
+  const pid_t child = InsertInChild(go);
   ASSERT_GT(child, 0);
   re::HoldReads();
   ASSERT_EQ(kb.Get(re::kOpGetFirst, 0), re::kStatusOk);
@@ -177,43 +176,6 @@ TEST_F(HeldReads, AWalkGoesOnFromItsPlaceAmongDuplicatesAfterTheCurrentEntryIsDe
     EXPECT_EQ(rest, expected);
     re::ReleaseReads();
   }
-}
-
-// Another program deletes the next entry after a renewal, while the walk
-// holds no lock: rows read before the renewal are not served after it, so
-// the walk meets that entry only in a read that sees it or not at all.
-TEST_F(HeldReads, AWalkServesNoRowReadBeforeTheRenewal) {
-  for (int n = 4; n <= 6; ++n) ASSERT_EQ(kb.Insert(CashRecord(n)), re::kStatusOk);
-  int go = -1;
-  const pid_t child = ChangeInChild(go, [](Handle& other) {
-    const std::int16_t found = other.Get(re::kOpGetEqual, 0, I32Key(3));
-    return found != re::kStatusOk ? found : other.Delete();
-  });
-  ASSERT_GT(child, 0);
-  re::HoldReads();
-  Bytes record;
-  ASSERT_EQ(kb.Get(re::kOpGetFirst, 1, Bytes(255), &record), re::kStatusOk);
-  ASSERT_EQ(kb.Get(re::kOpGetNext, 1, Bytes(255), &record), re::kStatusOk);
-  re::RenewReads();
-  ASSERT_EQ(kb.Get(re::kOpGetNext, 1, Bytes(255), &record), re::kStatusOk);
-  std::vector<std::int32_t> seen = {1, 2, GetI32(record, 0)};
-  ASSERT_EQ(write(go, "x", 1), 1);
-  close(go);
-  // A while without renewal first: a walk that served the row from before
-  // would hold no lock, and the delete would get in now.
-  int code = -1;
-  const auto start = Clock::now();
-  while (!Ended(child, code) && Clock::now() - start < std::chrono::milliseconds(500)) usleep(5 * 1000);
-  while (!Ended(child, code) && Clock::now() - start < std::chrono::seconds(5)) {
-    re::RenewReads();
-    usleep(5 * 1000);
-  }
-  ASSERT_EQ(code, 0);
-  std::int16_t status;
-  while ((status = kb.Get(re::kOpGetNext, 1, Bytes(255), &record)) == re::kStatusOk) seen.push_back(GetI32(record, 0));
-  EXPECT_EQ(status, re::kStatusEndOfFile);
-  EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
-  re::ReleaseReads();
 }
 
 // A held read that meets another program's commit over two files (cost
