@@ -107,6 +107,21 @@ TEST_F(ArticleListTest, SearchBySupplierSteppedWithPageKeys) {
   EXPECT_EQ(ToneCount(), 0u);
 }
 
+// A stock receipt changes only the screen's article until it is saved:
+// after Esc the row still shows the stored stock, after F2 the new one.
+TEST_F(ArticleListTest, RowAfterTheEntryScreenShowsTheArticleAsStored) {
+  const struct {
+    const char* leave;
+    const char* stock;
+  } kCases[] = {{"Esc", "    340.00"}, {"F2", "    352.50"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.leave);
+    EXPECT_FALSE(Run(std::string("Enter F9 \"12.5\" Enter ") + c.leave));
+    EXPECT_EQ(Number(1), "10-1      ");
+    EXPECT_EQ(Cells(kFirstRow, 48, 10), c.stock);
+  }
+}
+
 TEST_F(ArticleListTest, SupplierProgramMissingIsANotice) {
   EXPECT_FALSE(Run("Alt-L"));
   EXPECT_NE(Line(24).find("QDMODLI nicht gefunden"), std::string::npos);
