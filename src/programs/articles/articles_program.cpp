@@ -63,32 +63,23 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
   if (row == 0) records::SetArticleKeyNumber(Articles().sortKey);
 }
 
+// The list is refilled from the article found while the search still stands.
 void Search() {
-  mask::PushScreen();
-  if (ShowArticleSearch()) ScrollArticleList(listwindow::kFromCurrent);
-  mask::PopScreen();
+  mask::OverSavedScreen([] {
+    if (ShowArticleSearch()) ScrollArticleList(listwindow::kFromCurrent);
+  });
 }
 
 void ChooseOrder() {
-  mask::PushScreen();
-  const bool chosen = ChooseArticleSortOrder();
-  mask::PopScreen();
-  if (!chosen) return;
+  if (!mask::OverSavedScreen(ChooseArticleSortOrder)) return;
   ScrollArticleList(listwindow::kFromStart);
   ArticleListWindow().SetCursorRow(1);
-}
-
-template <typename Step>
-void OverSavedScreen(Step step) {
-  mask::PushScreen();
-  step();
-  mask::PopScreen();
 }
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
     case key::kF7: ChooseOrder(); break;
-    case key::kF9: OverSavedScreen(ShowStockValue); break;
+    case key::kF9: mask::OverSavedScreen(ShowStockValue); break;
     case key::kF10: NextLayout(); break;
     case key::kAltS: Search(); break;
     case key::kAltL:

@@ -80,20 +80,13 @@ void NextLayout() {
   list.SetCursorRow(row);
 }
 
-// A screen saved around a function of the list.
-void Around(void (*run)()) {
-  mask::PushScreen();
-  run();
-  mask::PopScreen();
-}
-
 bool ListKey(mask::KeyCode k) {
   switch (k) {
     case key::kF8:
-      Around(DeleteIncomingInvoiceRange);
+      mask::OverSavedScreen(DeleteIncomingInvoiceRange);
       ScrollIncomingInvoiceList(listwindow::kFromStart);
       break;
-    case key::kF9: Around(ShowUnpaidInvoiceTotals); break;
+    case key::kF9: mask::OverSavedScreen(ShowUnpaidInvoiceTotals); break;
     case key::kF10: NextLayout(); break;
     case key::kCtrlB: ShowListNet(false); break;
     case key::kCtrlN: ShowListNet(true); break;

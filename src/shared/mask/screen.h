@@ -60,4 +60,12 @@ class SavedScreen {
   int exceptions_;
 };
 
+// fn run over the saved screen, which comes back afterwards (a window a
+// list key opens); fn's result.
+template <class Fn>
+auto OverSavedScreen(Fn&& fn) {
+  const SavedScreen saved;
+  return fn();
+}
+
 }  // namespace mask
