@@ -4,7 +4,6 @@
 #include "programs/articles/article_walk.h"
 #include "shared/mask/mask.h"
 #include "shared/records/article_file.h"
-#include "shared/tools/discard.h"
 #include "shared/tools/walk_progress.h"
 
 namespace programs::articles {
@@ -44,8 +43,7 @@ void ShowStockValue() {
   }
   progress.DrawNow();
   if (!ArticleWalkComplete()) return;
-  mask::FlushKeyboard();
-  tools::DiscardResult(mask::GetKey());
+  mask::WaitForAnyKey();
 }
 
 }  // namespace programs::articles

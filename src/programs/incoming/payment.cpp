@@ -168,8 +168,7 @@ bool Book(std::int32_t position, const std::string& costType, char paymentKind) 
 void ShowFailure() {
   mask::Beep(0);
   mask::ShowMask(kFailureMask);
-  mask::FlushKeyboard();
-  mask::GetKey();
+  mask::WaitForAnyKey();
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "shared/records/range_delete_walk.h"
 #include "shared/records/record_operations.h"
 #include "shared/reports/report_helpers.h"
-#include "shared/tools/discard.h"
 #include "shared/tools/print_page.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -76,8 +75,7 @@ void DeleteIncomingInvoiceRange() {
   if (!DeleteInRange(count, none) || none) return;
   mask::WriteText(kKeyLineRow, kKeyLineColumn, 0, tools::FitText("   Fertig - weiter mit einer Taste", kKeyLineWidth));
   tools::TripleBeep();
-  mask::FlushKeyboard();
-  tools::DiscardResult(mask::GetKey());
+  mask::WaitForAnyKey();
 }
 
 }  // namespace programs::incoming

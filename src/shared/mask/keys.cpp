@@ -105,6 +105,11 @@ void WaitForEnterOrEsc() {
   }
 }
 
+void WaitForAnyKey() {
+  FlushKeyboard();
+  static_cast<void>(GetKey());
+}
+
 namespace internal {
 
 void WaitForKeyUnread() {

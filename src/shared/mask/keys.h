@@ -46,6 +46,9 @@ void FlushKeyboard();
 // The keys typed ahead dropped, then keys read until Enter or Esc: a window
 // that only shows something.
 void WaitForEnterOrEsc();
+// The keys typed ahead dropped, then one key read, whichever it is: a
+// message that stays until a key is pressed.
+void WaitForAnyKey();
 // Sounds BeepFrequency (frequency <= 0) or the frequency for BeepDuration.
 void Beep(std::int16_t frequency);
 

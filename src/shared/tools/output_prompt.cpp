@@ -7,7 +7,6 @@
 #include "shared/mask/settings.h"
 #include "shared/params/parameter_file.h"
 #include "shared/params/parameter_numbers.h"
-#include "shared/tools/discard.h"
 #include "shared/tools/text.h"
 
 namespace tools::internal {
@@ -47,8 +46,7 @@ bool AskOutputName(std::string& name, std::int16_t askMask, bool beepOnEmpty, in
 
 void WaitOnErrorMask(std::int16_t errMask) {
   mask::ShowMask(errMask);
-  mask::FlushKeyboard();
-  DiscardResult(mask::GetKey());
+  mask::WaitForAnyKey();
 }
 
 }  // namespace tools::internal

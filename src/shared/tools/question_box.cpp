@@ -8,7 +8,6 @@
 #include "shared/mask/fields.h"
 #include "shared/mask/keys.h"
 #include "shared/mask/screen.h"
-#include "shared/tools/discard.h"
 #include "shared/tools/text.h"
 
 namespace tools {
@@ -66,8 +65,7 @@ void ShowMessageMask(std::int16_t maskNumber, std::string_view text) {
   mask::BindField(1, copy);
   mask::DisplayFields(1);
   mask::Beep(0);
-  mask::FlushKeyboard();
-  DiscardResult(mask::GetKey());
+  mask::WaitForAnyKey();
 }
 
 }  // namespace tools

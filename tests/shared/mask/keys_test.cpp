@@ -98,6 +98,12 @@ TEST_F(KeysTest, WaitForEnterOrEscDropsTypedAheadKeysAndEndsOnEither) {
   }
 }
 
+TEST_F(KeysTest, WaitForAnyKeyDropsTypedAheadKeysAndEndsOnTheNext) {
+  headless::SetScript("ahead:Enter x y");
+  mask::WaitForAnyKey();
+  EXPECT_EQ(mask::GetKey(), 'y');
+}
+
 TEST_F(KeysTest, BeepUsesTheDefaultFrequencyForZeroOrLess) {
   mask::Beep(-5);
   mask::Beep(440);
