@@ -70,6 +70,10 @@ void RunListLoop(RowWindow& window, const ListProgram& program) {
     if (!program.displayWanted || program.displayWanted(previous)) window.DisplayRows();
     mask::KeyCode k = 0;
     if (window.RowCount() <= 0) {
+      // A file that cannot be read is not empty: no first record is
+      // offered; after its status box the program ends, as it does when
+      // its file cannot be opened.
+      if (window.Unreadable()) return;
       k = EmptyListPrompt(program.emptyListMask);
       if (k != key::kF3) return;
     } else {

@@ -3,7 +3,9 @@
 // pick one, and does the navigation keys itself; Enter goes to the entry
 // screen, F1 to the list's help, Esc ends the loop, and every other key to
 // the program. An empty list shows the empty-list prompt instead; F3 there
-// goes to the program (a new record), any other key ends the loop.
+// goes to the program (a new record), any other key ends the loop. A list
+// left empty by a fill whose reads failed (RowWindow::Unreadable) ends the
+// loop without the prompt.
 #pragma once
 
 #include <cstdint>

@@ -65,6 +65,7 @@ void RowWindow::SetCursorRow(int row) { cursorRow_ = std::clamp(row, 1, std::max
 
 void RowWindow::ClearList() {
   rowCount_ = 0;
+  unreadable_ = false;
   for (int row = 1; row <= capacity_; ++row) {
     std::span<std::byte> bytes = RowBytes(row);
     std::fill(bytes.begin(), bytes.end(), std::byte{' '});
@@ -111,7 +112,10 @@ bool RowWindow::ScrollList(int n) {
 
   ClearList();
   bool fromEnd = false;
-  if (!(n == kFromCurrent ? FillFromCurrent() : FillFromStart(fromEnd))) return false;
+  if (!(n == kFromCurrent ? FillFromCurrent() : FillFromStart(fromEnd))) {
+    unreadable_ = n == kFromCurrent || failureShown_;
+    return false;
+  }
   const bool keepCursor = n == kFromCurrent || fromEnd;
   FillListRow(1);
   rowCount_ = 1;

@@ -128,6 +128,11 @@ class RowWindow {
   // start when that record can no longer be read (the unit has shown the
   // status box).
   void RefillFrom(std::int32_t position);
+  // True when the last fill found no record because a read failed other
+  // than at the end of the order (the status box has shown): the file has
+  // records that cannot be read now, it is not empty. A fill from the
+  // current record that finds none has always shown the unit's box.
+  bool Unreadable() const { return unreadable_; }
 
   // The navigation keys of every list: Up/Down (with Tab, Shift-Tab,
   // Blank, Backspace), PgUp/PgDn by one page less one row, Ctrl-PgUp and
@@ -186,6 +191,7 @@ class RowWindow {
   int rowCount_ = 0;
   int cursorRow_ = 1;
   bool failureShown_ = false;  // in this fill or move
+  bool unreadable_ = false;    // the last fill: see Unreadable
 };
 
 }  // namespace listwindow

@@ -1,11 +1,13 @@
 // The entry screens of the three small masters while another program
 // changes or deletes the record they show: the save never overwrites the
 // other program's change ("(80) Conflict", the screen stays with what the
-// user typed), and a record that has gone ends the screen.
+// user typed), and a record that has gone ends the screen. A list whose
+// file cannot be read is not taken for an empty one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@
 #include "support/module_resets.h"
 #include "support/record_builders.h"
 #include "support/record_calls.h"
+#include "support/record_file_damage.h"
 #include "support/scenario.h"
 #include "support/scoped_env.h"
 #include "support/screen_text.h"
@@ -192,6 +195,36 @@ TEST_P(SmallMasterOtherProgramTest, ARecordDeletedByAnotherProgramEndsTheScreen)
   EXPECT_FALSE(testsupport::ScreenContains("Mine"));
   EXPECT_TRUE(testsupport::ScreenContains("Zweite"));
   EXPECT_EQ(StoredTexts(), std::vector<std::string>{"Zweite"});
+}
+
+// A file that another program holds once this one has opened it, or whose
+// records are all damaged, has records: the list's status box, then the
+// program ends, without the empty-list prompt's offer of a first record.
+TEST_P(SmallMasterOtherProgramTest, AListWhoseFileCannotBeReadEndsAfterItsBoxWithoutTheEmptyListPrompt) {
+  const std::string file = records::TrimmedFileName(GetParam().file);
+  const auto boxThenEnd = [](const std::string& status) {
+    EXPECT_FALSE(Run(""));
+    EXPECT_NE(testsupport::Line(kStatusRow).find(status), std::string::npos) << testsupport::Line(kStatusRow);
+    EXPECT_TRUE(Run("Space F3")) << "the program asks for no key after the box";
+    EXPECT_EQ(platform::console::headless::KeysLeft(), 1u);
+  };
+  {
+    testsupport::RecordCallWatch calls;
+    std::optional<testsupport::HeldLock> lock;  // from the list's first read to the program's end
+    bool held = false;
+    calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
+      if (op == engine::kOpClose) lock.reset();
+      if (op != engine::kOpGetFirst || lock) return 0;
+      engine::SetLockWait(50);  // after the scenario's reset
+      held = lock.emplace(dir_.path() / file).Held();
+      return 0;
+    });
+    boxThenEnd("(85) File in Use " + file);
+    EXPECT_TRUE(held);
+  }
+  ASSERT_TRUE(testsupport::CutStoredRecord(dir_.path() / file, 1, 3));
+  ASSERT_TRUE(testsupport::CutStoredRecord(dir_.path() / file, 2, 3));
+  boxThenEnd("(2) Ein-/Ausgabefehler " + file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SmallMasterOtherProgramTest, ::testing::ValuesIn(kMasters),
