@@ -10,6 +10,7 @@
 #include "shared/records/cash_book_file.h"
 #include "shared/records/record_operations.h"
 #include "shared/records/range_delete_walk.h"
+#include "shared/reports/report_helpers.h"
 #include "shared/tools/discard.h"
 #include "shared/tools/notice.h"
 #include "shared/tools/print_page.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr std::int16_t kWarningMask = 17;
 constexpr std::int16_t kDateRangeMask = 18;
 constexpr std::int16_t kNumberRangeMask = 20;
-constexpr std::int16_t kStopQuestion = 13;
 constexpr std::int16_t kCountField = 3;
 using records::kGetGreaterOrEqual;
 using records::kGetNext;
@@ -51,11 +51,7 @@ RangeState& Range() {
 
 bool ConfirmWarning() {
   mask::ShowMask(kWarningMask);
-  for (;;) {
-    const mask::KeyCode k = mask::GetKey();
-    if (k == key::kEnter) return true;
-    if (k == key::kEsc) return false;
-  }
+  return mask::AwaitEnterOrEsc();
 }
 
 // The range mask of the order, edited until Enter; false on Esc.
@@ -72,13 +68,7 @@ bool AskRange(std::int16_t order, std::int32_t& count) {
   }
   mask::BindField(kCountField, count);
   mask::DisplayFields(0);
-  std::int16_t field = 1;
-  for (;;) {
-    const mask::KeyCode k = mask::EditFields(field);
-    mask::ReadFields(0);
-    if (k == key::kEsc) return false;
-    if (k == key::kEnter) return true;
-  }
+  return reports::EditFieldsUntil(key::kEnter);
 }
 
 bool InRange(const CashBookRecord& entry, std::int16_t order) {
@@ -109,7 +99,7 @@ bool DeleteInRange(std::int16_t order, std::int32_t& count) {
       [&] { return InRange(entry, order); },
       [] { return records::DeleteCashBookRecord(records::GetCashBookPosition()); },
       [] { mask::DisplayFields(kCountField); }};
-  if (!records::DeleteRange(steps, count, kStopQuestion, records::StopCheck::kAfterEachDelete)) return false;
+  if (!records::DeleteRange(steps, count, mask::kStopQuestionMask, records::StopCheck::kAfterEachDelete)) return false;
   // The walk ended on a read: a failure other than the end of the file is shown.
   if (records::LastCashBookStatus() != records::kStatusOk && !records::IsCashBookAtEnd())
     records::ShowCashBookStatus();

@@ -99,10 +99,17 @@ void FlushKeyboard() {
   console::FlushKeyboard();
 }
 
+bool AwaitEnterOrEsc() {
+  for (;;) {
+    const KeyCode k = GetKey();
+    if (k == key::kEnter) return true;
+    if (k == key::kEsc) return false;
+  }
+}
+
 void WaitForEnterOrEsc() {
   FlushKeyboard();
-  for (KeyCode k = GetKey(); k != key::kEnter && k != key::kEsc; k = GetKey()) {
-  }
+  AwaitEnterOrEsc();  // either key ends the wait
 }
 
 void WaitForAnyKey() {

@@ -43,6 +43,9 @@ KeyCode GetKey();
 // GetKey when the keyboard has a key waiting (PendingKeys is not looked at).
 bool PollKey(KeyCode& key);
 void FlushKeyboard();
+// Keys read until Enter (true) or Esc (false), the keys typed ahead among
+// them: a window that asks to go on or not.
+bool AwaitEnterOrEsc();
 // The keys typed ahead dropped, then keys read until Enter or Esc: a window
 // that only shows something.
 void WaitForEnterOrEsc();

@@ -90,6 +90,20 @@ TEST_F(KeysTest, FlushKeyboardDropsTypedAheadKeys) {
   EXPECT_EQ(mask::GetKey(), 0xBD);
 }
 
+TEST_F(KeysTest, AwaitEnterOrEscTellsTheTwoApartAndReadsKeysTypedAhead) {
+  struct Case {
+    const char* script;
+    bool enter;
+    mask::KeyCode next;
+  };
+  for (const Case& c : {Case{"ahead:Enter x y", true, 'x'}, Case{"ahead:F2 ahead:Esc y", false, 'y'},
+                        Case{"x F2 Enter y", true, 'y'}}) {
+    headless::SetScript(c.script);
+    EXPECT_EQ(mask::AwaitEnterOrEsc(), c.enter) << c.script;
+    EXPECT_EQ(mask::GetKey(), c.next) << c.script;
+  }
+}
+
 TEST_F(KeysTest, WaitForEnterOrEscDropsTypedAheadKeysAndEndsOnEither) {
   for (const char* script : {"ahead:Enter x F2 Enter y", "ahead:Esc x F2 Esc y"}) {
     headless::SetScript(script);
