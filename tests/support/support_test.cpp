@@ -3,16 +3,21 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/console/console.h"
 #include "platform/recordengine/recordengine.h"
 #include "shared/records/cash_book_file.h"
+#include "shared/records/record_transaction.h"
+#include "shared/records/write_batch.h"
 #include "support/golden.h"
 #include "support/module_resets.h"
 #include "support/record_builders.h"
 #include "support/record_calls.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -68,6 +73,38 @@ TEST_F(SupportTest, WatchCanActAtACallAndEndsWithItsScope) {
   EXPECT_TRUE(testsupport::StoredRecords<CashBookRecord>(records::CashBookUnit()).empty());
   testsupport::AddCashBookEntries({{7, "20240105", "E ", 10}});
   EXPECT_EQ(testsupport::StoredRecords<CashBookRecord>(records::CashBookUnit()).size(), 1u);
+}
+
+// A transaction or write batch holds its status box back until it has
+// ended, so the box may wait for its key in the destructor. A key script
+// that runs out there ends that scenario like any other (false, the screen
+// the box waited on), also while the run is already ending for a script
+// that ran out inside; the test binary goes on.
+template <class Group>
+std::function<int()> InsertFailsIn(bool waitInside) {
+  return [waitInside] {
+    EXPECT_TRUE(records::OpenCashBookFile());
+    Group group;
+    CashBookRecord rec = testsupport::CashBookEntryRecord({7, "20240105", "E ", 10});
+    EXPECT_FALSE(records::InsertCashBookRecord(rec));  // its box kept for the end
+    if (waitInside) platform::console::ReadRawKey();
+    return 0;
+  };
+}
+
+TEST_F(SupportTest, AScriptThatRunsOutAtATransactionsBoxEndsOnlyThatScenario) {
+  for (const bool waitInside : {false, true}) {
+    for (const auto& run : {InsertFailsIn<records::RecordTransaction>(waitInside),
+                            InsertFailsIn<records::WriteBatch>(waitInside)}) {
+      testsupport::RecordCallWatch calls;
+      calls.FailCall(1, 84, engine::kOpInsert);
+      EXPECT_FALSE(testsupport::RunScenario(run, "")) << waitInside;
+      if (!waitInside) {
+        EXPECT_NE(testsupport::Line(24).find("(84) Record in Use QDKB.000"), std::string::npos);
+      }
+    }
+  }
+  EXPECT_TRUE(testsupport::RunScenario([] { return records::OpenCashBookFile() ? 0 : 1; }, ""));
 }
 
 TEST(GoldenTest, DifferenceOrMissingFileFails) {

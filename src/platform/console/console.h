@@ -102,7 +102,9 @@ bool HandScreenToChild();
 inline constexpr char kScreenFileVariable[] = "QD_SCREEN_FILE";
 
 // Thrown from a key read of the headless back end when its script has no key
-// left, so that a scenario test fails instead of blocking.
+// left, so that a scenario test fails instead of blocking. While an
+// exception is already unwinding (a status box in a destructor on the way
+// out) the read gets Esc instead: a second exception would end the process.
 struct ScriptExhausted : std::exception {
   const char* what() const noexcept override { return "key script exhausted"; }
 };

@@ -1,6 +1,7 @@
 // The headless back end: keys from a script, tones recorded, presentations
 // counted and encoded as a terminal would have been sent them.
 #include <deque>
+#include <exception>
 #include <stdexcept>
 
 #include "platform/console/backend.h"
@@ -114,7 +115,16 @@ class Headless final : public detail::Backend {
   void WaitForKeys(std::string& keys) override {
     auto& script = State().script;
     while (true) {
-      if (script.empty()) throw ScriptExhausted();
+      if (script.empty()) {
+        // The run is ending already (a script that ran out, unwinding): a
+        // key wait on the way out, a status box in a destructor, gets Esc,
+        // for a second exception there would end the whole test binary.
+        if (std::uncaught_exceptions() > 0) {
+          keys += *KeyBytes("Esc");
+          return;
+        }
+        throw ScriptExhausted();
+      }
       ScriptKey key = std::move(script.front());
       script.pop_front();
       if (!key.bytes.empty()) {

@@ -18,7 +18,7 @@ RecordTransaction::RecordTransaction() {
   HoldStatusBox();
 }
 
-RecordTransaction::~RecordTransaction() {
+RecordTransaction::~RecordTransaction() noexcept(false) {
   if (!open_) return;
   AbortTransaction();
   ReleaseStatusBox();

@@ -15,7 +15,9 @@ class RecordTransaction {
  public:
   RecordTransaction();
   // Aborts unless committed, then shows the first failure kept inside.
-  ~RecordTransaction();
+  // The box's key wait may throw (a test's key script that has run out), so
+  // the destructor lets an exception through.
+  ~RecordTransaction() noexcept(false);
   RecordTransaction(const RecordTransaction&) = delete;
   RecordTransaction& operator=(const RecordTransaction&) = delete;
 

@@ -9,7 +9,7 @@ void WriteBatch::Begin() {
   if (open_) HoldStatusBox();
 }
 
-WriteBatch::~WriteBatch() {
+WriteBatch::~WriteBatch() noexcept(false) {
   if (open_) static_cast<void>(Finish());
 }
 

@@ -22,7 +22,9 @@ class WriteBatch {
   static constexpr std::chrono::seconds kMaxAge{1};
 
   WriteBatch();
-  ~WriteBatch();
+  // Finishes the batch; its box's key wait may throw (a test's key script
+  // that has run out), so the destructor lets an exception through.
+  ~WriteBatch() noexcept(false);
   WriteBatch(const WriteBatch&) = delete;
   WriteBatch& operator=(const WriteBatch&) = delete;
 
