@@ -396,13 +396,14 @@ TEST_F(InvoicingScenarioTest, ADamagedPositionIsShownInThePositionList) {
 TEST_F(InvoicingScenarioTest, ALastNumberThatCannotBeReadOpensNoDialogAndStoresNothing) {
   SetParameter(params::FirstInvoiceNumberParameter, "1001");
   AddInvoice(MakeInvoice(1001, "20240305", 10001, 16, "  ", 20), {{10, "A-1", 2, 11.60}});
-  engine::SetLockWait(50);
   {
     testsupport::RecordCallWatch calls;
     std::optional<testsupport::HeldLock> lock;
     int lastReads = 0;  // the first is the list's
     calls.OnCall([&](records::RecordOperation op) -> records::RecordStatus {
-      if (op == engine::kOpGetLast && ++lastReads == 2) lock.emplace(dir_.path() / "QDF1.000");
+      if (op != engine::kOpGetLast || ++lastReads != 2) return 0;
+      engine::SetLockWait(50);  // after the scenario's reset
+      lock.emplace(dir_.path() / "QDF1.000");
       return 0;
     });
     EXPECT_FALSE(Run("F3"));
