@@ -114,34 +114,28 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
     position = 0;
 }
 
+// run, which may change the cash-book file's key; afterwards the file is
+// on the list's key again.
+void OnListKey(void (*run)()) {
+  run();
+  records::SetCashBookKeyNumber(CashBook().sortKey);
+}
+
 bool ListKey(mask::KeyCode k) {
   CashBookList& list = CashBookListWindow();
   switch (k) {
     case key::kF7:
-      mask::PushScreen();
-      {
-        const bool chosen = ChooseCashBookSortOrder();
-        mask::PopScreen();
-        if (chosen) {
-          ScrollCashBookList(listwindow::kFromStart);
-          list.SetCursorRow(1);
-        }
+      if (mask::OverSavedScreen(ChooseCashBookSortOrder)) {
+        ScrollCashBookList(listwindow::kFromStart);
+        list.SetCursorRow(1);
       }
       break;
     case key::kF8:
-      mask::PushScreen();
-      DeleteEntryRange();
-      records::SetCashBookKeyNumber(CashBook().sortKey);
-      mask::PopScreen();
+      mask::OverSavedScreen([] { OnListKey(DeleteEntryRange); });
       ScrollCashBookList(listwindow::kFromStart);
       mask::FlushKeyboard();
       break;
-    case key::kF9:
-      mask::PushScreen();
-      RunEvaluationMenu();
-      records::SetCashBookKeyNumber(CashBook().sortKey);
-      mask::PopScreen();
-      break;
+    case key::kF9: mask::OverSavedScreen([] { OnListKey(RunEvaluationMenu); }); break;
     case key::kF10: NextLayout(); break;
     case key::kCtrlB: ShowAmountsNet(false); break;
     case key::kCtrlN: ShowAmountsNet(true); break;

@@ -223,8 +223,7 @@ void ShowPaymentTypeTotals() {
   const bool complete = SumPaymentTotals(totals, [&](const PaymentTotals&) { return pace.Step(); });
   pace.DrawNow();
   if (!complete) return;
-  mask::FlushKeyboard();
-  mask::GetKey();
+  mask::WaitForAnyKey();
 }
 
 void ResetQuickEvaluations() { State() = QuickEvaluationState{}; }

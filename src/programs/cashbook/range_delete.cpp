@@ -11,7 +11,6 @@
 #include "shared/records/record_operations.h"
 #include "shared/records/range_delete_walk.h"
 #include "shared/reports/report_helpers.h"
-#include "shared/tools/discard.h"
 #include "shared/tools/notice.h"
 #include "shared/tools/print_page.h"
 
@@ -121,8 +120,7 @@ void DeleteEntryRange() {
     tools::ShowNotice(" Bereichsl\x94schen nur nach Nummer oder Datum sortiert - bitte eine Taste ");
     return;
   }
-  mask::FlushKeyboard();
-  tools::DiscardResult(mask::GetKey());
+  mask::WaitForAnyKey();
 }
 
 void ResetEntryRange() { Range() = RangeState{}; }
