@@ -105,29 +105,16 @@ void NumberKeysForRows() {
 }
 
 void BindLayout1Row(CashBookListRow& row, std::int16_t first) {
-  mask::BindField(first, row.number);
-  mask::BindField(first + 1, row.date);
-  mask::BindField(first + 2, row.paymentKind);
-  mask::BindField(first + 3, row.incomeText);
-  mask::BindField(first + 4, row.expenseText);
+  mask::BindFieldsFrom(first, row.number, row.date, row.paymentKind, row.incomeText, row.expenseText);
 }
 
 void BindLayout2Row(CashBookListRow& row, std::int16_t first) {
-  mask::BindField(first, row.number);
-  mask::BindField(first + 1, row.date);
-  mask::BindField(first + 2, row.costType);
-  mask::BindField(first + 3, row.costTypeName);
-  mask::BindField(first + 4, row.vatRate);
-  mask::BindField(first + 5, row.vatAmount);
-  mask::BindField(first + 6, row.amount);
+  mask::BindFieldsFrom(first, row.number, row.date, row.costType, row.costTypeName, row.vatRate, row.vatAmount,
+                       row.amount);
 }
 
 void BindLayout3Row(CashBookListRow& row, std::int16_t first) {
-  mask::BindField(first, row.number);
-  mask::BindField(first + 1, row.date);
-  mask::BindField(first + 2, row.name);
-  mask::BindField(first + 3, row.incomeText);
-  mask::BindField(first + 4, row.expenseText);
+  mask::BindFieldsFrom(first, row.number, row.date, row.name, row.incomeText, row.expenseText);
 }
 
 void BindHeading(HeadingText& heading) { mask::BindField(1, std::span<char>(heading)); }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/real48/real48.h"
 #include "shared/mask/mask_types.h"
@@ -44,6 +45,13 @@ bool BindField(std::int16_t field, std::span<char> storage);
 template <std::size_t N>
 bool BindField(std::int16_t field, char (&chars)[N]) {
   return BindField(field, std::span<char>(chars, N));
+}
+// The variables bound to the fields first, first + 1, ... in their order
+// (the fields of a list row, say).
+template <class... Variables>
+void BindFieldsFrom(std::int16_t first, Variables&&... variables) {
+  std::int16_t field = first;
+  (BindField(field++, std::forward<Variables>(variables)), ...);
 }
 // A std::string grows and shrinks: bind it with BindStringField.
 bool BindField(std::int16_t field, std::string& variable) = delete;

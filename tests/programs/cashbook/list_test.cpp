@@ -64,31 +64,32 @@ TEST_F(CashBookListTest, ADamagedEntryIsShownOnceAndTheListKeepsWhatItCouldRead)
 
 TEST_F(CashBookListTest, NetAndGrossAmountsInLayoutsOneAndTwo) {
   AddCostType("8400", "Erl\x94se 16%");
-  AddEntries({{1, "20240105", "E ", 100, 16, 0, "8400"}, {2, "20240106", "A ", 12345678.90, 0}});
+  AddEntries({{1, "20240105", "E ", 50, 16, 0, "8400"}, {2, "20240106", "A ", 12345678.90, 0}});
   EXPECT_FALSE(Run(""));
   // Newest first: entry 2 in row 1.
   EXPECT_EQ(Cells(kFirstRow, 11, 7), "      2");
   EXPECT_EQ(Cells(kFirstRow, 21, 10), "06.01.2024");
   EXPECT_EQ(Cells(kFirstRow, kExpenseColumn, 10), "12345678.9");
   EXPECT_EQ(Cells(kFirstRow, kIncomeColumn, 10), "          ");
-  EXPECT_EQ(Cells(kFirstRow + 1, kIncomeColumn, 10), "    100.00");
+  EXPECT_EQ(Cells(kFirstRow + 1, kIncomeColumn, 10), "     50.00");
   EXPECT_EQ(Cells(kFirstRow + 1, kExpenseColumn, 10), "          ");
   EXPECT_EQ(Cells(4, 51, 10), "«Netto»   ");
 
   EXPECT_FALSE(Run("Ctrl-B"));
-  EXPECT_EQ(Cells(kFirstRow + 1, kIncomeColumn, 10), "    116.00");
+  EXPECT_EQ(Cells(kFirstRow + 1, kIncomeColumn, 10), "     58.00");
   EXPECT_EQ(Cells(4, 51, 10), "«Brutto»  ");
 
-  // Layout 2: rate, VAT amount and amount (gross, then net again).
+  // Layout 2: rate, VAT amount and amount (gross, then net again), each in
+  // its own column.
   EXPECT_FALSE(Run("Ctrl-B F10"));
   EXPECT_EQ(Cells(kFirstRow + 1, 20, 4), "8400");
   EXPECT_EQ(Cells(kFirstRow + 1, 25, 10), "Erlöse 16%");
   EXPECT_EQ(Cells(kFirstRow + 1, 51, 4), "16.0");
-  EXPECT_EQ(Cells(kFirstRow + 1, 57, 8), "   16.00");
-  EXPECT_EQ(Cells(kFirstRow + 1, 67, 10), "    116.00");
+  EXPECT_EQ(Cells(kFirstRow + 1, 57, 8), "    8.00");
+  EXPECT_EQ(Cells(kFirstRow + 1, 67, 10), "     58.00");
   EXPECT_EQ(Cells(3, 67, 10), "    Brutto");
   EXPECT_FALSE(Run("F10"));
-  EXPECT_EQ(Cells(kFirstRow + 1, 67, 10), "    100.00");
+  EXPECT_EQ(Cells(kFirstRow + 1, 67, 10), "     50.00");
   EXPECT_EQ(Cells(3, 67, 10), "     Netto");
 }
 
