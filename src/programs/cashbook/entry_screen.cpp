@@ -39,8 +39,8 @@ using cashbookentry::EntryKind;
 
 namespace {
 
-constexpr std::int16_t kPickMask = 25;
-constexpr std::int16_t kPickHelpMask = 26;
+using mask::kPickListHelpMask;
+using mask::kPickListMask;
 
 // Fields of mask 3.
 enum Field : std::int16_t {
@@ -114,7 +114,7 @@ struct Partner {
   }
   void Pick() {
     record.Set(Record::kNumber, number);
-    if (lookup::PickRecord(kind, kPickMask, kPickHelpMask, record)) number = record.Get(Record::kNumber);
+    if (lookup::PickRecord(kind, kPickListMask, kPickListHelpMask, record)) number = record.Get(Record::kNumber);
   }
   // PgUp/PgDn: the one before or after in the order of key keyNumber; false
   // at the end.
@@ -328,7 +328,7 @@ mask::KeyCode EntryDialog::CostTypeKey(mask::KeyCode k, std::int16_t& field) {
       }
       break;
     case key::kF7:
-      if (lookup::PickRecord(lookup::kCostTypeLookup, kPickMask, kPickHelpMask, costType))
+      if (lookup::PickRecord(lookup::kCostTypeLookup, kPickListMask, kPickListHelpMask, costType))
         tools::CopyPadded(costTypeName, costType.Text(CostTypeRecord::kName));
       break;
     case key::kPgUp:
@@ -469,7 +469,7 @@ void EntryDialog::ShowMessage() {
 bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool& /*ends*/) {
   EntryDialog& dialog = Dialog();
   if (field == kTextField && listwindow::IsProposalKey(k)) {
-    tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickMask, kPickHelpMask,
+    tools::DiscardFlag(listwindow::TakeBookingTextProposal(k, kPickListMask, kPickListHelpMask,
                                                            dialog.entry.Area(CashBookRecord::kText)));
     return true;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "programs/cashbook/cashbook_state.h"
+#include "shared/mask/standard_masks.h"
 #include "shared/records/shared_records.h"
 #include "shared/reports/entry_values.h"
 #include "shared/reports/report_helpers.h"
@@ -69,8 +70,8 @@ inline constexpr std::int16_t kKeyPartner = 2;
 inline constexpr std::int16_t kKeyCostType = 3;
 
 // The pick list of F7 in the dialogs, and its help.
-inline constexpr std::int16_t kPickListMask = 25;
-inline constexpr std::int16_t kPickListHelpMask = 26;
+using mask::kPickListHelpMask;
+using mask::kPickListMask;
 
 // The gross amount added to a money balance: income adds it, an expense
 // takes it off, any other kind leaves the balance as it is.
