@@ -99,15 +99,6 @@ void Search() {
   mask::PopScreen();
 }
 
-void ChooseOrder() {
-  mask::PushScreen();
-  const bool chosen = ChooseAddressSortOrder();
-  mask::PopScreen();
-  if (!chosen) return;
-  List().ScrollList(listwindow::kFromStart);
-  List().SetCursorRow(1);
-}
-
 void EditRowMemo() {
   AddressList& list = List();
   mask::PushScreen();
@@ -131,7 +122,6 @@ void LetterFromRow() {
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF7: ChooseOrder(); break;
     case key::kF10: SwitchAddressListLayout(); break;
     case key::kAltS: Search(); break;
     case key::kAltE: EditRowMemo(); break;
@@ -171,6 +161,7 @@ program::ListProgram<AddressListRow>::Description Description(const AddressKind&
           .edit = Edit,
           .makesRecords = true,
           .print = PrintAddressList,
+          .chooseOrder = ChooseAddressSortOrder,
           .key = ListKey,
           .listOutputName = []() -> std::string& { return Addresses().listOutputName; },
           .prepare = Prepare,

@@ -70,15 +70,8 @@ void Search() {
   });
 }
 
-void ChooseOrder() {
-  if (!mask::OverSavedScreen(ChooseArticleSortOrder)) return;
-  ScrollArticleList(listwindow::kFromStart);
-  ArticleListWindow().SetCursorRow(1);
-}
-
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF7: ChooseOrder(); break;
     case key::kF9: mask::OverSavedScreen(ShowStockValue); break;
     case key::kF10: NextLayout(); break;
     case key::kAltS: Search(); break;
@@ -101,6 +94,7 @@ program::ListProgram<ArticleListRow>& Program() {
       .edit = Edit,
       .makesRecords = true,
       .print = PrintArticleList,
+      .chooseOrder = ChooseArticleSortOrder,
       .key = ListKey,
       .listOutputName = []() -> std::string& { return Articles().listOutputName; },
       .prepare = ReadProgramParameters,

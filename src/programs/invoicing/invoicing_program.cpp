@@ -1,9 +1,9 @@
 #include "programs/invoicing/invoicing_program.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "programs/invoicing/invoice_list.h"
 #include "programs/invoicing/invoice_reports.h"
@@ -11,6 +11,7 @@
 #include "programs/invoicing/invoicing_state.h"
 #include "programs/invoicing/print_menu.h"
 #include "shared/listwindow/list_loop.h"
+#include "shared/listwindow/sort_order.h"
 #include "shared/mask/mask.h"
 #include "shared/params/parameter_numbers.h"
 #include "shared/program/child_program.h"
@@ -28,8 +29,6 @@ namespace programs::invoicing {
 namespace key = mask::key;
 
 namespace {
-
-constexpr std::int16_t kSortMask = 10;
 
 constexpr program::ProgramFile kFiles[] = {
     {records::OpenInvoiceFile, records::CloseInvoiceFile, " Rechnungen "},
@@ -63,16 +62,6 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF7: {
-      mask::PushScreen();
-      const bool chosen = ChooseInvoiceSortOrder();
-      mask::PopScreen();
-      if (chosen) {
-        ScrollInvoiceList(listwindow::kFromStart);
-        InvoiceListWindow().SetCursorRow(1);
-      }
-      break;
-    }
     case key::kF9:
       mask::PushScreen();
       ShowInvoiceStatistics();
@@ -98,6 +87,7 @@ program::ListProgram<InvoiceListRow>& Program() {
         PrintInvoiceList();
         records::SetInvoiceKeyNumber(Invoicing().listOrder);
       },
+      .chooseOrder = ChooseInvoiceSortOrder,
       .key = ListKey,
       .listOutputName = []() -> std::string& { return Invoicing().listOutputName; },
       .prepare = [] {
@@ -113,16 +103,8 @@ program::ListProgram<InvoiceListRow>& Program() {
 }  // namespace
 
 bool ChooseInvoiceSortOrder() {
-  std::array<std::string, 2> names = {"   Nummer     ", "    Datum     "};
-  mask::ShowMask(kSortMask);
-  mask::BindStringField(1, names[0]);
-  mask::BindStringField(2, names[1]);
-  mask::DisplayFields(0);
-  std::int16_t field = Invoicing().listOrder == 1 ? 2 : 1;
-  if (!mask::ChooseField(field)) return false;
-  Invoicing().listOrder = static_cast<std::int16_t>(field - 1);
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
-  return true;
+  static constexpr std::string_view kNames[] = {"   Nummer     ", "    Datum     "};
+  return listwindow::ChooseSortOrder(kNames, records::InvoiceUnit(), Invoicing().listOrder);
 }
 
 void StartArticleProgram() {

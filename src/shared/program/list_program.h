@@ -5,7 +5,10 @@
 // the list is shown and the list loop runs: Enter edits the highlighted row
 // in the program's entry screen, F3 and F4 (when the program makes records)
 // a new record or a copy of the row's, F5 the program's print over a saved
-// screen, and every other key goes to the program's own keys.
+// screen, F7 (when the program has a choice of order) that choice over a
+// saved screen, after which the list starts again from its first record
+// with the highlight on the first row, and every other key goes to the
+// program's own keys.
 //
 //   program::ListProgram<BookingTextListRow>& Program() {
 //     static program::ListProgram<BookingTextListRow> program({
@@ -60,6 +63,7 @@ class ListProgram {
     ListEntryScreen edit = nullptr;              // the program's own entry screen
     bool makesRecords = false;    // F3 a new record, F4 a copy of the row's
     void (*print)() = nullptr;    // F5
+    bool (*chooseOrder)() = nullptr;  // F7; true when an order was chosen
     bool (*key)(mask::KeyCode key) = nullptr;  // the program's own keys; false ends the list
     std::string& (*listOutputName)() = nullptr;
     void (*prepare)() = nullptr;  // the program's buffers and own parameters, first at the start
@@ -152,7 +156,17 @@ class ListProgram {
       mask::PopScreen();
       return true;
     }
+    if (d_.chooseOrder && k == mask::key::kF7) {
+      ChooseOrder();
+      return true;
+    }
     return d_.key ? d_.key(k) : true;
+  }
+
+  void ChooseOrder() {
+    if (!mask::OverSavedScreen(d_.chooseOrder)) return;
+    List().ScrollList(listwindow::kFromStart);
+    List().SetCursorRow(1);
   }
 
   listwindow::ProgramList<Row>& ListHolder() { return d_.list ? d_.list() : ownList_; }

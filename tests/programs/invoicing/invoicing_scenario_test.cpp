@@ -48,6 +48,24 @@ TEST_F(InvoicingScenarioTest, ListShowsNumbersStatusCustomerAndGrossNewestFirst)
   EXPECT_NE(testsupport::RowContaining("Datum"), -1);
 }
 
+// F7 fills the list again from its start in the order chosen, the
+// highlight on the first row; Esc leaves the list and its highlight.
+TEST_F(InvoicingScenarioTest, SortOrderChoiceStartsTheListAgainAndEscKeepsIt) {
+  AddInvoice(MakeInvoice(1, "20240301", 10001, 16, "  ", 10));
+  AddInvoice(MakeInvoice(2, "20240101", 10001, 16, "  ", 10));
+  AddInvoice(MakeInvoice(3, "20240201", 10001, 16, "  ", 10));
+  const auto numbers = [] {
+    return testsupport::ScreenCells(6, 5, 2) + testsupport::ScreenCells(7, 5, 2) + testsupport::ScreenCells(8, 5, 2);
+  };
+  const auto highlighted = [](int row) { return platform::console::headless::AttributeAt(row, 1) == 0x70; };
+  EXPECT_FALSE(Run("Down Down F7 Down Enter"));  // by date, newest first
+  EXPECT_EQ(numbers(), " 1 3 2");
+  EXPECT_TRUE(highlighted(6));
+  EXPECT_FALSE(Run("Down F7 Down Esc"));
+  EXPECT_EQ(numbers(), " 3 2 1");
+  EXPECT_TRUE(highlighted(7));
+}
+
 TEST_F(InvoicingScenarioTest, EmptyFileOffersANewInvoiceAnyOtherKeyEnds) {
   EXPECT_TRUE(Run("Esc"));
   EXPECT_FALSE(Run("F3"));
