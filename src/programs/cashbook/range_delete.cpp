@@ -29,9 +29,8 @@ using records::kGetGreaterOrEqual;
 using records::kGetNext;
 constexpr std::int16_t kByNumber = 0;
 constexpr std::int16_t kByDate = 1;
-// The key line of the range masks, which says the walk is done once it is.
-constexpr std::int16_t kKeyLineRow = 14;
-constexpr std::int16_t kKeyLineColumn = 15;
+// The width of the range masks' key line, which says the walk is done
+// once it is.
 constexpr std::size_t kKeyLineWidth = 56;
 
 using DateText = std::array<char, 8>;
@@ -114,8 +113,7 @@ void DeleteEntryRange() {
   if (order == kByNumber || order == kByDate) {
     if (!AskRange(order, count)) return;
     if (!DeleteInRange(order, count)) return;
-    mask::WriteText(kKeyLineRow, kKeyLineColumn, 0,
-                    tools::FitText("   L\x94schen beendet - weiter mit einer Taste", kKeyLineWidth));
+    records::ShowRangeDeleteDone("   L\x94schen beendet - weiter mit einer Taste", kKeyLineWidth);
   } else {
     tools::ShowNotice(" Bereichsl\x94schen nur nach Nummer oder Datum sortiert - bitte eine Taste ");
     return;

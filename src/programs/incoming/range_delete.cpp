@@ -24,9 +24,8 @@ namespace {
 constexpr std::int16_t kRangeMask = 10;
 constexpr std::int16_t kConfirmQuestion = 15;
 constexpr std::int16_t kCountMask = 99;
-// The key line of the count mask, which says the walk is done once it is.
-constexpr std::int16_t kKeyLineRow = 14;
-constexpr std::int16_t kKeyLineColumn = 15;
+// The width of the count mask's key line, which says the walk is done
+// once it is.
 constexpr std::size_t kKeyLineWidth = 51;
 
 // The range mask edited until Enter; false on Esc.
@@ -73,7 +72,7 @@ void DeleteIncomingInvoiceRange() {
   mask::DisplayFields(0);
   bool none = false;
   if (!DeleteInRange(count, none) || none) return;
-  mask::WriteText(kKeyLineRow, kKeyLineColumn, 0, tools::FitText("   Fertig - weiter mit einer Taste", kKeyLineWidth));
+  records::ShowRangeDeleteDone("   Fertig - weiter mit einer Taste", kKeyLineWidth);
   tools::TripleBeep();
   mask::WaitForAnyKey();
 }

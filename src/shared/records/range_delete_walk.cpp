@@ -1,6 +1,8 @@
 #include "shared/records/range_delete_walk.h"
 
+#include "shared/mask/mask.h"
 #include "shared/records/write_batch.h"
+#include "shared/tools/print_page.h"
 #include "shared/tools/walk_progress.h"
 
 namespace records {
@@ -49,6 +51,12 @@ bool DeleteRange(const RangeDeleteSteps& steps, std::int32_t& count, std::int16_
   if (committed) commit();
   if (committed && !batch.Finish()) committed = false;
   return committed && !stop;
+}
+
+void ShowRangeDeleteDone(std::string_view text, std::size_t width) {
+  constexpr std::int16_t kKeyLineRow = 14;
+  constexpr std::int16_t kKeyLineColumn = 15;
+  mask::WriteText(kKeyLineRow, kKeyLineColumn, 0, tools::FitText(text, width));
 }
 
 }  // namespace records

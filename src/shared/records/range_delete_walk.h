@@ -6,8 +6,10 @@
 // what is gone from the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace records {
 
@@ -25,5 +27,10 @@ enum class StopCheck { kBeforeEachDelete, kAfterEachDelete };
 // committed). False when Esc and the question questionMask ("J") stopped
 // it or a batch could not be committed (the status box has been shown).
 bool DeleteRange(const RangeDeleteSteps& steps, std::int32_t& count, std::int16_t questionMask, StopCheck check);
+
+// After a walk that went to its end: the key line of the mask showing the
+// count (screen row 14 from column 15, width characters) says so with
+// text in place of the keys it offered.
+void ShowRangeDeleteDone(std::string_view text, std::size_t width);
 
 }  // namespace records
