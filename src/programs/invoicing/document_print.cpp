@@ -153,8 +153,7 @@ std::int16_t Open(Document& d, std::string_view formFile) {
     d.output.Close();
     mask::Beep(0);
     mask::ShowMask(kMissingFormMask);
-    mask::FlushKeyboard();
-    tools::DiscardResult(mask::GetKey());
+    mask::WaitForAnyKey();
     return 0;
   }
   d.form = std::move(*lines);

@@ -200,9 +200,7 @@ void ShowInvoiceStatistics() {
     if (!pace.Step()) break;
   }
   pace.DrawNow();
-  mask::FlushKeyboard();
-  for (mask::KeyCode k = mask::GetKey(); k != key::kEnter && k != key::kEsc; k = mask::GetKey()) {
-  }
+  mask::WaitForEnterOrEsc();
 }
 
 }  // namespace programs::invoicing

@@ -239,13 +239,14 @@ void InvoiceDialog::Refill(std::optional<std::int32_t> stored, bool refillFromEn
 }
 
 void InvoiceDialog::NewPosition(bool text) {
-  mask::PushScreen();
-  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
-  const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
-  const std::optional<std::int32_t> stored =
-      text ? EditTextPosition(0, Number(), write) : EditArticlePosition(0, Number(), write);
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
-  mask::PopScreen();
+  const std::optional<std::int32_t> stored = mask::OverSavedScreen([&] {
+    records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+    const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
+    const std::optional<std::int32_t> result =
+        text ? EditTextPosition(0, Number(), write) : EditArticlePosition(0, Number(), write);
+    records::SetInvoiceKeyNumber(Invoicing().listOrder);
+    return result;
+  });
   Refill(stored, true);
 }
 
@@ -256,13 +257,15 @@ void InvoiceDialog::ChangePosition() {
     positions_.Reload(Number());
     return;
   }
-  mask::PushScreen();
-  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
-  const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
-  const std::optional<std::int32_t> stored = rec.IsTextPosition() ? EditTextPosition(row.position, Number(), write)
-                                                                  : EditArticlePosition(row.position, Number(), write);
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
-  mask::PopScreen();
+  const std::optional<std::int32_t> stored = mask::OverSavedScreen([&] {
+    records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+    const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
+    const std::optional<std::int32_t> result = rec.IsTextPosition()
+                                                   ? EditTextPosition(row.position, Number(), write)
+                                                   : EditArticlePosition(row.position, Number(), write);
+    records::SetInvoiceKeyNumber(Invoicing().listOrder);
+    return result;
+  });
   Refill(stored, false);
 }
 
@@ -282,11 +285,11 @@ void InvoiceDialog::Book() {
     return;
   }
   mask::PendingKeys().clear();
-  mask::PushScreen();
-  tools::DiscardFlag(BookInvoiceToCashBook(pos_, Invoice(), customer_));
-  tools::DiscardFlag(ReadAgain());
-  RefillListRow();
-  mask::PopScreen();
+  mask::OverSavedScreen([this] {
+    tools::DiscardFlag(BookInvoiceToCashBook(pos_, Invoice(), customer_));
+    tools::DiscardFlag(ReadAgain());
+    RefillListRow();
+  });
 }
 
 void InvoiceDialog::Delete() {
@@ -394,22 +397,21 @@ void InvoiceDialog::Act(mask::KeyCode k) {
         break;
       }
       // A dunning letter changes the invoice's status and date.
-      mask::PushScreen();
-      RunPrintMenu(Number());
-      tools::DiscardFlag(ReadAgain());
-      RefillListRow();
-      mask::PopScreen();
+      mask::OverSavedScreen([this] {
+        RunPrintMenu(Number());
+        tools::DiscardFlag(ReadAgain());
+        RefillListRow();
+      });
       break;
-    case key::kF6: {
-      mask::PushScreen();
-      char status[2] = {static_cast<char>(Invoice().bytes[12]), static_cast<char>(Invoice().bytes[13])};
-      if (ChooseInvoiceStatus(status)) {
-        Invoice().SetText(InvoiceRecord::kStatus, std::string_view(status, 2));
-        Queue({key::kF2});
-      }
-      mask::PopScreen();
+    case key::kF6:
+      mask::OverSavedScreen([this] {
+        char status[2] = {static_cast<char>(Invoice().bytes[12]), static_cast<char>(Invoice().bytes[13])};
+        if (ChooseInvoiceStatus(status)) {
+          Invoice().SetText(InvoiceRecord::kStatus, std::string_view(status, 2));
+          Queue({key::kF2});
+        }
+      });
       break;
-    }
     case key::kF7:
       if (field_ == 3) Queue({key::kF6});
       if (field_ == kCustomerField)

@@ -62,11 +62,7 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
 
 bool ListKey(mask::KeyCode k) {
   switch (k) {
-    case key::kF9:
-      mask::PushScreen();
-      ShowInvoiceStatistics();
-      mask::PopScreen();
-      break;
+    case key::kF9: mask::OverSavedScreen(ShowInvoiceStatistics); break;
     case key::kAltA: StartArticleProgram(); break;
     case key::kAltK:
       tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODKU", records::OpenCustomerFile}));

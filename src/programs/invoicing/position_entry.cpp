@@ -301,11 +301,8 @@ void BindTextFields() {
 // F6: the line becomes the print command of the kind chosen, the cursor
 // behind it.
 void ChooseLineCommand() {
-  mask::PushScreen();
   char kind = 'L';
-  const bool chosen = ChooseTextLineKind(kind);
-  mask::PopScreen();
-  if (!chosen) return;
+  if (!mask::OverSavedScreen([&kind] { return ChooseTextLineKind(kind); })) return;
   for (std::size_t i = 0; i < 4; ++i)
     if (kLineKinds[i] == kind) Dialog().text.SetText(InvoiceTextRecord::kText, kLineCommands[i]);
   mask::PendingKeys().assign(kToEnd, sizeof kToEnd);

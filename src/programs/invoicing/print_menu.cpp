@@ -73,15 +73,13 @@ void RunPrintMenu(std::int32_t invoiceNumber) {
     switch (k) {
       case key::kEsc: return;
       case key::kEnter:
-        mask::PushScreen();
-        mask::SetFieldColour(field, kChosenAttribute, 0);
-        Print(item, invoiceNumber);
-        mask::PopScreen();
+        mask::OverSavedScreen([&] {
+          mask::SetFieldColour(field, kChosenAttribute, 0);
+          Print(item, invoiceNumber);
+        });
         return;
       case key::kF2:
-        mask::PushScreen();
-        tools::DiscardResult(helpwindow::EditTextFile(item.form, 2, 1, 22, 78));
-        mask::PopScreen();
+        mask::OverSavedScreen([&item] { tools::DiscardResult(helpwindow::EditTextFile(item.form, 2, 1, 22, 78)); });
         break;
       case key::kUp:
         if (before == 1) field = last;
