@@ -553,7 +553,10 @@ std::int16_t Refill(OpenFile& open, Seek seek) {
                     cache.batch, cache.rows, cache.count);
   });
   if (rc != SQLITE_OK) {
+    // Nothing read, and nothing known of what lies beyond: the same get
+    // again reads anew from the currency, which stays where it was.
     cache.count = 0;
+    cache.exhausted = false;
     return StatusFromSqlite(rc, false);
   }
   cache.exhausted = cache.count < static_cast<std::size_t>(cache.batch);

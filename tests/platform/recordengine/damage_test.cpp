@@ -163,6 +163,86 @@ TEST_F(Damage, ARecordChangedSinceThisBlockReadItIsAConflict) {
   EXPECT_EQ(first.Count(), 39);
 }
 
+// Another connection that holds the file in an exclusive transaction while
+// it lives, as another program in the middle of a commit: this process's
+// reads of the file wait their time and give 84 or 85.
+class ExclusiveHold {
+ public:
+  explicit ExclusiveHold(const char* file) {
+    if (sqlite3_open(file, &db_) == SQLITE_OK)
+      held_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~ExclusiveHold() { Release(); }
+  void Release() {
+    if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    held_ = false;
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  bool Held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+bool IsLockStatus(std::int16_t status) {
+  return status == re::kStatusRecordInUse || status == re::kStatusFileInUse;
+}
+
+// A walk stands near an end, with the rest of the file read ahead; then its
+// read-ahead is no longer good (another block inserted, or the walk turns)
+// and the next get meets another program's lock. The get fails, and so
+// does the same get again while the lock is held; once it is gone, the
+// walk goes on from where it stood, to the true end.
+TEST_F(Damage, AGetThatMeetsALockGoesOnFromItsPlaceOnceTheLockIsGone) {
+  struct Case {
+    const char* name;
+    std::int32_t start;        // get equal, then one step in the walk's direction
+    std::int16_t step, retry;  // the walk's step; the get that meets the lock
+    std::int32_t inserted;     // by another block before the lock (0: none)
+    std::vector<std::int32_t> rest;
+  };
+  auto range = [](std::int32_t from, std::int32_t to) {
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t n = from; from <= to ? n <= to : n >= to; n += from <= to ? 1 : -1) numbers.push_back(n);
+    return numbers;
+  };
+  const Case cases[] = {
+      {"forwards after an insert", 37, re::kOpGetNext, re::kOpGetNext, 41, range(39, 41)},
+      {"backwards after an insert", 4, re::kOpGetPrevious, re::kOpGetPrevious, -1, {2, 1, -1}},
+      {"turning back", 37, re::kOpGetNext, re::kOpGetPrevious, 0, range(37, 1)},
+  };
+  re::SetLockWait(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Handle kb, other;
+    ASSERT_EQ(kb.Open("QDKB.000"), re::kStatusOk);
+    ASSERT_EQ(other.Open("QDKB.000"), re::kStatusOk);
+    ASSERT_EQ(kb.Get(re::kOpGetEqual, 0, I32Key(c.start)), re::kStatusOk);
+    ASSERT_EQ(kb.Get(c.step, 0), re::kStatusOk);
+    if (c.inserted) {
+      ASSERT_EQ(other.Insert(CashRecord(c.inserted)), re::kStatusOk);
+    }
+    ExclusiveHold hold("QDKB.000");
+    ASSERT_TRUE(hold.Held());
+    EXPECT_PRED1(IsLockStatus, kb.Get(c.retry, 0));
+    EXPECT_PRED1(IsLockStatus, kb.Get(c.retry, 0)) << "the same get again, the lock still held";
+    hold.Release();
+    std::vector<std::int32_t> rest;
+    Bytes record;
+    std::int16_t status = re::kStatusOk;
+    while ((status = kb.Get(c.retry, 0, Bytes(255), &record)) == re::kStatusOk && rest.size() < 100)
+      rest.push_back(GetI32(record, 0));
+    EXPECT_EQ(rest, c.rest);
+    EXPECT_EQ(status, re::kStatusEndOfFile);
+    if (c.inserted) {  // the next case starts from the same 40 entries
+      ASSERT_EQ(other.Get(re::kOpGetEqual, 0, I32Key(c.inserted)), re::kStatusOk);
+      ASSERT_EQ(other.Delete(), re::kStatusOk);
+    }
+  }
+}
+
 // Super-journals left by kills in the middle of commits over several files
 // go when the data directory is opened again: those older than the grace
 // whose journals are gone or no longer name them. A fresh one, or one a
