@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "programs/cashbook/cashbook_list.h"
 #include "shared/mask/mask.h"
 #include "shared/records/cash_book_file.h"
 #include "shared/records/cost_type_file.h"
@@ -40,13 +41,6 @@ struct Sums {
   double income = 0, incomeVat = 0, expense = 0, expenseVat = 0;
 };
 
-// The cost type, customer and supplier files on their number keys.
-void UseNumberKeys() {
-  records::SetCostTypeKeyNumber(0);
-  records::SetCustomerKeyNumber(0);
-  records::SetSupplierKeyNumber(0);
-}
-
 bool HasExtractFilter(const CashBookSelection& s) {
   return s.costType != "    " || s.customer != 0 || s.supplier != 0;
 }
@@ -78,23 +72,8 @@ std::string PaymentKindLabel(char kind) {
   return std::string(15, ' ');
 }
 
-// Name1 trimmed, " - " and the 40 characters of the town of the partner
-// with that number; the cleared record's fields when it is not on file.
-template <typename Record>
-std::string NameAndTown(const lookup::LookupKind& kind, std::int32_t number) {
-  Record partner;
-  partner.Clear();
-  partner.Set(Record::kNumber, number);
-  tools::DiscardFlag(lookup::FindByNumber(kind, partner));
-  return Trimmed(partner.Text(Record::kName1)) + " - " + partner.Text(Record::kTown);
-}
-
 // The entry's supplier (expense) or customer (any other entry).
-std::string PartnerText(const CashBookRecord& rec) {
-  const std::int32_t number = rec.Get(CashBookRecord::kPartner);
-  if (IsExpense(rec)) return NameAndTown<SupplierRecord>(lookup::kSupplierLookup, number);
-  return NameAndTown<CustomerRecord>(lookup::kCustomerLookup, number);
-}
+std::string PartnerText(const CashBookRecord& rec) { return PartnerNameAndTown(rec, !IsExpense(rec)); }
 
 std::string CostTypeName(const std::string& number) {
   CostTypeRecord costType;
@@ -104,9 +83,9 @@ std::string CostTypeName(const std::string& number) {
   return costType.Text(CostTypeRecord::kName);
 }
 
-class CashBookList {
+class PrintedCashBook {
  public:
-  CashBookList(tools::PrintPage& page, const CashBookSelection& s, const ListState& list)
+  PrintedCashBook(tools::PrintPage& page, const CashBookSelection& s, const ListState& list)
       : page_(page), s_(s), list_(list), today_(LongDate(TodayText())) {
     page_.SetHeader([this](tools::PrintPage& p) { Header(p); });
     page_.SetFoot([this](tools::PrintPage& p) { Foot(p); });
@@ -351,7 +330,7 @@ void ResetCashBookPrint() { State() = CashBookPrintState{}; }
 
 void WriteCashBookList(tools::PrintPage& page, const CashBookSelection& selection, const ListState& list) {
   UseNumberKeys();
-  CashBookList(page, selection, list).Run();
+  PrintedCashBook(page, selection, list).Run();
 }
 
 void PrintCashBook(const ListState& list) {

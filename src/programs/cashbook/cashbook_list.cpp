@@ -29,28 +29,20 @@ namespace {
 
 constexpr int kAmountTextWidth = 10;
 
+template <typename Record>
+std::string NameAndTown(const lookup::LookupKind& kind, std::int32_t number) {
+  Record partner;
+  partner.Clear();
+  partner.Set(Record::kNumber, number);
+  tools::DiscardFlag(lookup::FindByNumber(kind, partner));
+  std::string name1 = partner.Text(Record::kName1);
+  tools::TrimText(name1);
+  return name1 + " - " + partner.Text(Record::kTown);
+}
+
 // Layout 3: "name - town" of the entry's customer (income) or supplier.
 void FillPartnerName(CashBookListRow& row, const CashBookRecord& entry) {
-  const std::int32_t partner = entry.Get(CashBookRecord::kPartner);
-  std::string name1;
-  std::string town;
-  if (entry.Area(CashBookRecord::kKind)[0] == 'E') {
-    CustomerRecord customer;
-    customer.Clear();
-    customer.Set(CustomerRecord::kNumber, partner);
-    tools::DiscardFlag(lookup::FindByNumber(lookup::kCustomerLookup, customer));
-    name1 = customer.Text(CustomerRecord::kName1);
-    town = customer.Text(CustomerRecord::kTown);
-  } else {
-    SupplierRecord supplier;
-    supplier.Clear();
-    supplier.Set(SupplierRecord::kNumber, partner);
-    tools::DiscardFlag(lookup::FindByNumber(lookup::kSupplierLookup, supplier));
-    name1 = supplier.Text(SupplierRecord::kName1);
-    town = supplier.Text(SupplierRecord::kTown);
-  }
-  tools::TrimText(name1);
-  tools::CopyPadded(row.name, name1 + " - " + town);
+  tools::CopyPadded(row.name, PartnerNameAndTown(entry, entry.Area(CashBookRecord::kKind)[0] == 'E'));
 }
 
 // Layout 2: the cost type's name, "?" first when it is not on file.
@@ -97,13 +89,6 @@ void ClearRowNumbers(CashBookListRow& row) {
   row.amount = real48::Real48{};
 }
 
-// Filling a row reads cost types, customers and suppliers by number.
-void NumberKeysForRows() {
-  records::SetCostTypeKeyNumber(0);
-  records::SetCustomerKeyNumber(0);
-  records::SetSupplierKeyNumber(0);
-}
-
 void BindLayout1Row(CashBookListRow& row, std::int16_t first) {
   mask::BindFieldsFrom(first, row.number, row.date, row.paymentKind, row.incomeText, row.expenseText);
 }
@@ -140,11 +125,23 @@ listwindow::ProgramList<CashBookListRow>& CashBookRows() {
        .order = listwindow::kNewestFirst,
        .fill = FillRow,
        .clear = ClearRowNumbers,
-       .beforeScroll = NumberKeysForRows});
+       .beforeScroll = UseNumberKeys});
   return list;
 }
 
 CashBookList& CashBookListWindow() { return CashBookRows().Get(); }
+
+void UseNumberKeys() {
+  records::SetCostTypeKeyNumber(0);
+  records::SetCustomerKeyNumber(0);
+  records::SetSupplierKeyNumber(0);
+}
+
+std::string PartnerNameAndTown(const CashBookRecord& entry, bool customer) {
+  const std::int32_t number = entry.Get(CashBookRecord::kPartner);
+  if (customer) return NameAndTown<CustomerRecord>(lookup::kCustomerLookup, number);
+  return NameAndTown<SupplierRecord>(lookup::kSupplierLookup, number);
+}
 
 void AmountListText(const real48::Real48& amount, char (&text)[10]) {
   std::string shown = mask::internal::RealNumberText(amount, 60, 2);

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/real48/real48.h"
+#include "shared/records/shared_records.h"
 #include "shared/listwindow/list_window.h"
 #include "shared/listwindow/program_list.h"
 
@@ -38,6 +40,15 @@ CashBookList& CashBookListWindow();
 // The amount as the list shows it: two decimals and a decimal point,
 // right-aligned to at least 10 characters, cut to its first 10.
 void AmountListText(const platform::real48::Real48& amount, char (&text)[10]);
+
+// The list's rows and the printed cash book look cost types, customers and
+// suppliers up by number: their files on key 0.
+void UseNumberKeys();
+
+// "name - town" of the entry's partner, its customer (customer true) or its
+// supplier: Name1 without the blanks around it, " - " and the 40 characters
+// of Ort; the cleared record's fields when it is not on file.
+std::string PartnerNameAndTown(const records::CashBookRecord& entry, bool customer);
 
 // Row n from the list's record buffer and the file's current position.
 void FillCashBookListRow(int n);
