@@ -122,14 +122,7 @@ void OnListKey(void (*run)()) {
 }
 
 bool ListKey(mask::KeyCode k) {
-  CashBookList& list = CashBookListWindow();
   switch (k) {
-    case key::kF7:
-      if (mask::OverSavedScreen(ChooseCashBookSortOrder)) {
-        ScrollCashBookList(listwindow::kFromStart);
-        list.SetCursorRow(1);
-      }
-      break;
     case key::kF8:
       mask::OverSavedScreen([] { OnListKey(DeleteEntryRange); });
       ScrollCashBookList(listwindow::kFromStart);
@@ -153,6 +146,7 @@ program::ListProgram<CashBookListRow>& Program() {
       .showList = [] { BindCashBookListLayout(CashBook().listLayout); },
       .edit = Edit,
       .makesRecords = true,
+      .chooseOrder = ChooseCashBookSortOrder,
       .key = ListKey,
       .listOutputName = []() -> std::string& { return CashBook().listOutputName; },
       .prepare = [] {
