@@ -190,12 +190,6 @@ bool LookUpPartner(const lookup::LookupKind& kind, Record& rec, std::int32_t num
   return lookup::CheckNumber(kind, rec);
 }
 
-// Steps to the record before or after the shown one; beeps when there is none.
-template <typename Record>
-void StepFilterRecord(const lookup::LookupKind& kind, Record& rec, bool backward) {
-  if (!lookup::StepRecord(kind, rec, backward)) mask::Beep(0);
-}
-
 bool LookUpCostType(FilterDialog& d) {
   if (lookup::HasNoNumber(lookup::kCostTypeLookup, d.costType)) {
     d.costType.Clear();
@@ -259,17 +253,14 @@ void CheckField(FilterDialog& d, std::int16_t& field, mask::KeyCode& key) {
   }
 }
 
+// PgUp (backward) / PgDn in the cost-type, customer or supplier field.
 void StepField(FilterDialog& d, std::int16_t field, bool backward) {
   if (field == 3) {
-    StepFilterRecord(lookup::kCostTypeLookup, d.costType, backward);
+    if (!lookup::StepRecord(lookup::kCostTypeLookup, d.costType, backward)) mask::Beep(0);
   } else if (field == 5) {
-    d.customer.Set(CustomerRecord::kNumber, d.customerNumber);
-    StepFilterRecord(lookup::kCustomerLookup, d.customer, backward);
-    d.customerNumber = d.customer.Get(CustomerRecord::kNumber);
+    StepPartnerNumber(lookup::kCustomerLookup, d.customer, d.customerNumber, backward);
   } else if (field == 7) {
-    d.supplier.Set(SupplierRecord::kNumber, d.supplierNumber);
-    StepFilterRecord(lookup::kSupplierLookup, d.supplier, backward);
-    d.supplierNumber = d.supplier.Get(SupplierRecord::kNumber);
+    StepPartnerNumber(lookup::kSupplierLookup, d.supplier, d.supplierNumber, backward);
   }
 }
 

@@ -48,23 +48,12 @@ struct PartnerKind {
   const lookup::LookupKind& lookup;
 };
 
-// Enter: the partner with the typed number; PgUp/PgDn: the one before or
-// after the shown one. A beep when there is none; a refused number keeps
-// no name beside it.
+// Enter: the partner with the typed number; a beep when there is none, and
+// a refused number keeps no name beside it.
 template <typename Record>
 void FindPartner(Record& rec, std::int32_t& number, const PartnerKind<Record>& k) {
   rec.Set(Record::kNumber, number);
   if (!lookup::CheckNumber(k.lookup, rec)) mask::Beep(0);
-}
-
-template <typename Record>
-void StepPartner(Record& rec, std::int32_t& number, bool backward, const PartnerKind<Record>& k) {
-  rec.Set(Record::kNumber, number);
-  if (lookup::StepRecord(k.lookup, rec, backward)) {
-    number = rec.Get(Record::kNumber);
-  } else {
-    mask::Beep(0);
-  }
 }
 
 template <typename Record>
@@ -112,8 +101,8 @@ void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list
       case mask::key::kUp:
         if (field == 3) field = 2; else if (field == 5) field = 3;
         break;
-      case mask::key::kPgUp: StepPartner(partner, number, true, k); break;
-      case mask::key::kPgDn: StepPartner(partner, number, false, k); break;
+      case mask::key::kPgUp: StepPartnerNumber(k.lookup, partner, number, true); break;
+      case mask::key::kPgDn: StepPartnerNumber(k.lookup, partner, number, false); break;
       case mask::key::kF7:
         tools::DiscardFlag(lookup::PickRecord(k.lookup, kPickListMask, kPickListHelpMask, partner));
         number = partner.Get(Record::kNumber);

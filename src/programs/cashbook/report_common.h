@@ -10,6 +10,8 @@
 #include <string>
 
 #include "programs/cashbook/cashbook_state.h"
+#include "shared/lookup/record_lookup.h"
+#include "shared/mask/keys.h"
 #include "shared/mask/standard_masks.h"
 #include "shared/records/shared_records.h"
 #include "shared/reports/entry_values.h"
@@ -72,6 +74,18 @@ inline constexpr std::int16_t kKeyCostType = 3;
 // The pick list of F7 in the dialogs, and its help.
 using mask::kPickListHelpMask;
 using mask::kPickListMask;
+
+// PgUp (backward) / PgDn in a dialog's customer or supplier number field:
+// the one before or after number in number order, number := its number;
+// a beep when there is none.
+template <class Record>
+void StepPartnerNumber(const lookup::LookupKind& kind, Record& rec, std::int32_t& number, bool backward) {
+  rec.Set(Record::kNumber, number);
+  if (lookup::StepRecord(kind, rec, backward))
+    number = rec.Get(Record::kNumber);
+  else
+    mask::Beep(0);
+}
 
 // The gross amount added to a money balance: income adds it, an expense
 // takes it off, any other kind leaves the balance as it is.

@@ -134,6 +134,27 @@ TEST_F(DialogTest, CustomerTurnoverGross) {
   EXPECT_TRUE(ScreenHas("696.00")) << ScreenText();
 }
 
+// PgDn and PgUp in a partner's number field step to the partner after or
+// before it (number 1 is the only customer and supplier); past the end a
+// beep, and the number stays.
+TEST_F(DialogTest, PartnerNumberFieldsStepWithPgDnAndPgUp) {
+  AddEntries();
+  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  headless::ClearTones();
+  headless::SetScript("Enter Enter PgDn PgDn F10 Esc");
+  cb::EvaluateCustomerTurnover(List(cb::kKeyNumber));
+  EXPECT_TRUE(ScreenHas("M\u00fcller GmbH")) << ScreenText();
+  EXPECT_TRUE(ScreenHas("600.00")) << "the turnover of customer 1: " << ScreenText();
+  EXPECT_EQ(headless::Tones().size(), 1u + 3u) << "the beep, then the sum's triple beep";
+
+  headless::ClearTones();
+  // F10 on the supplier field checks it and waits on the payment kind.
+  headless::SetScript("Down Down Down Down PgDn PgUp F10 F10 Enter");
+  cb::PrintCashBook(List(cb::kKeyNumber));
+  EXPECT_EQ(cb::CashBookPrintSelection().supplier, 1);
+  EXPECT_EQ(headless::Tones().size(), 1u);
+}
+
 TEST_F(DialogTest, PaymentKindTotals) {
   AddEntries();
   records::SetCashBookKeyNumber(cb::kKeyNumber);
