@@ -66,9 +66,7 @@ void DisplayRange(std::int16_t first, std::int16_t last) {
 }
 
 void DisplayTable(const VatRateTable& t) {
-  DisplayRange(1, LastVatRowField(t));
-  for (std::int16_t f = static_cast<std::int16_t>(LastVatRowField(t) + 1); f <= kLastRowField; ++f)
-    mask::ClearFields(f);
+  mask::DisplayUsedFields(LastVatRowField(t), kLastRowField);
   DisplayRange(kFirstTotalField, kLastTotalField);
 }
 

@@ -218,12 +218,7 @@ std::int16_t RowWindow::LastDataField() const {
   return static_cast<std::int16_t>(capacity_ * plan_.fieldsPerRow + plan_.headingFields);
 }
 
-void RowWindow::DisplayRows() const {
-  const std::int16_t used = ListFieldCount();
-  for (std::int16_t field = 1; field <= used; ++field) mask::DisplayFields(field);
-  for (std::int16_t field = static_cast<std::int16_t>(used + 1); field <= LastDataField(); ++field)
-    mask::ClearFields(field);
-}
+void RowWindow::DisplayRows() const { mask::DisplayUsedFields(ListFieldCount(), LastDataField()); }
 
 mask::KeyCode RowWindow::SelectRow() {
   SetCursorRow(cursorRow_);

@@ -110,6 +110,11 @@ void ClearFields(std::int16_t field) {
   });
 }
 
+void DisplayUsedFields(std::int16_t used, std::int16_t last) {
+  for (std::int16_t field = 1; field <= used; ++field) DisplayFields(field);
+  for (std::int16_t field = static_cast<std::int16_t>(used + 1); field <= last; ++field) ClearFields(field);
+}
+
 std::int16_t GetFieldLength(std::int16_t field) {
   const MaskField* f = FieldAt(field);
   return f != nullptr ? f->def.length : 0;

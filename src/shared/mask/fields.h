@@ -66,6 +66,9 @@ void DisplayFields(std::int16_t field);
 void ReadFields(std::int16_t field);
 // Blanks the cells of bound fields (characters only); variables untouched.
 void ClearFields(std::int16_t field);
+// Fields 1 to used displayed one by one, used + 1 to last blanked: a table
+// whose rows are in use only up to a point.
+void DisplayUsedFields(std::int16_t used, std::int16_t last);
 
 // The field's length, 0 for a number out of range.
 std::int16_t GetFieldLength(std::int16_t field);
