@@ -1,5 +1,6 @@
 #include "shared/tools/walk_progress.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/console/console.h"
@@ -11,8 +12,12 @@ namespace tools {
 
 namespace {
 
-// The clock is read only every few records: cheap records need no more.
-constexpr std::uint64_t kClockEvery = 8;
+// The clock is read about eight times an interval, judged by the pace of
+// the records so far: first after a few records, then never more than a
+// bounded number of records apart, so that a walk that slows down is still
+// due soon after its interval.
+constexpr double kMostClockStep = 256;
+constexpr int kClockReadsPerInterval = 8;
 
 }  // namespace
 
@@ -41,12 +46,23 @@ WalkProgress::~WalkProgress() { platform::recordengine::ReleaseReads(); }
 bool WalkProgress::Due() {
   const std::uint64_t since = ++records_ - lastDue_;
   bool due = records_ == 1 || since >= rate_.records;
-  if (!due && since % kClockEvery == 0) due = std::chrono::steady_clock::now() - lastTime_ >= rate_.interval;
+  if (!due && records_ >= nextClock_) due = IntervalPassed(since);
   if (!due) return false;
   platform::recordengine::RenewReads();
   lastDue_ = records_;
   lastTime_ = std::chrono::steady_clock::now();
+  nextClock_ = records_ + clockStep_;
   return true;
+}
+
+bool WalkProgress::IntervalPassed(std::uint64_t since) {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - lastTime_;
+  if (elapsed >= rate_.interval) return true;
+  const std::chrono::duration<double> eighth = std::chrono::duration<double>(rate_.interval) / kClockReadsPerInterval;
+  const double step = elapsed.count() > 0 ? static_cast<double>(since) * (eighth / elapsed) : kMostClockStep;
+  clockStep_ = static_cast<std::uint64_t>(std::clamp(step, 1.0, kMostClockStep));
+  nextClock_ = records_ + clockStep_;
+  return false;
 }
 
 bool WalkProgress::Stopped(const std::function<void()>& beforeQuestion) {

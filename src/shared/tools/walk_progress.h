@@ -62,6 +62,10 @@ class WalkProgress {
   std::uint64_t Records() const { return records_; }
 
  private:
+  // Whether the interval has passed since the last due point (the clock
+  // read); also sets when to read it next.
+  bool IntervalPassed(std::uint64_t since);
+
   Redraw redraw_;
   std::int16_t questionMask_;
   char defaultAnswer_;
@@ -69,6 +73,10 @@ class WalkProgress {
   std::uint64_t records_ = 0;
   std::uint64_t lastDue_ = 0;
   std::chrono::steady_clock::time_point lastTime_{};
+  // The record count at which the clock is read next, and the records
+  // between two reads (a few at the start of a walk).
+  std::uint64_t nextClock_ = 0;
+  std::uint64_t clockStep_ = 8;
 };
 
 }  // namespace tools

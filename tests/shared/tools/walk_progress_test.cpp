@@ -63,6 +63,18 @@ TEST_F(WalkProgressTest, SlowRecordsAreDueByTime) {
   EXPECT_LT(due, 64);
 }
 
+// A walk that slows down after a fast start is still due soon after its
+// interval: the clock is never left unread for long because records were
+// cheap before.
+TEST_F(WalkProgressTest, AWalkThatSlowsDownIsDueSoonAfterItsInterval) {
+  WalkProgress pace({}, 13, 'J', WalkRate{1'000'000'000, std::chrono::milliseconds(5)});
+  for (int i = 0; i < 200'000; ++i) pace.Due();
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  int records = 1;
+  while (!pace.Due() && records < 1000) ++records;
+  EXPECT_LE(records, 256);
+}
+
 // Esc typed ahead stops the walk at once when the stop question says "J",
 // and lets it go on with "N"; other keys are taken and change nothing.
 TEST_F(WalkProgressTest, EscAsksTheStopQuestion) {
