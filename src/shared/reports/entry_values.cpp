@@ -6,17 +6,9 @@ namespace reports {
 
 using records::CashBookRecord;
 
-std::string_view EntryDate(const CashBookRecord& rec) {
-  return {reinterpret_cast<const char*>(rec.bytes.data()) + CashBookRecord::kDate.offset, CashBookRecord::kDate.width};
-}
-
-char EntryKind(const CashBookRecord& rec) { return static_cast<char>(rec.bytes[CashBookRecord::kKind.offset]); }
-bool IsIncome(const CashBookRecord& rec) { return EntryKind(rec) == 'E'; }
-bool IsExpense(const CashBookRecord& rec) { return EntryKind(rec) == 'A'; }
 char PaymentKind(const CashBookRecord& rec) {
   return static_cast<char>(rec.bytes[CashBookRecord::kPaymentKind.offset]);
 }
-double NetAmount(const CashBookRecord& rec) { return rec.Value(CashBookRecord::kAmount); }
 double VatAmount(const CashBookRecord& rec) {
   return rec.Value(CashBookRecord::kVatRate) / 100 * rec.Value(CashBookRecord::kAmount);
 }
