@@ -39,37 +39,37 @@ class SupportTest : public ::testing::Test {
 
 TEST_F(SupportTest, WatchFailsTheNthCallOfAnOperationOnce) {
   testsupport::AddCashBookEntries({{1, "20240105", "E ", 10}, {2, "20240106", "E ", 20}});
-  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
   testsupport::RecordCallWatch calls;
   calls.FailCall(2, 80, engine::kOpGetNext);
   CashBookRecord rec;
   rec.Clear();
-  EXPECT_TRUE(records::GetCashBookRecord(engine::kOpGetFirst, rec));
-  EXPECT_TRUE(records::GetCashBookRecord(engine::kOpGetFirst, rec));
-  EXPECT_TRUE(records::GetCashBookRecord(engine::kOpGetNext, rec));
-  EXPECT_TRUE(records::GetCashBookRecord(engine::kOpGetFirst, rec));
-  EXPECT_FALSE(records::GetCashBookRecord(engine::kOpGetNext, rec));
-  EXPECT_EQ(records::LastCashBookStatus(), 80);
-  EXPECT_TRUE(records::GetCashBookRecord(engine::kOpGetNext, rec));  // the rule fired once
+  EXPECT_TRUE(records::CashBookUnit().GetRecord(engine::kOpGetFirst, rec));
+  EXPECT_TRUE(records::CashBookUnit().GetRecord(engine::kOpGetFirst, rec));
+  EXPECT_TRUE(records::CashBookUnit().GetRecord(engine::kOpGetNext, rec));
+  EXPECT_TRUE(records::CashBookUnit().GetRecord(engine::kOpGetFirst, rec));
+  EXPECT_FALSE(records::CashBookUnit().GetRecord(engine::kOpGetNext, rec));
+  EXPECT_EQ(records::CashBookUnit().LastStatus(), 80);
+  EXPECT_TRUE(records::CashBookUnit().GetRecord(engine::kOpGetNext, rec));  // the rule fired once
   EXPECT_EQ(rec.Get(CashBookRecord::kNumber), 2);
   EXPECT_EQ(calls.Count(engine::kOpGetNext), 3);
   EXPECT_EQ(calls.Operations().size(), 6u);
 }
 
 TEST_F(SupportTest, WatchCanActAtACallAndEndsWithItsScope) {
-  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
   {
     testsupport::RecordCallWatch calls;
     calls.OnCall([](records::RecordOperation op) -> records::RecordStatus { return op == engine::kOpInsert ? 5 : 0; });
     CashBookRecord rec = testsupport::CashBookEntryRecord({7, "20240105", "E ", 10});
     platform::console::headless::SetScript("x");  // the status box waits for a key
-    EXPECT_FALSE(records::InsertCashBookRecord(rec));
-    EXPECT_EQ(records::LastCashBookStatus(), 5);
+    EXPECT_FALSE(records::CashBookUnit().InsertRecord(rec));
+    EXPECT_EQ(records::CashBookUnit().LastStatus(), 5);
     EXPECT_EQ(platform::console::headless::KeysLeft(), 0u);
     calls.FailCall(1, 9);
-    EXPECT_EQ(records::CountCashBookRecords(), 0);
+    EXPECT_EQ(records::CashBookUnit().CountRecords(), 0);
   }
-  records::ResetCashBookUnit();
+  records::CashBookUnit().Reset();
   EXPECT_TRUE(testsupport::StoredRecords<CashBookRecord>(records::CashBookUnit()).empty());
   testsupport::AddCashBookEntries({{7, "20240105", "E ", 10}});
   EXPECT_EQ(testsupport::StoredRecords<CashBookRecord>(records::CashBookUnit()).size(), 1u);
@@ -83,10 +83,10 @@ TEST_F(SupportTest, WatchCanActAtACallAndEndsWithItsScope) {
 template <class Group>
 std::function<int()> InsertFailsIn(bool waitInside) {
   return [waitInside] {
-    EXPECT_TRUE(records::OpenCashBookFile());
+    EXPECT_TRUE(records::CashBookUnit().OpenFile());
     Group group;
     CashBookRecord rec = testsupport::CashBookEntryRecord({7, "20240105", "E ", 10});
-    EXPECT_FALSE(records::InsertCashBookRecord(rec));  // its box kept for the end
+    EXPECT_FALSE(records::CashBookUnit().InsertRecord(rec));  // its box kept for the end
     if (waitInside) platform::console::ReadRawKey();
     return 0;
   };
@@ -104,7 +104,7 @@ TEST_F(SupportTest, AScriptThatRunsOutAtATransactionsBoxEndsOnlyThatScenario) {
       }
     }
   }
-  EXPECT_TRUE(testsupport::RunScenario([] { return records::OpenCashBookFile() ? 0 : 1; }, ""));
+  EXPECT_TRUE(testsupport::RunScenario([] { return records::CashBookUnit().OpenFile() ? 0 : 1; }, ""));
 }
 
 TEST(GoldenTest, DifferenceOrMissingFileFails) {

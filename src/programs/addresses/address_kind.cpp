@@ -14,11 +14,11 @@ using records::SupplierRecord;
 namespace {
 
 constexpr program::ProgramFile kCustomerFiles[] = {
-    {records::OpenCustomerFile, records::CloseCustomerFile, "Kunden-Stamm"},
-    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "}};
+    {records::OpenFileOf<records::CustomerUnit>, records::CloseFileOf<records::CustomerUnit>, "Kunden-Stamm"},
+    {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "}};
 constexpr program::ProgramFile kSupplierFiles[] = {
-    {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
-    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "}};
+    {records::OpenFileOf<records::SupplierUnit>, records::CloseFileOf<records::SupplierUnit>, "Lieferanten "},
+    {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "}};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ const AddressKind kCustomerProgram{
               .files = kCustomerFiles,
               .exitKeys = {},
               .listAfterClock = true},
-    .unit = records::CustomerUnit,
+    .unit = records::AsFileUnit<records::CustomerUnit>,
     .restartModeParameter = params::kCustomerRestartMode,
     .restartNumberParameter = params::kCustomerRestartNumber,
     .view2FieldsPerRow = 6,
@@ -60,7 +60,7 @@ const AddressKind kSupplierProgram{
               .files = kSupplierFiles,
               .exitKeys = {},
               .listAfterClock = true},
-    .unit = records::SupplierUnit,
+    .unit = records::AsFileUnit<records::SupplierUnit>,
     .restartModeParameter = params::kSupplierRestartMode,
     .restartNumberParameter = params::kSupplierRestartNumber,
     .view2FieldsPerRow = 7,

@@ -61,7 +61,7 @@ fs::path DiskPath(const std::string& cp437Path) { return platform::dos::NameToPa
 // One template without a question when the file holds only one, else the
 // pick list from the one chosen last.
 bool ChooseTemplate(TextTemplateRecord& chosen) {
-  if (records::CountTextTemplateRecords() == 1) return records::GetTextTemplateRecord(records::kGetFirst, chosen);
+  if (records::TextTemplateUnit().CountRecords() == 1) return records::TextTemplateUnit().GetRecord(records::kGetFirst, chosen);
   return listwindow::ShowTextTemplatePickList(kTemplatePickMask, 0, chosen);
 }
 
@@ -195,19 +195,19 @@ bool WriteLetter(const AddressRecord& address, std::string_view mode, const Text
 }  // namespace
 
 void PrepareAddressLetter(const AddressRecord& address, std::string_view mode) {
-  if (!records::OpenTextTemplateFile()) {
+  if (!records::TextTemplateUnit().OpenFile()) {
     mask::Beep(kTemplateFileTone);
     return;
   }
   TextTemplateRecord& chosen = ChosenTemplate();
   if (!ChooseTemplate(chosen)) {
-    records::CloseTextTemplateFile();
+    records::TextTemplateUnit().CloseFile();
     return;
   }
   screenclock::StopClock();
   mask::PushScreen();
   const bool handedOff = WriteLetter(address, mode, chosen);
-  records::CloseTextTemplateFile();
+  records::TextTemplateUnit().CloseFile();
   mask::PopScreen();
   if (handedOff) throw LetterHandedOff{};
   screenclock::StartClock(kClockRow, kClockColumn);

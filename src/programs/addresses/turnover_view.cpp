@@ -73,7 +73,7 @@ void ShowAddressTurnover(AddressRecord address) {
   entry.SetText(CashBookRecord::kKind, walk.kind);
   entry.Set(CashBookRecord::kPartner, walk.number);
   entry.SetText(CashBookRecord::kDate, std::string_view(s.turnoverFrom.data(), s.turnoverFrom.size()));
-  records::SetCashBookKeyNumber(kPartnerKey);
+  records::CashBookUnit().SetKeyNumber(kPartnerKey);
   double total = 0;
   // The walk ends on any failed read; one that is not the end of the file
   // shows the status box.

@@ -79,7 +79,7 @@ bool IsNew() { return *Screen().position == 0; }
 // The default supplier and unit of QD.PRM 71 and 72.
 void PrepareNew() {
   ArticleRecord& article = Article();
-  records::ClearArticleRecord(article);
+  records::ArticleUnit().ClearRecord(article);
   std::int32_t supplier = 0;
   if (!params::ReadParameter(params::kMainParameterFile, params::DefaultSupplierParameter, supplier)) supplier = 0;
   article.Set(ArticleRecord::kSupplier, supplier);
@@ -112,7 +112,7 @@ void Bind() {
   mask::BindStringField(kPriceNoteField, screen.priceNote);
   screen.messageText.fill(' ');
   mask::BindField(kMessageField, std::span<char>(screen.messageText));
-  records::SetSupplierKeyNumber(0);
+  records::SupplierUnit().SetKeyNumber(0);
 }
 
 // The screen's supplier by its number (blank name and town when it is not
@@ -276,7 +276,7 @@ void ShowFault(std::int16_t field) {
 // a stored article; one gone meanwhile keeps the screen after the status
 // box.
 const entryform::EntryForm kForm{
-    .unit = records::ArticleUnit,
+    .unit = records::AsFileUnit<records::ArticleUnit>,
     .record = []() -> std::span<std::uint8_t> { return Article().bytes; },
     .bind = Bind,
     .lastField = kUnitField,

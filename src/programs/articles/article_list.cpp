@@ -49,7 +49,7 @@ void ClearRowNumbers(ArticleListRow& row) {
 }
 
 // Filling a row reads the supplier by number.
-void SupplierNumberKey() { records::SetSupplierKeyNumber(0); }
+void SupplierNumberKey() { records::SupplierUnit().SetKeyNumber(0); }
 
 // Layouts 1 and 2: a number, a text, the stock, the unit and a price.
 void BindUnitRow(ArticleListRow& row, std::int16_t first, std::span<char> number, std::span<char> text,
@@ -109,7 +109,7 @@ std::string SupplierNameAndTown(std::int32_t number, bool& found) {
 
 listwindow::ProgramList<ArticleListRow>& ArticleRows() {
   static listwindow::ProgramList<ArticleListRow> list(
-      {.unit = records::ArticleUnit,
+      {.unit = records::AsFileUnit<records::ArticleUnit>,
        .record = []() -> std::span<std::uint8_t> { return Articles().record.bytes; },
        .fill = FillRow,
        .clear = ClearRowNumbers,

@@ -118,7 +118,7 @@ void PrintArticles(tools::PrintPage& page) {
 }  // namespace
 
 void PrintArticleList() {
-  records::SetSupplierKeyNumber(0);
+  records::SupplierUnit().SetKeyNumber(0);
   reports::PrintToListOutput(Articles().listOutputName, kPageLines, PrintArticles, kOutputParameter);
 }
 

@@ -57,11 +57,11 @@ bool FindArticle(std::int16_t field, std::int32_t supplierNumber) {
     tools::DiscardFlag(lookup::FindByNumber(lookup::kSupplierLookup, s.supplier));
   }
   s.sortKey = order;
-  records::SetArticleKeyNumber(order);
+  records::ArticleUnit().SetKeyNumber(order);
   s.search.Set(ArticleRecord::kSupplier, supplierNumber);
-  if (records::GetArticleRecord(records::kGetGreaterOrEqual, s.search)) return true;
+  if (records::ArticleUnit().GetRecord(records::kGetGreaterOrEqual, s.search)) return true;
   mask::Beep(0);
-  return records::GetArticleRecord(records::kGetFirst, s.search);
+  return records::ArticleUnit().GetRecord(records::kGetFirst, s.search);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ bool ShowArticleSearch() {
   const std::int16_t order = records::ArticleUnit().CheckedKeyNumber(s.sortKey);
   std::int16_t field = SearchField(order);
   mask::BindField(static_cast<std::int16_t>(field - 1), std::span<char>(marker));
-  records::SetSupplierKeyNumber(0);
+  records::SupplierUnit().SetKeyNumber(0);
   for (;;) {
     mask::DisplayFields(0);
     const mask::KeyCode k = mask::EditFields(field);

@@ -31,8 +31,8 @@ namespace {
 constexpr int kBase = params::kArticleParameterBase;
 
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenArticleFile, records::CloseArticleFile, "  Artikel   "},
-    {records::OpenSupplierFile, records::CloseSupplierFile, " Lieferant  "},
+    {records::OpenFileOf<records::ArticleUnit>, records::CloseFileOf<records::ArticleUnit>, "  Artikel   "},
+    {records::OpenFileOf<records::SupplierUnit>, records::CloseFileOf<records::SupplierUnit>, " Lieferant  "},
 };
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAR.MSK",
@@ -60,7 +60,7 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
   Articles().copyArticle = copy;
   EditArticle(position, row);
   Articles().copyArticle = false;
-  if (row == 0) records::SetArticleKeyNumber(Articles().sortKey);
+  if (row == 0) records::ArticleUnit().SetKeyNumber(Articles().sortKey);
 }
 
 // The list is refilled from the article found while the search still stands.
@@ -76,7 +76,7 @@ bool ListKey(mask::KeyCode k) {
     case key::kF10: NextLayout(); break;
     case key::kAltS: Search(); break;
     case key::kAltL:
-      tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile}));
+      tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenFileOf<records::SupplierUnit>}));
       break;
     default:
       // Letters, digits and the German umlauts open the search with the key typed.
@@ -98,7 +98,7 @@ program::ListProgram<ArticleListRow>& Program() {
       .key = ListKey,
       .listOutputName = []() -> std::string& { return Articles().listOutputName; },
       .prepare = ReadProgramParameters,
-      .beforeList = [] { records::SetArticleKeyNumber(Articles().sortKey); },
+      .beforeList = [] { records::ArticleUnit().SetKeyNumber(Articles().sortKey); },
   });
   return program;
 }

@@ -141,7 +141,7 @@ void PrintAccountSheets(const ListState& list) {
   mask::DisplayFields(0);
   if (!EditFieldsUntil(mask::key::kEnter)) return;
   PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
-    records::SetCashBookKeyNumber(kKeyCostType);
+    records::CashBookUnit().SetKeyNumber(kKeyCostType);
     WriteAccountSheets(page, s.fromDate, s.toDate, paging);
   });
 }

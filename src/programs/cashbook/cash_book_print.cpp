@@ -269,15 +269,15 @@ void StepField(FilterDialog& d, std::int16_t field, bool backward) {
 void PickFilter(FilterDialog& d, std::int16_t field) {
   if (field == 3) {
     tools::DiscardFlag(lookup::PickRecord(lookup::kCostTypeLookup, kPickListMask, kPickListHelpMask, d.costType));
-    records::SetCostTypeKeyNumber(0);
+    records::CostTypeUnit().SetKeyNumber(0);
   } else if (field == 5) {
     tools::DiscardFlag(lookup::PickRecord(lookup::kCustomerLookup, kPickListMask, kPickListHelpMask, d.customer));
     d.customerNumber = d.customer.Get(CustomerRecord::kNumber);
-    records::SetCustomerKeyNumber(0);
+    records::CustomerUnit().SetKeyNumber(0);
   } else if (field == 7) {
     tools::DiscardFlag(lookup::PickRecord(lookup::kSupplierLookup, kPickListMask, kPickListHelpMask, d.supplier));
     d.supplierNumber = d.supplier.Get(SupplierRecord::kNumber);
-    records::SetSupplierKeyNumber(0);
+    records::SupplierUnit().SetKeyNumber(0);
   }
 }
 
@@ -333,7 +333,7 @@ void PrintCashBook(const ListState& list) {
   s.customer = d.customerNumber;
   s.supplier = d.supplierNumber;
   PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
-    records::SetCashBookKeyNumber(list.sortKey);
+    records::CashBookUnit().SetKeyNumber(list.sortKey);
     WriteCashBookList(page, s, list);
   });
 }

@@ -120,7 +120,7 @@ constexpr LayoutPlan kLayouts[] = {
 
 listwindow::ProgramList<CashBookListRow>& CashBookRows() {
   static listwindow::ProgramList<CashBookListRow> list(
-      {.unit = records::CashBookUnit,
+      {.unit = records::AsFileUnit<records::CashBookUnit>,
        .record = []() -> std::span<std::uint8_t> { return CashBook().record.bytes; },
        .order = listwindow::kNewestFirst,
        .fill = FillRow,
@@ -132,9 +132,9 @@ listwindow::ProgramList<CashBookListRow>& CashBookRows() {
 CashBookList& CashBookListWindow() { return CashBookRows().Get(); }
 
 void UseNumberKeys() {
-  records::SetCostTypeKeyNumber(0);
-  records::SetCustomerKeyNumber(0);
-  records::SetSupplierKeyNumber(0);
+  records::CostTypeUnit().SetKeyNumber(0);
+  records::CustomerUnit().SetKeyNumber(0);
+  records::SupplierUnit().SetKeyNumber(0);
 }
 
 std::string PartnerNameAndTown(const CashBookRecord& entry, bool customer) {

@@ -60,11 +60,11 @@ void ReadPickKeys() {
 }
 
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
-    {records::OpenCostTypeFile, records::CloseCostTypeFile, "Kostenarten "},
-    {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
-    {records::OpenCustomerFile, records::CloseCustomerFile, "   Kunden   "},
-    {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
+    {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "},
+    {records::OpenFileOf<records::CostTypeUnit>, records::CloseFileOf<records::CostTypeUnit>, "Kostenarten "},
+    {records::OpenFileOf<records::BookingTextUnit>, records::CloseFileOf<records::BookingTextUnit>, "Buchungstext"},
+    {records::OpenFileOf<records::CustomerUnit>, records::CloseFileOf<records::CustomerUnit>, "   Kunden   "},
+    {records::OpenFileOf<records::SupplierUnit>, records::CloseFileOf<records::SupplierUnit>, "Lieferanten "},
 };
 constexpr mask::KeyCode kExitKeys[] = {key::kCtrlB, key::kCtrlN};
 
@@ -106,9 +106,9 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
   CashBook().copyEntry = copy;
   EditCashBookEntry(position, row);
   CashBook().copyEntry = false;
-  records::SetCashBookKeyNumber(CashBook().sortKey);
+  records::CashBookUnit().SetKeyNumber(CashBook().sortKey);
   if (row == 0 || position == 0) return;
-  if (records::GetCashBookDirect(position, CashBook().record))
+  if (records::CashBookUnit().GetDirect(position, CashBook().record))
     FillCashBookListRow(row);
   else
     position = 0;
@@ -118,7 +118,7 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
 // on the list's key again.
 void OnListKey(void (*run)()) {
   run();
-  records::SetCashBookKeyNumber(CashBook().sortKey);
+  records::CashBookUnit().SetKeyNumber(CashBook().sortKey);
 }
 
 bool ListKey(mask::KeyCode k) {
@@ -150,12 +150,12 @@ program::ListProgram<CashBookListRow>& Program() {
       .key = ListKey,
       .listOutputName = []() -> std::string& { return CashBook().listOutputName; },
       .prepare = [] {
-        records::ClearCashBookRecord(CashBook().record);
+        records::CashBookUnit().ClearRecord(CashBook().record);
         ReadProgramParameters();
       },
       .beforeList = [] {
         ReadPickKeys();
-        records::SetCashBookKeyNumber(CashBook().sortKey);
+        records::CashBookUnit().SetKeyNumber(CashBook().sortKey);
       },
       .emptyListMask = kEmptyListMask,
   });

@@ -496,7 +496,7 @@ constexpr entryform::Check kChecks[] = {
 // deletes only the entry as the screen read it; one gone meanwhile keeps
 // the screen after the status box.
 const entryform::EntryForm kForm{
-    .unit = records::CashBookUnit,
+    .unit = records::AsFileUnit<records::CashBookUnit>,
     .record = []() -> std::span<std::uint8_t> { return Dialog().entry.bytes; },
     .bind = [] { Dialog().Bind(); },
     .lastField = kPaymentField,

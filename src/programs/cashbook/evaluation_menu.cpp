@@ -52,8 +52,8 @@ void ShowShortfall(std::int32_t pos) {
   mask::PopScreen();
   mask::PushScreen();
   mask::Beep(0);
-  records::SetCashBookKeyNumber(cb.sortKey);
-  if (records::GetCashBookDirect(pos, cb.record)) {
+  records::CashBookUnit().SetKeyNumber(cb.sortKey);
+  if (records::CashBookUnit().GetDirect(pos, cb.record)) {
     ScrollCashBookList(999);
     CashBookListWindow().Window().DisplayRows();
     mask::SetFieldColour(CashBookListWindow().RowCursor(), kMarkAttribute, 0);
@@ -63,7 +63,7 @@ void ShowShortfall(std::int32_t pos) {
 
 void CashShortfallCheck() {
   const std::int32_t pos = FindCashShortfall();
-  records::SetCashBookKeyNumber(CashBook().sortKey);
+  records::CashBookUnit().SetKeyNumber(CashBook().sortKey);
   if (pos == 0) {
     WaitForKey(kNoShortfallMask);
   } else {
@@ -100,7 +100,7 @@ void RunItem(std::int16_t item) {
       break;
     default: return;
   }
-  records::SetCashBookKeyNumber(list.sortKey);
+  records::CashBookUnit().SetKeyNumber(list.sortKey);
 }
 
 }  // namespace

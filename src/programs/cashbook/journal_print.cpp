@@ -153,7 +153,7 @@ void PrintJournal(const ListState& list) {
   JournalRange& r = State().range;
   if (!RunDialog(r, list.sortKey)) return;
   PrintToListOutput(*list.outputName, kPageLines, [&](tools::PrintPage& page) {
-    records::SetCashBookKeyNumber(list.sortKey);
+    records::CashBookUnit().SetKeyNumber(list.sortKey);
     WriteJournal(page, r, list.sortKey, outputVat, inputVat);
   });
 }

@@ -9,11 +9,11 @@
 namespace programs::cashbook {
 
 void StartCustomerProgram() {
-  tools::DiscardFlag(program::StartChildProgram(CashBookProgram(), {"QDMODKU", records::OpenCustomerFile}));
+  tools::DiscardFlag(program::StartChildProgram(CashBookProgram(), {"QDMODKU", records::OpenFileOf<records::CustomerUnit>}));
 }
 
 void StartSupplierProgram() {
-  tools::DiscardFlag(program::StartChildProgram(CashBookProgram(), {"QDMODLI", records::OpenSupplierFile}));
+  tools::DiscardFlag(program::StartChildProgram(CashBookProgram(), {"QDMODLI", records::OpenFileOf<records::SupplierUnit>}));
 }
 
 }  // namespace programs::cashbook

@@ -58,7 +58,7 @@ void FindPartner(Record& rec, std::int32_t& number, const PartnerKind<Record>& k
 
 template <typename Record>
 void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list) {
-  records::SetCashBookKeyNumber(kKeyPartner);
+  records::CashBookUnit().SetKeyNumber(kKeyPartner);
   DefaultDate(std::span<char, 8>(k.dates.toDate.data(), 8), TodayText());
   std::array<char, 20> title{};
   std::array<char, 10> label{};
@@ -134,14 +134,14 @@ void EvaluatePartnerTurnover(const PartnerKind<Record>& k, const ListState& list
 }  // namespace
 
 std::int32_t FindCashShortfall() {
-  records::SetCashBookKeyNumber(kKeyDate);
+  records::CashBookUnit().SetKeyNumber(kKeyDate);
   CashBookRecord rec;
   double balance = 0;
   bool more = ReadCashBook(records::kGetFirst, rec);
   while (more) {
     if (PaymentKind(rec) == 'K') {
       AddToBalance(balance, rec);
-      if (tools::RoundToCents(balance) < 0) return records::GetCashBookPosition();
+      if (tools::RoundToCents(balance) < 0) return records::CashBookUnit().GetPosition();
     }
     more = ReadCashBook(records::kGetNext, rec);
   }
@@ -150,7 +150,7 @@ std::int32_t FindCashShortfall() {
 
 PartnerTurnover SumPartnerTurnover(char kind, std::int32_t partner, std::string_view fromDate, std::string_view toDate,
                                    bool net, const std::function<void(const PartnerTurnover&)>& onEntry) {
-  records::SetCashBookKeyNumber(kKeyPartner);
+  records::CashBookUnit().SetKeyNumber(kKeyPartner);
   const std::string kindText{kind, ' '};
   CashBookRecord rec;
   rec.Clear();

@@ -92,15 +92,15 @@ bool DeleteInRange(std::int16_t order, std::int32_t& count) {
   entry.SetText(CashBookRecord::kDate, std::string_view(r.fromDate.data(), r.fromDate.size()));
   entry.Set(CashBookRecord::kNumber, r.fromNumber);
   const records::RangeDeleteSteps steps{
-      [&] { return records::GetCashBookRecord(kGetGreaterOrEqual, entry); },
-      [&] { return records::GetCashBookRecord(kGetNext, entry); },
+      [&] { return records::CashBookUnit().GetRecord(kGetGreaterOrEqual, entry); },
+      [&] { return records::CashBookUnit().GetRecord(kGetNext, entry); },
       [&] { return InRange(entry, order); },
-      [] { return records::DeleteCashBookRecord(records::GetCashBookPosition()); },
+      [] { return records::CashBookUnit().DeleteRecord(records::CashBookUnit().GetPosition()); },
       [] { mask::DisplayFields(kCountField); }};
   if (!records::DeleteRange(steps, count, mask::kStopQuestionMask, records::StopCheck::kAfterEachDelete)) return false;
   // The walk ended on a read: a failure other than the end of the file is shown.
-  if (records::LastCashBookStatus() != records::kStatusOk && !records::IsCashBookAtEnd())
-    records::ShowCashBookStatus();
+  if (records::CashBookUnit().LastStatus() != records::kStatusOk && !records::CashBookUnit().IsAtEnd())
+    records::CashBookUnit().ShowLastStatus();
   return true;
 }
 

@@ -117,7 +117,7 @@ void AddBwaEntry(BwaValues& v, const CashBookRecord& rec, std::string_view repor
 bool SumBwaReport(BwaValues& v, std::string_view reportDate, std::string_view otherCostType,
                   const std::function<bool()>& onEntry) {
   const std::string fromDate = std::string(reportDate.substr(0, 4)) + "0101";
-  records::SetCashBookKeyNumber(kKeyDate);
+  records::CashBookUnit().SetKeyNumber(kKeyDate);
   CashBookRecord rec;
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);

@@ -41,7 +41,7 @@ Real48 R(double d) { return Real48::FromDouble(d); }
 
 // The first entry on or after fromDate by date.
 bool FirstEntry(CashBookRecord& rec, std::string_view fromDate) {
-  records::SetCashBookKeyNumber(kKeyDate);
+  records::CashBookUnit().SetKeyNumber(kKeyDate);
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);
   return ReadCashBook(records::kGetGreaterOrEqual, rec);

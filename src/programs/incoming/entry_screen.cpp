@@ -226,7 +226,7 @@ void Pay(std::int16_t& field, bool& ends) {
   }
   mask::PushScreen();
   tools::DiscardFlag(PayIncomingInvoice(position));
-  if (records::GetIncomingInvoiceDirect(position, Invoice())) {
+  if (records::IncomingInvoiceUnit().GetDirect(position, Invoice())) {
     ShowStored();
     RefillRow();
   }
@@ -265,11 +265,11 @@ bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool&
 
 // The unit reads the invoice by its position before it deletes and shows
 // what failed.
-bool Remove(std::int32_t position) { return records::DeleteIncomingInvoiceRecord(position); }
+bool Remove(std::int32_t position) { return records::IncomingInvoiceUnit().DeleteRecord(position); }
 
 const entryform::EntryForm& Form() {
   static const entryform::EntryForm form{
-      .unit = records::IncomingInvoiceUnit,
+      .unit = records::AsFileUnit<records::IncomingInvoiceUnit>,
       .record = []() -> std::span<std::uint8_t> { return Invoice().bytes; },
       .bind = Bind,
       .lastField = kPaidField,

@@ -42,11 +42,11 @@ void ReadProgramParameters() {
 }
 
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenIncomingInvoiceFile, records::CloseIncomingInvoiceFile, "Eing.-Rechn."},
-    {records::OpenSupplierFile, records::CloseSupplierFile, "Lieferanten "},
-    {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
-    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
-    {records::OpenCostTypeFile, records::CloseCostTypeFile, " Kostenarten"},
+    {records::OpenFileOf<records::IncomingInvoiceUnit>, records::CloseFileOf<records::IncomingInvoiceUnit>, "Eing.-Rechn."},
+    {records::OpenFileOf<records::SupplierUnit>, records::CloseFileOf<records::SupplierUnit>, "Lieferanten "},
+    {records::OpenFileOf<records::BookingTextUnit>, records::CloseFileOf<records::BookingTextUnit>, "Buchungstext"},
+    {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "},
+    {records::OpenFileOf<records::CostTypeUnit>, records::CloseFileOf<records::CostTypeUnit>, " Kostenarten"},
 };
 constexpr mask::KeyCode kExitKeys[] = {key::kCtrlB, key::kCtrlN};
 
@@ -90,7 +90,7 @@ bool ListKey(mask::KeyCode k) {
     case key::kF10: NextLayout(); break;
     case key::kCtrlB: ShowListNet(false); break;
     case key::kCtrlN: ShowListNet(true); break;
-    case key::kAltL: tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenSupplierFile})); break;
+    case key::kAltL: tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODLI", records::OpenFileOf<records::SupplierUnit>})); break;
     default: break;
   }
   return true;

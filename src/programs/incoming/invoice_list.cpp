@@ -44,7 +44,7 @@ void ClearRowNumbers(IncomingInvoiceListRow& row) {
 }
 
 // Filling a row reads suppliers by number.
-void NumberKeyForRows() { records::SetSupplierKeyNumber(0); }
+void NumberKeyForRows() { records::SupplierUnit().SetKeyNumber(0); }
 
 template <std::size_t N>
 void BindChars(std::int16_t field, char (&chars)[N]) {
@@ -79,7 +79,7 @@ constexpr LayoutPlan kLayouts[] = {{1, BindLayout1Row}, {16, BindLayout2Row}};
 
 listwindow::ProgramList<IncomingInvoiceListRow>& IncomingInvoiceRows() {
   static listwindow::ProgramList<IncomingInvoiceListRow> list(
-      {.unit = records::IncomingInvoiceUnit,
+      {.unit = records::AsFileUnit<records::IncomingInvoiceUnit>,
        .record = []() -> std::span<std::uint8_t> { return Incoming().invoice.bytes; },
        .order = listwindow::kNewestFirst,
        .fill = FillRow,
@@ -112,7 +112,7 @@ bool SupplierNameAndTown(std::int32_t number, std::string_view separator, bool t
   supplier.Clear();
   supplier.Set(SupplierRecord::kNumber, number);
   text.clear();
-  if (!records::GetSupplierRecord(records::kGetEqual, supplier)) return false;
+  if (!records::SupplierUnit().GetRecord(records::kGetEqual, supplier)) return false;
   std::string name = supplier.Text(SupplierRecord::kName1);
   std::string town = supplier.Text(SupplierRecord::kTown);
   tools::TrimText(name);

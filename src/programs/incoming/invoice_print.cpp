@@ -109,8 +109,8 @@ void PrintRange(tools::PrintPage& page) {
   IncomingInvoiceRecord invoice;
   invoice.Clear();
   invoice.SetText(IncomingInvoiceRecord::kDate, DateTextView(s.printFrom));
-  records::SetIncomingInvoiceKeyNumber(0);
-  records::SetSupplierKeyNumber(0);
+  records::IncomingInvoiceUnit().SetKeyNumber(0);
+  records::SupplierUnit().SetKeyNumber(0);
   const auto inRange = [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.printTo); };
   if (!ReadInvoice(records::kGetGreaterOrEqual, invoice) || !inRange()) {
     reports::PrintEmptyListOrStop(page, records::IncomingInvoiceUnit(), "Keine Eintr\x84ge gefunden ");

@@ -153,7 +153,7 @@ bool Book(std::int32_t position, const std::string& costType, char paymentKind) 
   records::RecordTransaction transaction;
   if (!transaction.Begun()) return false;
   IncomingInvoiceRecord invoice;
-  if (!records::GetIncomingInvoiceDirect(position, invoice) ||
+  if (!records::IncomingInvoiceUnit().GetDirect(position, invoice) ||
       invoice.Get(IncomingInvoiceRecord::kCashBookEntry) != 0)
     return false;
   CashBookRecord entry = MakeExpense(invoice, costType, paymentKind);
@@ -161,7 +161,7 @@ bool Book(std::int32_t position, const std::string& costType, char paymentKind) 
   if (!cashbookentry::InsertCashBookEntry(entry, entryPosition)) return false;
   invoice.Set(IncomingInvoiceRecord::kCashBookEntry, entry.Get(CashBookRecord::kNumber));
   invoice.SetText(IncomingInvoiceRecord::kPaid, "J");
-  if (!records::UpdateIncomingInvoiceRecord(invoice)) return false;
+  if (!records::IncomingInvoiceUnit().UpdateRecord(invoice)) return false;
   return transaction.Commit();
 }
 

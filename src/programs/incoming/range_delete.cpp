@@ -47,7 +47,7 @@ bool DeleteInRange(std::int32_t& count, bool& none) {
   IncomingInvoiceRecord invoice;
   invoice.Clear();
   invoice.SetText(IncomingInvoiceRecord::kDate, DateTextView(s.deleteFrom));
-  records::SetIncomingInvoiceKeyNumber(0);
+  records::IncomingInvoiceUnit().SetKeyNumber(0);
   const records::RangeDeleteSteps steps{
       [&] {
         none = !ReadInvoice(records::kGetGreaterOrEqual, invoice);
@@ -55,7 +55,7 @@ bool DeleteInRange(std::int32_t& count, bool& none) {
       },
       [&] { return ReadInvoice(records::kGetNext, invoice); },
       [&] { return invoice.Text(IncomingInvoiceRecord::kDate) <= DateTextView(s.deleteTo); },
-      [] { return records::DeleteIncomingInvoiceRecord(records::GetIncomingInvoicePosition()); },
+      [] { return records::IncomingInvoiceUnit().DeleteRecord(records::IncomingInvoiceUnit().GetPosition()); },
       [] { mask::DisplayFields(0); }};
   return records::DeleteRange(steps, count, mask::kStopQuestionMask, records::StopCheck::kAfterEachDelete);
 }

@@ -35,7 +35,7 @@ void ShowUnpaidInvoiceTotals() {
   tools::WalkProgress pace;
   IncomingInvoiceRecord invoice;
   invoice.Clear();
-  records::SetIncomingInvoiceKeyNumber(0);
+  records::IncomingInvoiceUnit().SetKeyNumber(0);
   for (bool found = ReadInvoice(records::kGetFirst, invoice); found; found = ReadInvoice(records::kGetNext, invoice)) {
     if (invoice.IsPaid()) continue;
     net += invoice.Value(IncomingInvoiceRecord::kAmount);

@@ -29,7 +29,7 @@ constexpr std::int16_t kBookedMask = 31;
 
 bool InvoiceBookedNow(std::int32_t invoicePosition) {
   InvoiceRecord stored;
-  return records::GetInvoiceDirect(invoicePosition, stored) && stored.Get(InvoiceRecord::kCashBookEntry) > 0;
+  return records::InvoiceUnit().GetDirect(invoicePosition, stored) && stored.Get(InvoiceRecord::kCashBookEntry) > 0;
 }
 
 void ShowAlreadyBooked() { tools::ShowMessageMask(kBookedMask, ""); }

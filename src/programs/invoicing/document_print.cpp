@@ -62,12 +62,12 @@ std::string MarginText() {
 
 // The invoice by number on key 0, the key number of the list put back.
 bool ReadInvoice(std::int32_t number, InvoiceRecord& invoice, bool* failed = nullptr) {
-  const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
-  records::SetInvoiceKeyNumber(0);
+  const std::int16_t keyNumber = records::InvoiceUnit().KeyNumber();
+  records::InvoiceUnit().SetKeyNumber(0);
   invoice.Clear();
   invoice.Set(InvoiceRecord::kNumber, number);
-  const bool found = Read(records::GetInvoiceRecord(records::kGetEqual, invoice), records::InvoiceUnit(), failed);
-  records::SetInvoiceKeyNumber(keyNumber);
+  const bool found = Read(records::InvoiceUnit().GetRecord(records::kGetEqual, invoice), records::InvoiceUnit(), failed);
+  records::InvoiceUnit().SetKeyNumber(keyNumber);
   if (!found) invoice.Clear();
   return found;
 }
@@ -75,19 +75,19 @@ bool ReadInvoice(std::int32_t number, InvoiceRecord& invoice, bool* failed = nul
 void ReadCustomer(std::int32_t number, CustomerRecord& customer, bool& failed) {
   customer.Clear();
   customer.Set(CustomerRecord::kNumber, number);
-  records::SetCustomerKeyNumber(0);
+  records::CustomerUnit().SetKeyNumber(0);
   if (number <= 0 ||
-      !Read(records::GetCustomerRecord(records::kGetEqual, customer), records::CustomerUnit(), &failed))
+      !Read(records::CustomerUnit().GetRecord(records::kGetEqual, customer), records::CustomerUnit(), &failed))
     customer.Clear();
 }
 
 void ReadArticle(const std::string& number, ArticleRecord& article, bool& failed) {
   article.Clear();
   article.SetText(ArticleRecord::kNumber, number);
-  const std::int16_t keyNumber = records::GetArticleKeyNumber();
-  records::SetArticleKeyNumber(0);
-  if (!Read(records::GetArticleRecord(records::kGetEqual, article), records::ArticleUnit(), &failed)) article.Clear();
-  records::SetArticleKeyNumber(keyNumber);
+  const std::int16_t keyNumber = records::ArticleUnit().KeyNumber();
+  records::ArticleUnit().SetKeyNumber(0);
+  if (!Read(records::ArticleUnit().GetRecord(records::kGetEqual, article), records::ArticleUnit(), &failed)) article.Clear();
+  records::ArticleUnit().SetKeyNumber(keyNumber);
 }
 
 std::string ReadText(const InvoicePositionRecord& position, bool& failed) {
@@ -95,7 +95,7 @@ std::string ReadText(const InvoicePositionRecord& position, bool& failed) {
   text.Clear();
   text.Set(InvoiceTextRecord::kInvoice, position.Get(InvoicePositionRecord::kInvoice));
   text.Set(InvoiceTextRecord::kPosition, position.Get(InvoicePositionRecord::kPosition));
-  if (!Read(records::GetInvoiceTextRecord(records::kGetEqual, text), records::InvoiceTextUnit(), &failed))
+  if (!Read(records::InvoiceTextUnit().GetRecord(records::kGetEqual, text), records::InvoiceTextUnit(), &failed))
     text.Clear();
   return text.Text(InvoiceTextRecord::kText);
 }
@@ -344,10 +344,10 @@ void RecordDunning(std::int32_t invoiceNumber, std::int16_t level, const std::st
       InvoiceRecord::kDunningDate1, InvoiceRecord::kDunningDate2, InvoiceRecord::kDunningDate3};
   InvoiceRecord invoice;
   if (!ReadInvoice(invoiceNumber, invoice)) return;
-  const std::int32_t position = records::GetInvoicePosition();
+  const std::int32_t position = records::InvoiceUnit().GetPosition();
   invoice.SetText(kDates[static_cast<std::size_t>(level - 1)], today);
   invoice.SetText(InvoiceRecord::kStatus, "M" + std::to_string(level));
-  if (records::UpdateInvoiceRecord(invoice)) tools::DiscardFlag(records::GetInvoiceDirect(position, invoice));
+  if (records::InvoiceUnit().UpdateRecord(invoice)) tools::DiscardFlag(records::InvoiceUnit().GetDirect(position, invoice));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bool PositionFrom(std::int32_t invoice, std::int32_t from, InvoicePositionRecord
   rec.Clear();
   rec.Set(InvoicePositionRecord::kInvoice, invoice);
   rec.Set(InvoicePositionRecord::kPosition, from);
-  return records::GetInvoicePositionRecord(op, rec) && rec.Get(InvoicePositionRecord::kInvoice) == invoice;
+  return records::InvoicePositionUnit().GetRecord(op, rec) && rec.Get(InvoicePositionRecord::kInvoice) == invoice;
 }
 
 // Every position of the invoice in order; f returns false to stop (the
@@ -35,12 +35,12 @@ template <class F>
 bool ForEachPosition(std::int32_t invoice, F f) {
   InvoicePositionRecord rec;
   for (bool found = PositionFrom(invoice, 0, rec, records::kGetGreaterOrEqual); found;
-       found = records::GetInvoicePositionRecord(records::kGetNext, rec) &&
+       found = records::InvoicePositionUnit().GetRecord(records::kGetNext, rec) &&
                rec.Get(InvoicePositionRecord::kInvoice) == invoice) {
     if (!f(rec)) return false;
   }
   // A walk that ended on a fault, not at the end of the invoice, is no walk.
-  const records::RecordStatus status = records::LastInvoicePositionStatus();
+  const records::RecordStatus status = records::InvoicePositionUnit().LastStatus();
   return status == records::kStatusOk || status == records::kStatusEndOfFile ||
          status == records::kStatusKeyNotFound;
 }
@@ -49,8 +49,8 @@ bool FindText(std::int32_t invoice, std::int32_t position, InvoiceTextRecord& te
   text.Clear();
   text.Set(InvoiceTextRecord::kInvoice, invoice);
   text.Set(InvoiceTextRecord::kPosition, position);
-  records::SetInvoiceTextKeyNumber(0);
-  return records::GetInvoiceTextRecord(records::kGetEqual, text);
+  records::InvoiceTextUnit().SetKeyNumber(0);
+  return records::InvoiceTextUnit().GetRecord(records::kGetEqual, text);
 }
 
 // Stock of the article raised by quantity; an article not on file (a text
@@ -78,14 +78,14 @@ bool WritePosition(PositionChange& change, std::int32_t& stored) {
     stored = 0;
     if (!change.before) return false;
     // The stock given back is the quantity stored now.
-    if (!records::GetInvoicePositionDirect(change.beforePosition, *change.before)) return false;
+    if (!records::InvoicePositionUnit().GetDirect(change.beforePosition, *change.before)) return false;
     InvoiceTextRecord text;
     if (change.before->IsTextPosition() &&
         FindText(change.before->Get(InvoicePositionRecord::kInvoice),
                  change.before->Get(InvoicePositionRecord::kPosition), text) &&
-        !records::DeleteInvoiceTextRecord(records::GetInvoiceTextPosition()))
+        !records::InvoiceTextUnit().DeleteRecord(records::InvoiceTextUnit().GetPosition()))
       return false;
-    return records::DeleteInvoicePositionRecord(change.beforePosition);
+    return records::InvoicePositionUnit().DeleteRecord(change.beforePosition);
   }
   InvoicePositionRecord& after = *change.after;
   const std::int32_t invoice = after.Get(InvoicePositionRecord::kInvoice);
@@ -103,27 +103,27 @@ bool WritePosition(PositionChange& change, std::int32_t& stored) {
     // Only the position as the dialog read it is written over: the quantity
     // given back to the stock is then the stored one.
     InvoicePositionRecord current;
-    if (!records::GetInvoicePositionDirect(change.beforePosition, current) ||
+    if (!records::InvoicePositionUnit().GetDirect(change.beforePosition, current) ||
         !records::StillAsRead(records::InvoicePositionUnit(), current.bytes, change.before->bytes) ||
-        !records::UpdateInvoicePositionRecord(after))
+        !records::InvoicePositionUnit().UpdateRecord(after))
       return false;
     stored = change.beforePosition;
   } else {
-    if (!records::InsertInvoicePositionRecord(after)) return false;
-    stored = records::GetInvoicePositionPosition();
+    if (!records::InvoicePositionUnit().InsertRecord(after)) return false;
+    stored = records::InvoicePositionUnit().GetPosition();
     if (stored == 0) return false;
   }
   if (!change.text) return true;
   // A text line the dialog did not find is inserted, never written over
   // another; one it read is written over only as it read it.
-  if (!change.before || !change.textBefore) return records::InsertInvoiceTextRecord(*change.text);
+  if (!change.before || !change.textBefore) return records::InvoiceTextUnit().InsertRecord(*change.text);
   InvoiceTextRecord found;
   if (!FindText(invoice, change.before->Get(InvoicePositionRecord::kPosition), found)) {
-    records::ShowInvoiceTextStatus();
+    records::InvoiceTextUnit().ShowLastStatus();
     return false;
   }
   return records::StillAsRead(records::InvoiceTextUnit(), found.bytes, change.textBefore->bytes) &&
-         records::UpdateInvoiceTextRecord(*change.text);
+         records::InvoiceTextUnit().UpdateRecord(*change.text);
 }
 
 }  // namespace
@@ -141,8 +141,8 @@ std::optional<std::int32_t> ApplyPositionChange(std::int32_t invoicePosition, Po
       return std::nullopt;
   }
   InvoiceRecord invoice;
-  if (!records::GetInvoiceDirect(invoicePosition, invoice)) return std::nullopt;
-  if (!SetNetFromPositions(invoice, rules.netPrices) || !records::UpdateInvoiceRecord(invoice)) return std::nullopt;
+  if (!records::InvoiceUnit().GetDirect(invoicePosition, invoice)) return std::nullopt;
+  if (!SetNetFromPositions(invoice, rules.netPrices) || !records::InvoiceUnit().UpdateRecord(invoice)) return std::nullopt;
   if (!group.Commit()) return std::nullopt;
   return stored;
 }
@@ -155,23 +155,23 @@ std::optional<std::int32_t> StoreInvoiceHeader(std::int32_t invoicePosition, Inv
                                                const InvoiceRecord& asRead, bool proposedNumber, bool netPrices) {
   records::RecordTransaction group;
   if (!group.Begun()) return {};
-  const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
+  const std::int16_t keyNumber = records::InvoiceUnit().KeyNumber();
   std::int32_t position = invoicePosition;
   bool stored = false;
   if (invoicePosition == 0) {
     const std::optional<std::int32_t> next = proposedNumber ? NextInvoiceNumber() : invoice.Get(InvoiceRecord::kNumber);
     if (next) invoice.Set(InvoiceRecord::kNumber, *next);
-    stored = next && SetNetFromPositions(invoice, netPrices) && records::InsertInvoiceRecord(invoice);
-    if (stored) position = records::GetInvoicePosition();
+    stored = next && SetNetFromPositions(invoice, netPrices) && records::InvoiceUnit().InsertRecord(invoice);
+    if (stored) position = records::InvoiceUnit().GetPosition();
     stored = stored && position != 0;
   } else {
     // Only the invoice as the screen read it is written over.
     InvoiceRecord current;
-    stored = records::GetInvoiceDirect(invoicePosition, current) &&
+    stored = records::InvoiceUnit().GetDirect(invoicePosition, current) &&
              records::StillAsRead(records::InvoiceUnit(), current.bytes, asRead.bytes) &&
-             SetNetFromPositions(invoice, netPrices) && records::UpdateInvoiceRecord(invoice);
+             SetNetFromPositions(invoice, netPrices) && records::InvoiceUnit().UpdateRecord(invoice);
   }
-  records::SetInvoiceKeyNumber(keyNumber);
+  records::InvoiceUnit().SetKeyNumber(keyNumber);
   if (!stored || !group.Commit()) return std::nullopt;
   return position;
 }
@@ -180,26 +180,26 @@ bool BookInvoice(std::int32_t invoicePosition, records::CashBookRecord& entry, c
   records::RecordTransaction group;
   if (!group.Begun()) return {};
   InvoiceRecord invoice;
-  if (!records::GetInvoiceDirect(invoicePosition, invoice)) return false;
+  if (!records::InvoiceUnit().GetDirect(invoicePosition, invoice)) return false;
   if (invoice.Get(InvoiceRecord::kCashBookEntry) > 0) return false;  // booked meanwhile
   if (proposedFrom && !records::StillAsRead(records::InvoiceUnit(), invoice.bytes, proposedFrom->bytes)) return false;
   std::int32_t entryPosition = 0;
   if (!cashbookentry::InsertCashBookEntry(entry, entryPosition)) return false;
   invoice.Set(InvoiceRecord::kCashBookEntry, entry.Get(records::CashBookRecord::kNumber));
-  if (!records::UpdateInvoiceRecord(invoice)) return false;
+  if (!records::InvoiceUnit().UpdateRecord(invoice)) return false;
   return group.Commit();
 }
 
 std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)[8]) {
   records::RecordTransaction group;
   if (!group.Begun()) return {};
-  const std::int16_t keyNumber = records::GetInvoiceKeyNumber();
+  const std::int16_t keyNumber = records::InvoiceUnit().KeyNumber();
   InvoiceRecord header;
   header.Clear();
   header.Set(InvoiceRecord::kNumber, source);
-  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+  records::InvoiceUnit().SetKeyNumber(records::kInvoiceNumberKey);
   const std::optional<std::int32_t> next =
-      records::GetInvoiceRecord(records::kGetEqual, header) ? NextInvoiceNumber() : std::nullopt;
+      records::InvoiceUnit().GetRecord(records::kGetEqual, header) ? NextInvoiceNumber() : std::nullopt;
   const std::int32_t target = next.value_or(0);
   bool copied = next.has_value();
   std::int32_t position = 0;
@@ -208,8 +208,8 @@ std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)
     header.SetText(InvoiceRecord::kStatus, "  ");
     header.Set(InvoiceRecord::kCashBookEntry, 0);
     header.SetText(InvoiceRecord::kDate, std::string_view(today, 8));
-    copied = records::InsertInvoiceRecord(header);
-    if (copied) position = records::GetInvoicePosition();
+    copied = records::InvoiceUnit().InsertRecord(header);
+    if (copied) position = records::InvoiceUnit().GetPosition();
   }
   copied = copied && position != 0 && ForEachPosition(source, [&](const InvoicePositionRecord& p) {
     const std::int32_t number = p.Get(InvoicePositionRecord::kPosition);
@@ -217,16 +217,16 @@ std::optional<std::int32_t> CopyInvoice(std::int32_t source, const char (&today)
     copy.Set(InvoicePositionRecord::kInvoice, target);
     InvoiceTextRecord text;
     const bool hasText = FindText(source, number, text);
-    if (!records::InsertInvoicePositionRecord(copy)) return false;
+    if (!records::InvoicePositionUnit().InsertRecord(copy)) return false;
     if (hasText) {
       text.Set(InvoiceTextRecord::kInvoice, target);
-      if (!records::InsertInvoiceTextRecord(text)) return false;
+      if (!records::InvoiceTextUnit().InsertRecord(text)) return false;
     }
     // Back onto the source's position for the next step of the walk.
     InvoicePositionRecord again;
     return PositionFrom(source, number, again, records::kGetEqual);
   });
-  records::SetInvoiceKeyNumber(keyNumber);
+  records::InvoiceUnit().SetKeyNumber(keyNumber);
   if (!copied || !group.Commit()) return std::nullopt;
   return position;
 }
@@ -235,22 +235,22 @@ bool DeleteInvoice(std::int32_t invoicePosition) {
   records::RecordTransaction group;
   if (!group.Begun()) return {};
   InvoiceRecord invoice;
-  if (!records::GetInvoiceDirect(invoicePosition, invoice)) return false;
+  if (!records::InvoiceUnit().GetDirect(invoicePosition, invoice)) return false;
   const std::int32_t number = invoice.Get(InvoiceRecord::kNumber);
   InvoicePositionRecord rec;
   // Always the first remaining position: deleting moves the walk on.
   while (PositionFrom(number, 0, rec, records::kGetGreaterOrEqual)) {
-    const std::int32_t position = records::GetInvoicePositionPosition();
+    const std::int32_t position = records::InvoicePositionUnit().GetPosition();
     InvoiceTextRecord text;
     if (FindText(number, rec.Get(InvoicePositionRecord::kPosition), text) &&
-        !records::DeleteInvoiceTextRecord(records::GetInvoiceTextPosition()))
+        !records::InvoiceTextUnit().DeleteRecord(records::InvoiceTextUnit().GetPosition()))
       return false;
-    if (position == 0 || !records::DeleteInvoicePositionRecord(position)) return false;
+    if (position == 0 || !records::InvoicePositionUnit().DeleteRecord(position)) return false;
   }
-  const records::RecordStatus status = records::LastInvoicePositionStatus();
+  const records::RecordStatus status = records::InvoicePositionUnit().LastStatus();
   if (status != records::kStatusOk && status != records::kStatusEndOfFile && status != records::kStatusKeyNotFound)
     return false;
-  if (!records::DeleteInvoiceRecord(invoicePosition)) return false;
+  if (!records::InvoiceUnit().DeleteRecord(invoicePosition)) return false;
   return group.Commit();
 }
 

@@ -78,12 +78,12 @@ records::InvoiceRecord& InvoiceListRecord() {
 
 listwindow::ProgramList<InvoiceListRow>& InvoiceRows() {
   static listwindow::ProgramList<InvoiceListRow> list(
-      {.unit = records::InvoiceUnit,
+      {.unit = records::AsFileUnit<records::InvoiceUnit>,
        .record = []() -> std::span<std::uint8_t> { return InvoiceListRecord().bytes; },
        .order = listwindow::kNewestFirst,
        .fill = FillRow,
        .clear = ClearRow,
-       .beforeScroll = [] { records::SetCustomerKeyNumber(0); }});
+       .beforeScroll = [] { records::CustomerUnit().SetKeyNumber(0); }});
   return list;
 }
 
@@ -105,7 +105,7 @@ bool ScrollInvoiceList(int n) { return InvoiceListWindow().ScrollList(n); }
 
 void RefillInvoiceListRow(int n, std::int32_t position) {
   if (n <= 0 || position == 0) return;
-  if (records::GetInvoiceDirect(position, InvoiceListRecord())) InvoiceListWindow().FillListRow(n);
+  if (records::InvoiceUnit().GetDirect(position, InvoiceListRecord())) InvoiceListWindow().FillListRow(n);
 }
 
 }  // namespace programs::invoicing

@@ -26,7 +26,7 @@ std::int32_t ParameterOrOne(int number) {
 std::optional<std::int32_t> NextInvoiceNumber() {
   InvoiceRecord last;
   last.Clear();
-  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+  records::InvoiceUnit().SetKeyNumber(records::kInvoiceNumberKey);
   switch (records::ReadLastRecord(records::InvoiceUnit(), records::kGetLast, last.bytes)) {
     case records::LastRecord::kRead: return last.Get(InvoiceRecord::kNumber) + 1;
     case records::LastRecord::kFailed: return std::nullopt;

@@ -121,7 +121,7 @@ class ListWalk {
  private:
   bool Read(std::int16_t op) {
     if (!reports::ReadInWalk(records::InvoiceUnit(), op, invoice_.bytes)) {
-      const records::RecordStatus status = records::LastInvoiceStatus();
+      const records::RecordStatus status = records::InvoiceUnit().LastStatus();
       complete_ = status == records::kStatusEndOfFile || status == records::kStatusKeyNotFound;
       return false;
     }
@@ -161,7 +161,7 @@ class ListWalk {
 
 void PrintInvoiceList() {
   if (!AskRange()) return;
-  records::SetCustomerKeyNumber(0);
+  records::CustomerUnit().SetKeyNumber(0);
   reports::PrintToListOutput(Invoicing().listOutputName, kPageLines, [](tools::PrintPage& page) {
     ListWalk walk(page);
     walk.Print();

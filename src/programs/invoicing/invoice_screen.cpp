@@ -99,11 +99,11 @@ class InvoiceDialog {
 
 bool InvoiceDialog::Open() {
   InvoicingState& s = Invoicing();
-  records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+  records::InvoiceUnit().SetKeyNumber(records::kInvoiceNumberKey);
   if (s.copy) {
     mask::WriteText(5, 68, 0, " Moment! ");
     const std::optional<std::int32_t> copied = CopyInvoice(Invoice().Get(InvoiceRecord::kNumber), s.today);
-    records::SetInvoiceKeyNumber(s.listOrder);
+    records::InvoiceUnit().SetKeyNumber(s.listOrder);
     if (!copied) return false;
     pos_ = *copied;
     mask::WriteText(5, 68, 0, " Kopiert ");
@@ -113,7 +113,7 @@ bool InvoiceDialog::Open() {
     Invoice().Set(InvoiceRecord::kNumber, proposedNumber_);
     Invoice().Set(InvoiceRecord::kVatRate, cashbookentry::DefaultVatRate());
   }
-  records::SetInvoiceKeyNumber(s.listOrder);
+  records::InvoiceUnit().SetKeyNumber(s.listOrder);
   // An invoice that has gone: the read's status box, no dialog, and the
   // list starts afresh.
   if (pos_ != 0 && !ReadAgain()) {
@@ -173,7 +173,7 @@ void InvoiceDialog::Show() {
 
 // The stored invoice into the screen's buffer, kept as the screen read it.
 bool InvoiceDialog::ReadAgain() {
-  if (pos_ == 0 || !records::GetInvoiceDirect(pos_, Invoice())) return false;
+  if (pos_ == 0 || !records::InvoiceUnit().GetDirect(pos_, Invoice())) return false;
   asRead_ = Invoice();
   return true;
 }
@@ -240,11 +240,11 @@ void InvoiceDialog::Refill(std::optional<std::int32_t> stored, bool refillFromEn
 
 void InvoiceDialog::NewPosition(bool text) {
   const std::optional<std::int32_t> stored = mask::OverSavedScreen([&] {
-    records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+    records::InvoiceUnit().SetKeyNumber(records::kInvoiceNumberKey);
     const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
     const std::optional<std::int32_t> result =
         text ? EditTextPosition(0, Number(), write) : EditArticlePosition(0, Number(), write);
-    records::SetInvoiceKeyNumber(Invoicing().listOrder);
+    records::InvoiceUnit().SetKeyNumber(Invoicing().listOrder);
     return result;
   });
   Refill(stored, true);
@@ -253,17 +253,17 @@ void InvoiceDialog::NewPosition(bool text) {
 void InvoiceDialog::ChangePosition() {
   const PositionListRow& row = positions_.Row(RowIndex());
   InvoicePositionRecord rec;
-  if (!records::GetInvoicePositionDirect(row.position, rec)) {
+  if (!records::InvoicePositionUnit().GetDirect(row.position, rec)) {
     positions_.Reload(Number());
     return;
   }
   const std::optional<std::int32_t> stored = mask::OverSavedScreen([&] {
-    records::SetInvoiceKeyNumber(records::kInvoiceNumberKey);
+    records::InvoiceUnit().SetKeyNumber(records::kInvoiceNumberKey);
     const PositionWriter write = [this](const PositionChange& change) { return WriteChange(change); };
     const std::optional<std::int32_t> result = rec.IsTextPosition()
                                                    ? EditTextPosition(row.position, Number(), write)
                                                    : EditArticlePosition(row.position, Number(), write);
-    records::SetInvoiceKeyNumber(Invoicing().listOrder);
+    records::InvoiceUnit().SetKeyNumber(Invoicing().listOrder);
     return result;
   });
   Refill(stored, false);
@@ -338,7 +338,7 @@ void InvoiceDialog::Back() {
 void InvoiceDialog::Page(mask::KeyCode k) {
   const bool back = k == key::kPgUp;
   if (field_ == kCustomerField) {
-    if (!lookup::StepRecord(lookup::kCustomerLookup, customer_, back, records::GetCustomerKeyNumber())) mask::Beep(0);
+    if (!lookup::StepRecord(lookup::kCustomerLookup, customer_, back, records::CustomerUnit().KeyNumber())) mask::Beep(0);
     return;
   }
   if (field_ < kFirstPositionField) return;
@@ -436,7 +436,7 @@ void InvoiceDialog::Act(mask::KeyCode k) {
 bool InvoiceDialog::ProposeNumber() {
   if (pos_ != 0 || Invoicing().copy) return true;
   const std::optional<std::int32_t> next = NextInvoiceNumber();
-  records::SetInvoiceKeyNumber(Invoicing().listOrder);
+  records::InvoiceUnit().SetKeyNumber(Invoicing().listOrder);
   if (!next) return false;
   proposedNumber_ = *next;
   return true;

@@ -31,14 +31,14 @@ namespace key = mask::key;
 namespace {
 
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenInvoiceFile, records::CloseInvoiceFile, " Rechnungen "},
-    {records::OpenInvoicePositionFile, records::CloseInvoicePositionFile, " Rech.-Pos. "},
-    {records::OpenInvoiceTextFile, records::CloseInvoiceTextFile, "Rech.-Texte "},
-    {records::OpenCustomerFile, records::CloseCustomerFile, "   Kunden   "},
-    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
-    {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
-    {records::OpenArticleFile, records::CloseArticleFile, "  Artikel   "},
-    {records::OpenClosingTextFileQuietly, records::CloseClosingTextFile, records::kClosingTextFile.title},
+    {records::OpenFileOf<records::InvoiceUnit>, records::CloseFileOf<records::InvoiceUnit>, " Rechnungen "},
+    {records::OpenFileOf<records::InvoicePositionUnit>, records::CloseFileOf<records::InvoicePositionUnit>, " Rech.-Pos. "},
+    {records::OpenFileOf<records::InvoiceTextUnit>, records::CloseFileOf<records::InvoiceTextUnit>, "Rech.-Texte "},
+    {records::OpenFileOf<records::CustomerUnit>, records::CloseFileOf<records::CustomerUnit>, "   Kunden   "},
+    {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "},
+    {records::OpenFileOf<records::BookingTextUnit>, records::CloseFileOf<records::BookingTextUnit>, "Buchungstext"},
+    {records::OpenFileOf<records::ArticleUnit>, records::CloseFileOf<records::ArticleUnit>, "  Artikel   "},
+    {records::OpenClosingTextFileQuietly, records::CloseFileOf<records::ClosingTextUnit>, records::kClosingTextFile.title},
 };
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODFA.MSK",
@@ -56,8 +56,8 @@ void Edit(std::int32_t& position, std::int16_t row, bool copy, const std::functi
   s.copy = copy;
   EditInvoice(position, row);
   s.copy = false;
-  records::SetInvoiceKeyNumber(s.listOrder);
-  if (row == 0 && position != 0 && !records::GetInvoiceDirect(position, InvoiceListRecord())) position = 0;
+  records::InvoiceUnit().SetKeyNumber(s.listOrder);
+  if (row == 0 && position != 0 && !records::InvoiceUnit().GetDirect(position, InvoiceListRecord())) position = 0;
 }
 
 bool ListKey(mask::KeyCode k) {
@@ -65,7 +65,7 @@ bool ListKey(mask::KeyCode k) {
     case key::kF9: mask::OverSavedScreen(ShowInvoiceStatistics); break;
     case key::kAltA: StartArticleProgram(); break;
     case key::kAltK:
-      tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODKU", records::OpenCustomerFile}));
+      tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODKU", records::OpenFileOf<records::CustomerUnit>}));
       break;
     default: break;
   }
@@ -81,7 +81,7 @@ program::ListProgram<InvoiceListRow>& Program() {
       .makesRecords = true,
       .print = [] {
         PrintInvoiceList();
-        records::SetInvoiceKeyNumber(Invoicing().listOrder);
+        records::InvoiceUnit().SetKeyNumber(Invoicing().listOrder);
       },
       .chooseOrder = ChooseInvoiceSortOrder,
       .key = ListKey,
@@ -91,7 +91,7 @@ program::ListProgram<InvoiceListRow>& Program() {
         InvoiceListRecord().Clear();
         ReadInvoicingParameters();
       },
-      .beforeList = [] { records::SetInvoiceKeyNumber(Invoicing().listOrder); },
+      .beforeList = [] { records::InvoiceUnit().SetKeyNumber(Invoicing().listOrder); },
   });
   return program;
 }
@@ -104,7 +104,7 @@ bool ChooseInvoiceSortOrder() {
 }
 
 void StartArticleProgram() {
-  tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODAR", records::OpenArticleFile}));
+  tools::DiscardFlag(program::StartChildProgram(kProgram, {"QDMODAR", records::OpenFileOf<records::ArticleUnit>}));
 }
 
 const program::ProgramDescription& InvoicingProgram() { return kProgram; }

@@ -92,7 +92,7 @@ bool StartPosition(std::int32_t position, std::int32_t invoice, PositionKind kin
   rec.Clear();
   d.change.beforePosition = position;
   if (position != 0) {
-    if (!records::GetInvoicePositionDirect(position, rec)) return false;
+    if (!records::InvoicePositionUnit().GetDirect(position, rec)) return false;
     d.change.before = rec;
     return true;
   }
@@ -248,7 +248,7 @@ bool ArticleKey(mask::KeyCode k, std::int16_t edited, std::int16_t& field, bool&
     case key::kPgDn:
       if (edited != kArticleField) return true;
       if (lookup::StepRecord(lookup::kArticleLookup, Dialog().article, k == key::kPgUp,
-                             records::GetArticleKeyNumber()))
+                             records::ArticleUnit().KeyNumber()))
         TakeArticlePrice();
       else
         mask::Beep(0);
@@ -263,7 +263,7 @@ bool ArticleKey(mask::KeyCode k, std::int16_t edited, std::int16_t& field, bool&
 }
 
 const entryform::EntryForm kArticleForm{
-    .unit = records::InvoicePositionUnit, .record = PositionBytes, .bind = BindArticleFields,
+    .unit = records::AsFileUnit<records::InvoicePositionUnit>, .record = PositionBytes, .bind = BindArticleFields,
     .lastField = kPriceField, .startField = kArticleField, .checks = kArticleChecks, .listOutputName = ListOutputName,
     .started = StartArticleFields, .beforeShow = ComputeArticleFields, .showFault = ShowArticleFault,
     .ownKey = ArticleKey, .beforeSave = ArticleIntoRecord, .store = WriteChange, .hardcopy = kPositionArea,
@@ -279,8 +279,8 @@ void StartTextLine() {
   text.Clear();
   text.Set(InvoiceTextRecord::kInvoice, d.rec.Get(InvoicePositionRecord::kInvoice));
   text.Set(InvoiceTextRecord::kPosition, d.rec.Get(InvoicePositionRecord::kPosition));
-  records::SetInvoiceTextKeyNumber(0);
-  if (d.position != 0 && records::GetInvoiceTextRecord(records::kGetEqual, text)) {
+  records::InvoiceTextUnit().SetKeyNumber(0);
+  if (d.position != 0 && records::InvoiceTextUnit().GetRecord(records::kGetEqual, text)) {
     d.change.textBefore = text;
   } else {
     text.Clear();
@@ -337,7 +337,7 @@ void TextIntoRecord() {
 
 // A position number that is not given sends the cursor back without a sound.
 const entryform::EntryForm kTextForm{
-    .unit = records::InvoicePositionUnit, .record = PositionBytes, .bind = BindTextFields,
+    .unit = records::AsFileUnit<records::InvoicePositionUnit>, .record = PositionBytes, .bind = BindTextFields,
     .lastField = kTextPriceField, .startField = kTextField, .checks = kTextChecks, .listOutputName = ListOutputName,
     .showFault = [](std::int16_t) {}, .ownKey = TextKey, .beforeSave = TextIntoRecord, .store = WriteChange,
     .hardcopy = kTextLineArea, .mask = kTextMask, .helpMask = kHelpMask};

@@ -36,18 +36,18 @@ void PositionList::FormatRow(const InvoicePositionRecord& position, std::array<c
     line.Clear();
     line.Set(InvoiceTextRecord::kInvoice, position.Get(InvoicePositionRecord::kInvoice));
     line.Set(InvoiceTextRecord::kPosition, position.Get(InvoicePositionRecord::kPosition));
-    records::SetInvoiceTextKeyNumber(0);
-    if (!records::GetInvoiceTextRecord(records::kGetEqual, line)) line.Clear();
+    records::InvoiceTextUnit().SetKeyNumber(0);
+    if (!records::InvoiceTextUnit().GetRecord(records::kGetEqual, line)) line.Clear();
     row += line.Text(InvoiceTextRecord::kText).substr(0, 57);
     row += price != 0 ? tools::RealToText(price, 11, 2) : std::string(9, ' ');
   } else {
     ArticleRecord article;
     article.Clear();
     article.SetText(ArticleRecord::kNumber, position.Text(InvoicePositionRecord::kArticle));
-    const std::int16_t key = records::GetArticleKeyNumber();
-    records::SetArticleKeyNumber(records::kArticleNumberKey);
-    const bool found = records::GetArticleRecord(records::kGetEqual, article);
-    records::SetArticleKeyNumber(key);
+    const std::int16_t key = records::ArticleUnit().KeyNumber();
+    records::ArticleUnit().SetKeyNumber(records::kArticleNumberKey);
+    const bool found = records::ArticleUnit().GetRecord(records::kGetEqual, article);
+    records::ArticleUnit().SetKeyNumber(key);
     const std::int32_t quantity = position.Get(InvoicePositionRecord::kQuantity);
     row += position.Text(InvoicePositionRecord::kArticle) + " ";
     row += found ? article.Text(ArticleRecord::kDescription).substr(0, 31) : "?" + std::string(30, ' ');
@@ -81,13 +81,13 @@ bool PositionList::FillFrom(std::int32_t invoice, std::int32_t number, std::int1
   rec.Clear();
   rec.Set(InvoicePositionRecord::kInvoice, invoice);
   rec.Set(InvoicePositionRecord::kPosition, number);
-  records::SetInvoicePositionKeyNumber(0);
+  records::InvoicePositionUnit().SetKeyNumber(0);
   bool found = read(op, rec);
   if (!found) return false;
   Clear();
   while (found && count_ < kPositionRows) {
     PositionListRow& row = rows_[static_cast<std::size_t>(count_++)];
-    row.position = records::GetInvoicePositionPosition();
+    row.position = records::InvoicePositionUnit().GetPosition();
     row.number = rec.Get(InvoicePositionRecord::kPosition);
     FormatRow(rec, row.text);
     // FormatRow reads other files only; the position file stays on rec.
@@ -114,15 +114,15 @@ bool PositionList::Scroll(int n, std::int32_t invoice) {
     rec.Clear();
     rec.Set(InvoicePositionRecord::kInvoice, invoice);
     rec.Set(InvoicePositionRecord::kPosition, std::numeric_limits<std::int32_t>::max());
-    records::SetInvoicePositionKeyNumber(0);
-    bool found = records::GetInvoicePositionRecord(records::kGetLessOrEqual, rec) && SameInvoice(rec, invoice);
+    records::InvoicePositionUnit().SetKeyNumber(0);
+    bool found = records::InvoicePositionUnit().GetRecord(records::kGetLessOrEqual, rec) && SameInvoice(rec, invoice);
     if (!found) {
       Clear();
       return false;
     }
     for (int i = 1; found && i <= kPositionRows; ++i) {
       top = rec.Get(InvoicePositionRecord::kPosition);
-      found = i < kPositionRows && records::GetInvoicePositionRecord(records::kGetPrevious, rec) &&
+      found = i < kPositionRows && records::InvoicePositionUnit().GetRecord(records::kGetPrevious, rec) &&
               SameInvoice(rec, invoice);
     }
     return FillFrom(invoice, top, records::kGetGreaterOrEqual);
@@ -136,11 +136,11 @@ bool PositionList::Scroll(int n, std::int32_t invoice) {
   if (n > 0) {
     // Moving on only while rows below the last one exist.
     rec.Set(InvoicePositionRecord::kPosition, rows_[static_cast<std::size_t>(count_ - 1)].number);
-    if (!records::GetInvoicePositionRecord(records::kGetEqual, rec)) return false;
+    if (!records::InvoicePositionUnit().GetRecord(records::kGetEqual, rec)) return false;
     std::vector<std::int32_t> numbers;
     for (const PositionListRow& row : std::span(rows_).first(static_cast<std::size_t>(count_)))
       numbers.push_back(row.number);
-    while (moved < n && records::GetInvoicePositionRecord(records::kGetNext, rec) && SameInvoice(rec, invoice)) {
+    while (moved < n && records::InvoicePositionUnit().GetRecord(records::kGetNext, rec) && SameInvoice(rec, invoice)) {
       numbers.push_back(rec.Get(InvoicePositionRecord::kPosition));
       ++moved;
     }
@@ -148,8 +148,8 @@ bool PositionList::Scroll(int n, std::int32_t invoice) {
     top = numbers[static_cast<std::size_t>(moved)];
   } else {
     rec.Set(InvoicePositionRecord::kPosition, top);
-    if (!records::GetInvoicePositionRecord(records::kGetEqual, rec)) return false;
-    while (moved < -n && records::GetInvoicePositionRecord(records::kGetPrevious, rec) && SameInvoice(rec, invoice)) {
+    if (!records::InvoicePositionUnit().GetRecord(records::kGetEqual, rec)) return false;
+    while (moved < -n && records::InvoicePositionUnit().GetRecord(records::kGetPrevious, rec) && SameInvoice(rec, invoice)) {
       top = rec.Get(InvoicePositionRecord::kPosition);
       ++moved;
     }

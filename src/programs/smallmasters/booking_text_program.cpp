@@ -46,7 +46,7 @@ bool LetterGiven() { return Record().Text(BookingTextRecord::kLetter) > "  "; }
 
 constexpr entryform::Check kChecks[] = {{kLetterField, LetterGiven}};
 
-const entryform::EntryForm kForm{.unit = records::BookingTextUnit,
+const entryform::EntryForm kForm{.unit = records::AsFileUnit<records::BookingTextUnit>,
                                  .record = RecordBytes,
                                  .bind = BindFields,
                                  .lastField = kTextField,
@@ -99,7 +99,7 @@ void BindRow(BookingTextListRow& row, std::int16_t first) {
 }
 
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenBookingTextFile, records::CloseBookingTextFile, "Buchungstext"},
+    {records::OpenFileOf<records::BookingTextUnit>, records::CloseFileOf<records::BookingTextUnit>, "Buchungstext"},
 };
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODBT.MSK",
@@ -112,7 +112,7 @@ bool ListKey(mask::KeyCode k);
 program::ListProgram<BookingTextListRow>& Program() {
   static program::ListProgram<BookingTextListRow> program({
       .program = &kProgram,
-      .rows = {.unit = records::BookingTextUnit, .record = RecordBytes, .fill = FillRow},
+      .rows = {.unit = records::AsFileUnit<records::BookingTextUnit>, .record = RecordBytes, .fill = FillRow},
       .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
       .form = &kForm,
       .print = PrintBookingTextList,
@@ -128,7 +128,7 @@ bool ListKey(mask::KeyCode k) {
   if ((k < 'A' || k > 'Z') && (k < 'a' || k > 'z')) return true;
   mask::PushScreen();
   Record().bytes[0] = static_cast<std::uint8_t>(mask::UpCaseChar(static_cast<std::uint8_t>(k)));
-  tools::DiscardFlag(records::GetBookingTextRecord(records::kGetGreaterOrEqual, Record()));
+  tools::DiscardFlag(records::BookingTextUnit().GetRecord(records::kGetGreaterOrEqual, Record()));
   Program().List().ScrollList(listwindow::kFromCurrent);
   mask::PopScreen();
   return true;

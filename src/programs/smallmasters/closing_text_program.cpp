@@ -59,7 +59,7 @@ constexpr entryform::Check kChecks[] = {
     {kKindField, KindGiven}, {kNumberField, NumberGiven}, {kActiveField, ActiveGiven}};
 
 const entryform::EntryForm kForm{
-    .unit = records::ClosingTextUnit,
+    .unit = records::AsFileUnit<records::ClosingTextUnit>,
     .record = RecordBytes,
     .bind = BindFields,
     .lastField = kActiveField,
@@ -128,7 +128,7 @@ void BindRow(ClosingTextListRow& row, std::int16_t first) {
 
 // The unit shows its own message when QDAT.000 does not open.
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenClosingTextFile, records::CloseClosingTextFile, ""},
+    {records::OpenFileOf<records::ClosingTextUnit>, records::CloseFileOf<records::ClosingTextUnit>, ""},
 };
 
 constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAT.MSK",
@@ -139,7 +139,7 @@ constexpr program::ProgramDescription kProgram{.maskFile = "QDMODAT.MSK",
 program::ListProgram<ClosingTextListRow>& Program() {
   static program::ListProgram<ClosingTextListRow> program({
       .program = &kProgram,
-      .rows = {.unit = records::ClosingTextUnit, .record = RecordBytes, .fill = FillRow},
+      .rows = {.unit = records::AsFileUnit<records::ClosingTextUnit>, .record = RecordBytes, .fill = FillRow},
       .layout = {.fieldsPerRow = 4, .bindRow = BindRow},
       .form = &kForm,
       .makesRecords = true,

@@ -64,7 +64,7 @@ bool PageKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool
 
 // The update keeps the sums the screen read; sums that an evaluation has
 // rewritten since are a change by another program (80), not overwritten.
-const entryform::EntryForm kForm{.unit = records::CostTypeUnit,
+const entryform::EntryForm kForm{.unit = records::AsFileUnit<records::CostTypeUnit>,
                                  .record = []() -> std::span<std::uint8_t> { return Record().bytes; },
                                  .bind = BindFields,
                                  .lastField = kNameField,

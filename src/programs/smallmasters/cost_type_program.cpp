@@ -73,8 +73,8 @@ void BindRow(CostTypeListRow& row, std::int16_t first) {
 }
 
 constexpr program::ProgramFile kFiles[] = {
-    {records::OpenCostTypeFile, records::CloseCostTypeFile, "Kostenarten "},
-    {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "},
+    {records::OpenFileOf<records::CostTypeUnit>, records::CloseFileOf<records::CostTypeUnit>, "Kostenarten "},
+    {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "},
 };
 constexpr mask::KeyCode kExitKeys[] = {key::kCtrlB, key::kCtrlN};
 
@@ -103,7 +103,7 @@ void PrintCostTypes() {
 program::ListProgram<CostTypeListRow>& Program() {
   static program::ListProgram<CostTypeListRow> program({
       .program = &kProgram,
-      .rows = {.unit = records::CostTypeUnit,
+      .rows = {.unit = records::AsFileUnit<records::CostTypeUnit>,
                .record = []() -> std::span<std::uint8_t> { return Record().bytes; },
                .fill = FillRow},
       .layout = {.fieldsPerRow = kFieldsPerRow,
@@ -181,7 +181,7 @@ void Evaluate() {
   if (!CostTypes().evaluationShown)
     for (std::int16_t f = 2; f < List().FirstCursorField(); ++f)
       if ((f - 2) % kFieldsPerRow >= 2) mask::ClearFields(f);
-  records::SetCostTypeKeyNumber(0);
+  records::CostTypeUnit().SetKeyNumber(0);
   List().ScrollList(listwindow::kFromStart);
   List().SetCursorRow(row);
 }

@@ -13,7 +13,7 @@ using records::CashBookRecord;
 std::int32_t NextEntryNumber() {
   CashBookRecord last;
   last.Clear();
-  records::SetCashBookKeyNumber(0);
+  records::CashBookUnit().SetKeyNumber(0);
   switch (records::ReadLastRecord(records::CashBookUnit(), records::kGetLast, last.bytes)) {
     case records::LastRecord::kRead: return last.Get(CashBookRecord::kNumber) + 1;
     case records::LastRecord::kFailed: return 0;
@@ -81,8 +81,8 @@ bool InsertCashBookEntry(CashBookRecord& rec, std::int32_t& position) {
   const std::int32_t number = NextEntryNumber();
   if (number == 0) return false;
   rec.Set(CashBookRecord::kNumber, number);
-  if (!records::InsertCashBookRecord(rec)) return false;
-  position = records::GetCashBookPosition();
+  if (!records::CashBookUnit().InsertRecord(rec)) return false;
+  position = records::CashBookUnit().GetPosition();
   return true;
 }
 

@@ -9,7 +9,7 @@
 // when another program changed it meanwhile, the screen stays).
 //
 //   constexpr entryform::Check kChecks[] = {{kLetterField, LetterGiven}};
-//   const entryform::EntryForm kForm{.unit = records::BookingTextUnit, .record = Record,
+//   const entryform::EntryForm kForm{.unit = records::AsFileUnit<records::BookingTextUnit>, .record = Record,
 //       .bind = BindFields, .lastField = kTextField, .checks = kChecks,
 //       .listOutputName = ListOutputName, .prepareNew = ClearRecord};
 //   entryform::RunEntryForm(kForm, {.position = position, .row = row, .refillRow = refill});

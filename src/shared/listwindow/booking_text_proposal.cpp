@@ -27,8 +27,8 @@ bool TakeBookingTextProposal(mask::KeyCode k, std::int16_t pickMask, std::int16_
   proposal.Clear();
   const char letterKey[] = {letter, ' '};
   proposal.SetText(BookingTextRecord::kLetter, std::string_view(letterKey, 2));
-  records::SetBookingTextKeyNumber(0);
-  if (!records::GetBookingTextRecord(records::kGetEqual, proposal)) return false;
+  records::BookingTextUnit().SetKeyNumber(0);
+  if (!records::BookingTextUnit().GetRecord(records::kGetEqual, proposal)) return false;
   tools::CopyPadded(text, proposal.Text(BookingTextRecord::kText));
   static constexpr char kContinue[] = {'\0', static_cast<char>(key::kEnd), ' '};
   mask::PendingKeys().assign(kContinue, cursor == ProposalCursor::kAfterBlank ? sizeof kContinue : 2);

@@ -4,7 +4,7 @@
 // that fills the rows owns the instance:
 //
 //   listwindow::ProgramList<InvoiceListRow>& InvoiceList() {
-//     static listwindow::ProgramList<InvoiceListRow> list({.unit = records::InvoiceUnit,
+//     static listwindow::ProgramList<InvoiceListRow> list({.unit = records::AsFileUnit<records::InvoiceUnit>,
 //         .record = RecordBytes, .order = listwindow::kNewestFirst, .fill = FillRow});
 //     return list;
 //   }

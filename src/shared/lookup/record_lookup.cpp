@@ -36,13 +36,13 @@ bool FitsTheFile(const LookupKind& kind, std::span<const std::uint8_t> rec) {
 
 }  // namespace
 
-const LookupKind kCustomerLookup{records::CustomerUnit, &listwindow::kCustomerPickList, false, 4,
+const LookupKind kCustomerLookup{records::AsFileUnit<records::CustomerUnit>, &listwindow::kCustomerPickList, false, 4,
                                  ClearOf<records::CustomerRecord>, records::CustomerRecord::kName1};
-const LookupKind kSupplierLookup{records::SupplierUnit, &listwindow::kSupplierPickList, false, 4,
+const LookupKind kSupplierLookup{records::AsFileUnit<records::SupplierUnit>, &listwindow::kSupplierPickList, false, 4,
                                  ClearOf<records::SupplierRecord>, records::SupplierRecord::kName1};
-const LookupKind kCostTypeLookup{records::CostTypeUnit, &listwindow::kCostTypePickList, true, 4,
+const LookupKind kCostTypeLookup{records::AsFileUnit<records::CostTypeUnit>, &listwindow::kCostTypePickList, true, 4,
                                  ClearOf<records::CostTypeRecord>, records::CostTypeRecord::kName};
-const LookupKind kArticleLookup{records::ArticleUnit, &listwindow::kArticlePickList, true, 10,
+const LookupKind kArticleLookup{records::AsFileUnit<records::ArticleUnit>, &listwindow::kArticlePickList, true, 10,
                                 ClearOf<records::ArticleRecord>, records::ArticleRecord::kDescription};
 
 bool HasNoNumber(const LookupKind& kind, std::span<const std::uint8_t> rec) {

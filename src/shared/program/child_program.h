@@ -6,7 +6,7 @@
 // again is named in message mask 6, so that its later failures have a cause
 // the user saw.
 //
-//   program::StartChildProgram(kProgram, {"QDMODKU", records::OpenCustomerFile});
+//   program::StartChildProgram(kProgram, {"QDMODKU", records::OpenFileOf<records::CustomerUnit>});
 #pragma once
 
 #include <string_view>

@@ -13,7 +13,7 @@
 //   program::ListProgram<BookingTextListRow>& Program() {
 //     static program::ListProgram<BookingTextListRow> program({
 //         .program = &kProgram,
-//         .rows = {.unit = records::BookingTextUnit, .record = RecordBytes, .fill = FillRow},
+//         .rows = {.unit = records::AsFileUnit<records::BookingTextUnit>, .record = RecordBytes, .fill = FillRow},
 //         .layout = {.fieldsPerRow = 2, .bindRow = BindRow},
 //         .form = &kForm, .print = PrintBookingTextList, .key = ListKey,
 //         .listOutputName = ListOutputName, .prepare = ClearRecord});

@@ -4,7 +4,7 @@
 // A program describes itself once and hands its own steps to RunProgram:
 //
 //   constexpr program::ProgramFile kFiles[] = {
-//       {records::OpenCashBookFile, records::CloseCashBookFile, " Kassenbuch "}, ...};
+//       {records::OpenFileOf<records::CashBookUnit>, records::CloseFileOf<records::CashBookUnit>, " Kassenbuch "}, ...};
 //   constexpr mask::KeyCode kExitKeys[] = {2, 14};
 //   constexpr program::ProgramDescription kProgram{
 //       .maskFile = "QDMODKB.MSK", .parameterBase = 20, .files = kFiles, .exitKeys = kExitKeys};

@@ -5,27 +5,27 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(Article, kArticleFile)
+Unit<ArticleRecord>& ArticleUnit() { return TheUnit<ArticleRecord, kArticleFile>(); }
 
 bool ChangeArticleStock(std::string_view number, double quantity, ArticleRecord& rec) {
-  const std::int16_t keyNumber = GetArticleKeyNumber();
-  SetArticleKeyNumber(kArticleNumberKey);
+  const std::int16_t keyNumber = ArticleUnit().KeyNumber();
+  ArticleUnit().SetKeyNumber(kArticleNumberKey);
   rec.Clear();
   rec.SetText(ArticleRecord::kNumber, number);
-  bool changed = GetArticleRecord(kGetEqual, rec);
+  bool changed = ArticleUnit().GetRecord(kGetEqual, rec);
   if (changed) {
     ArticleRecord updated = rec;
     updated.SetValue(ArticleRecord::kStock, rec.Value(ArticleRecord::kStock) + quantity);
-    changed = UpdateArticleRecord(updated);
+    changed = ArticleUnit().UpdateRecord(updated);
     if (changed) rec = updated;
-  } else if (LastArticleStatus() == kStatusKeyNotFound) {
+  } else if (ArticleUnit().LastStatus() == kStatusKeyNotFound) {
     rec.Clear();
   } else {
-    ShowArticleStatus();  // a damaged record, say: not taken for one that is not on file
+    ArticleUnit().ShowLastStatus();  // a damaged record, say: not taken for one that is not on file
     rec.Clear();
     rec.SetText(ArticleRecord::kNumber, number);
   }
-  SetArticleKeyNumber(keyNumber);
+  ArticleUnit().SetKeyNumber(keyNumber);
   return changed;
 }
 

@@ -1,5 +1,5 @@
 // The unit of the articles (QDAR.000): the operations of unit_operations.h
-// named for Article (OpenArticleFile, GetArticleRecord ...), kept by the
+// named for Article (OpenFileOf<ArticleUnit>, GetArticleRecord ...), kept by the
 // article program and read by invoicing, which changes the stock through
 // ChangeArticleStock.
 #pragma once
@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "shared/records/article_record.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(Article, ArticleRecord, kArticleFile)
+Unit<ArticleRecord>& ArticleUnit();
 
 // Keys of QDAR.000.
 inline constexpr std::int16_t kArticleNumberKey = 0;

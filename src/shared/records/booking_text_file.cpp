@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(BookingText, kBookingTextFile)
+Unit<BookingTextRecord>& BookingTextUnit() { return TheUnit<BookingTextRecord, kBookingTextFile>(); }
 
 }  // namespace records

@@ -1,12 +1,12 @@
 // The unit of the booking-text proposals (QDBT.000): the operations of unit_operations.h
-// named for BookingText (OpenBookingTextFile, GetBookingTextRecord ...).
+// named for BookingText (OpenFileOf<BookingTextUnit>, GetBookingTextRecord ...).
 #pragma once
 
 #include "shared/records/shared_records.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(BookingText, BookingTextRecord, kBookingTextFile)
+Unit<BookingTextRecord>& BookingTextUnit();
 
 }  // namespace records

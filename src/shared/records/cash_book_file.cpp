@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(CashBook, kCashBookFile)
+Unit<CashBookRecord>& CashBookUnit() { return TheUnit<CashBookRecord, kCashBookFile>(); }
 
 }  // namespace records

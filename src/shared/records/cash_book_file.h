@@ -1,12 +1,12 @@
 // The unit of the cash-book entries (QDKB.000): the operations of unit_operations.h
-// named for CashBook (OpenCashBookFile, GetCashBookRecord ...).
+// named for CashBook (OpenFileOf<CashBookUnit>, GetCashBookRecord ...).
 #pragma once
 
 #include "shared/records/shared_records.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(CashBook, CashBookRecord, kCashBookFile)
+Unit<CashBookRecord>& CashBookUnit();
 
 }  // namespace records

@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(ClosingText, kClosingTextFile)
+Unit<ClosingTextRecord>& ClosingTextUnit() { return TheUnit<ClosingTextRecord, kClosingTextFile>(); }
 
 }  // namespace records

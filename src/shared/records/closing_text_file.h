@@ -7,7 +7,7 @@
 #pragma once
 
 #include "shared/records/record_bytes.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
@@ -23,7 +23,7 @@ struct ClosingTextRecord : RecordBytes<88> {
   }
 };
 
-RECORDS_UNIT_OPERATIONS(ClosingText, ClosingTextRecord, kClosingTextFile)
+Unit<ClosingTextRecord>& ClosingTextUnit();
 
 // The open of invoicing's copy: no message of the unit's own.
 [[nodiscard]] inline bool OpenClosingTextFileQuietly() { return ClosingTextUnit().OpenFileQuietly(); }

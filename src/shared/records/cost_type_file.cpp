@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(CostType, kCostTypeFile)
+Unit<CostTypeRecord>& CostTypeUnit() { return TheUnit<CostTypeRecord, kCostTypeFile>(); }
 
 }  // namespace records

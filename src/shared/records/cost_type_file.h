@@ -1,12 +1,12 @@
 // The unit of the cost types (QDKA.000): the operations of unit_operations.h
-// named for CostType (OpenCostTypeFile, GetCostTypeRecord ...).
+// named for CostType (OpenFileOf<CostTypeUnit>, GetCostTypeRecord ...).
 #pragma once
 
 #include "shared/records/shared_records.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(CostType, CostTypeRecord, kCostTypeFile)
+Unit<CostTypeRecord>& CostTypeUnit();
 
 }  // namespace records

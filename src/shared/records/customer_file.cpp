@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(Customer, kCustomerFile)
+Unit<CustomerRecord>& CustomerUnit() { return TheUnit<CustomerRecord, kCustomerFile>(); }
 
 }  // namespace records

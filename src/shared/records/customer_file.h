@@ -1,12 +1,12 @@
 // The unit of the customers (QDKU.000): the operations of unit_operations.h
-// named for Customer (OpenCustomerFile, GetCustomerRecord ...).
+// named for Customer (OpenFileOf<CustomerUnit>, GetCustomerRecord ...).
 #pragma once
 
 #include "shared/records/shared_records.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(Customer, CustomerRecord, kCustomerFile)
+Unit<CustomerRecord>& CustomerUnit();
 
 }  // namespace records

@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(IncomingInvoice, kIncomingInvoiceFile)
+Unit<IncomingInvoiceRecord>& IncomingInvoiceUnit() { return TheUnit<IncomingInvoiceRecord, kIncomingInvoiceFile>(); }
 
 }  // namespace records

@@ -1,12 +1,12 @@
 // The incoming invoices (QDER.000): the invoices received from suppliers,
 // in date order, and the unit with the operations of unit_operations.h
-// named for IncomingInvoice (OpenIncomingInvoiceFile ...). Amounts are
+// named for IncomingInvoice (OpenFileOf<IncomingInvoiceUnit> ...). Amounts are
 // stored net with their VAT rate; a paid invoice names the cash-book entry
 // that paid it.
 #pragma once
 
 #include "shared/records/record_bytes.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
@@ -33,6 +33,6 @@ struct IncomingInvoiceRecord : RecordBytes<84> {
   bool IsPaid() const { return bytes[kPaid.offset] == 'J'; }
 };
 
-RECORDS_UNIT_OPERATIONS(IncomingInvoice, IncomingInvoiceRecord, kIncomingInvoiceFile)
+Unit<IncomingInvoiceRecord>& IncomingInvoiceUnit();
 
 }  // namespace records

@@ -5,9 +5,9 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(Invoice, kInvoiceFile)
-RECORDS_UNIT_INSTANCE(InvoicePosition, kInvoicePositionFile)
-RECORDS_UNIT_INSTANCE(InvoiceText, kInvoiceTextFile)
+Unit<InvoiceRecord>& InvoiceUnit() { return TheUnit<InvoiceRecord, kInvoiceFile>(); }
+Unit<InvoicePositionRecord>& InvoicePositionUnit() { return TheUnit<InvoicePositionRecord, kInvoicePositionFile>(); }
+Unit<InvoiceTextRecord>& InvoiceTextUnit() { return TheUnit<InvoiceTextRecord, kInvoiceTextFile>(); }
 
 void InvoiceRecord::Clear() {
   FillBlanks();

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "shared/records/invoice_records.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(Invoice, InvoiceRecord, kInvoiceFile)
-RECORDS_UNIT_OPERATIONS(InvoicePosition, InvoicePositionRecord, kInvoicePositionFile)
-RECORDS_UNIT_OPERATIONS(InvoiceText, InvoiceTextRecord, kInvoiceTextFile)
+Unit<InvoiceRecord>& InvoiceUnit();
+Unit<InvoicePositionRecord>& InvoicePositionUnit();
+Unit<InvoiceTextRecord>& InvoiceTextUnit();
 
 // Keys of QDF1.000.
 inline constexpr std::int16_t kInvoiceNumberKey = 0;

@@ -5,7 +5,7 @@
 //
 //   RecordTransaction t;
 //   if (!t.Begun()) return false;           // the status box has been shown
-//   if (!InsertCashBookRecord(entry)) return false;  // aborted, then shown
+//   if (!CashBookUnit().InsertRecord(entry)) return false;  // aborted, then shown
 //   return t.Commit();
 #pragma once
 

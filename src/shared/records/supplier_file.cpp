@@ -3,6 +3,6 @@
 
 namespace records {
 
-RECORDS_UNIT_INSTANCE(Supplier, kSupplierFile)
+Unit<SupplierRecord>& SupplierUnit() { return TheUnit<SupplierRecord, kSupplierFile>(); }
 
 }  // namespace records

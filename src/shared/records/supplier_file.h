@@ -1,12 +1,12 @@
 // The unit of the suppliers (QDLI.000): the operations of unit_operations.h
-// named for Supplier (OpenSupplierFile, GetSupplierRecord ...).
+// named for Supplier (OpenFileOf<SupplierUnit>, GetSupplierRecord ...).
 #pragma once
 
 #include "shared/records/shared_records.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
-RECORDS_UNIT_OPERATIONS(Supplier, SupplierRecord, kSupplierFile)
+Unit<SupplierRecord>& SupplierUnit();
 
 }  // namespace records

@@ -8,6 +8,6 @@ void TextTemplateRecord::Clear() {
   Set(kNumber, 0);
 }
 
-RECORDS_UNIT_INSTANCE(TextTemplate, kTextTemplateFile)
+Unit<TextTemplateRecord>& TextTemplateUnit() { return TheUnit<TextTemplateRecord, kTextTemplateFile>(); }
 
 }  // namespace records

@@ -1,13 +1,13 @@
 // The letter templates (QDTV.000): which template text becomes a letter,
 // where the document goes and which command opens it. The file is prepared
 // outside the programs (qdsetup) and only read. The unit's operations are
-// those of unit_operations.h named for TextTemplate (OpenTextTemplateFile,
+// those of unit_operations.h named for TextTemplate (OpenFileOf<TextTemplateUnit>,
 // GetTextTemplateRecord ...).
 #pragma once
 
 #include "shared/records/record_bytes.h"
 #include "shared/records/record_files.h"
-#include "shared/records/unit_operations.h"
+#include "shared/records/typed_unit.h"
 
 namespace records {
 
@@ -25,6 +25,6 @@ struct TextTemplateRecord : RecordBytes<304> {
   void Clear();  // blanks, number 0
 };
 
-RECORDS_UNIT_OPERATIONS(TextTemplate, TextTemplateRecord, kTextTemplateFile)
+Unit<TextTemplateRecord>& TextTemplateUnit();
 
 }  // namespace records

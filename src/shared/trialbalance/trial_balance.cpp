@@ -43,7 +43,7 @@ bool CollectCostTypes(TrialBalanceSums& sums) {
     sums.costTypes.push_back({ct.Text(CostTypeRecord::kNumber), 0, 0});
     ok = reports::ReadCostType(records::kGetNext, ct);
   }
-  return records::LastCostTypeStatus() == records::kStatusEndOfFile;
+  return records::CostTypeUnit().LastStatus() == records::kStatusEndOfFile;
 }
 
 // The progress mark: one cell on per entry, back to the first after the
@@ -83,12 +83,12 @@ void StoreSums(const std::string& number, double income, double expense) {
   CostTypeRecord ct;
   ct.Clear();
   ct.SetText(CostTypeRecord::kNumber, number);
-  if (!records::GetCostTypeRecord(records::kGetEqual, ct)) return;
+  if (!records::CostTypeUnit().GetRecord(records::kGetEqual, ct)) return;
   if (ct.Value(CostTypeRecord::kIncomeSum) == income && ct.Value(CostTypeRecord::kExpenseSum) == expense) return;
   ct.SetValue(CostTypeRecord::kIncomeSum, income);
   ct.SetValue(CostTypeRecord::kExpenseSum, expense);
   // A failed update has shown the status box; the other sums go on.
-  tools::DiscardFlag(records::UpdateCostTypeRecord(ct));
+  tools::DiscardFlag(records::CostTypeUnit().UpdateRecord(ct));
 }
 
 // A cost-type number's four bytes as one value, for the lookup while summing.
@@ -108,7 +108,7 @@ bool SumTrialBalance(std::string_view fromDate, std::string_view toDate, bool ne
   std::unordered_map<std::uint32_t, std::size_t> index;
   for (std::size_t i = 0; i < sums.costTypes.size(); ++i)
     index.emplace(CostTypeKey(sums.costTypes[i].number), i);
-  records::SetCashBookKeyNumber(kCashBookDateKey);
+  records::CashBookUnit().SetKeyNumber(kCashBookDateKey);
   CashBookRecord rec;
   rec.Clear();
   rec.SetText(CashBookRecord::kDate, fromDate);

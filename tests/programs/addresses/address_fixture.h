@@ -103,7 +103,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
     double net;
   };
   static void AddEntries(const std::vector<Entry>& entries) {
-    ASSERT_TRUE(records::OpenCashBookFile());
+    ASSERT_TRUE(records::CashBookUnit().OpenFile());
     for (const Entry& e : entries) {
       cashbookentry::CashBookEntry entry;
       entry.kind = e.kind;
@@ -115,7 +115,7 @@ class AddressTest : public ::testing::TestWithParam<ProgramCase> {
       std::int32_t position = 0;
       ASSERT_TRUE(cashbookentry::InsertCashBookEntry(rec, position));
     }
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
   }
   static void SetParameter(int number, const std::string& value) {
     ASSERT_TRUE(params::WriteParameter(params::kMainParameterFile, number, value)) << number;

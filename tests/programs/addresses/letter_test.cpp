@@ -143,11 +143,11 @@ TEST_P(LetterTest, AnOutputThatNamesATemplateWritesNothing) {
   dir_.Write("BRIEFKU.TXT", kTemplateText);
   for (const char* output : {"vorlagen/brief.txt", "BRIEFKU.TXT"}) {
     testsupport::ResetAllModules();
-    ASSERT_TRUE(records::OpenTextTemplateFile());
+    ASSERT_TRUE(records::TextTemplateUnit().OpenFile());
     TextTemplateRecord t;
-    ASSERT_TRUE(records::GetTextTemplateRecord(records::kGetFirst, t));
+    ASSERT_TRUE(records::TextTemplateUnit().GetRecord(records::kGetFirst, t));
     t.SetText(TextTemplateRecord::kOutput, output);
-    ASSERT_TRUE(records::UpdateTextTemplateRecord(t));
+    ASSERT_TRUE(records::TextTemplateUnit().UpdateRecord(t));
     testsupport::ResetAllModules();
     int code = -1;
     EXPECT_TRUE(Run("Alt-T Enter Esc", &code)) << output;

@@ -32,16 +32,16 @@ class ArticleEntryTest : public ArticleTest {
   static void OpenAsTheProgram() {
     ResetAllModules();
     ASSERT_EQ(mask::OpenMaskFile("QDMODAR.MSK"), 0);
-    ASSERT_TRUE(records::OpenArticleFile());
-    ASSERT_TRUE(records::OpenSupplierFile());
+    ASSERT_TRUE(records::ArticleUnit().OpenFile());
+    ASSERT_TRUE(records::SupplierUnit().OpenFile());
   }
   static std::int32_t PositionOf(const char* number) {
     ArticleRecord rec;
     rec.Clear();
     rec.SetText(ArticleRecord::kNumber, number);
-    records::SetArticleKeyNumber(0);
-    EXPECT_TRUE(records::GetArticleRecord(5, rec)) << number;
-    return records::GetArticlePosition();
+    records::ArticleUnit().SetKeyNumber(0);
+    EXPECT_TRUE(records::ArticleUnit().GetRecord(5, rec)) << number;
+    return records::ArticleUnit().GetPosition();
   }
 };
 
@@ -177,7 +177,7 @@ TEST_F(ArticleEntryTest, DeleteAfterTheQuestionAndNotForANewArticle) {
 // the screen stays.
 TEST_F(ArticleEntryTest, ArticleGoneWhileOnTheScreenChangesNothingElse) {
   static std::int32_t gone;
-  platform::console::SetIdleHandler([] { EXPECT_TRUE(records::DeleteArticleRecord(gone)); }, 1000);
+  platform::console::SetIdleHandler([] { EXPECT_TRUE(records::ArticleUnit().DeleteRecord(gone)); }, 1000);
   AddArticles({{"20-1", "Ordner", 3, 4}});
   for (const bool saving : {true, false}) {
     SCOPED_TRACE(saving ? "F2" : "F8");
@@ -258,7 +258,7 @@ TEST_F(ArticleEntryTest, ArticleThatCannotBeReadIsNotShown) {
   AddArticles({{"10-1", "Papier"}});
   OpenAsTheProgram();
   std::int32_t position = PositionOf("10-1");
-  ASSERT_TRUE(records::DeleteArticleRecord(position));
+  ASSERT_TRUE(records::ArticleUnit().DeleteRecord(position));
   headless::SetScript("Esc");
   EditArticle(position, 0);
   EXPECT_EQ(position, 0);

@@ -60,8 +60,8 @@ TEST_F(ArticlePrintTest, LayoutThreeOverTwoPagesCarriesTheStockValueOver) {
 TEST_F(ArticlePrintTest, EmptyFileIsOneLineAndThePageEndAndNoStockValue) {
   ResetAllModules();
   ASSERT_EQ(mask::OpenMaskFile("QDMODAR.MSK"), 0);
-  ASSERT_TRUE(records::OpenArticleFile());
-  ASSERT_TRUE(records::OpenSupplierFile());
+  ASSERT_TRUE(records::ArticleUnit().OpenFile());
+  ASSERT_TRUE(records::SupplierUnit().OpenFile());
   Articles().listOutputName = "liste.txt";
   headless::SetScript("Enter");
   PrintArticleList();

@@ -17,7 +17,7 @@ constexpr char kChildVariable[] = "CASHBOOK_TEST_CHILD";
 // in the current directory.
 int RunChildAction(const std::string& action) {
   const std::int32_t number = std::atoi(action.c_str() + action.find(' ') + 1);
-  if (!records::OpenCashBookFile()) return 2;
+  if (!records::CashBookUnit().OpenFile()) return 2;
   CashBookRecord rec;
   rec.Clear();
   rec.Set(CashBookRecord::kNumber, number);
@@ -27,16 +27,16 @@ int RunChildAction(const std::string& action) {
     rec.SetText(CashBookRecord::kKind, "E ");
     rec.SetValue(CashBookRecord::kAmount, 1);
     rec.SetText(CashBookRecord::kPaymentKind, "K");
-    done = records::InsertCashBookRecord(rec);
+    done = records::CashBookUnit().InsertRecord(rec);
   } else if (action.rfind("change", 0) == 0) {
-    if (records::GetCashBookRecord(5, rec)) {
+    if (records::CashBookUnit().GetRecord(5, rec)) {
       rec.SetValue(CashBookRecord::kAmount, rec.Value(CashBookRecord::kAmount) + 1);
-      done = records::UpdateCashBookRecord(rec);
+      done = records::CashBookUnit().UpdateRecord(rec);
     }
-  } else if (records::GetCashBookRecord(5, rec)) {
-    done = records::DeleteCashBookRecord(records::GetCashBookPosition());
+  } else if (records::CashBookUnit().GetRecord(5, rec)) {
+    done = records::CashBookUnit().DeleteRecord(records::CashBookUnit().GetPosition());
   }
-  records::CloseCashBookFile();
+  records::CashBookUnit().CloseFile();
   return done ? 0 : 3;
 }
 

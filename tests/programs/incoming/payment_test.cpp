@@ -50,12 +50,12 @@ TEST_F(PaymentTest, PaymentBooksTheExpenseAndMarksTheInvoice) {
 // of QD.PRM 34 and 38.
 TEST_F(PaymentTest, DialogShowsNumberAndDefaults) {
   AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
-  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
   CashBookRecord last;
   last.Clear();
   last.Set(CashBookRecord::kNumber, 41);
-  ASSERT_TRUE(records::InsertCashBookRecord(last));
-  records::ResetCashBookUnit();
+  ASSERT_TRUE(records::CashBookUnit().InsertRecord(last));
+  records::CashBookUnit().Reset();
   EXPECT_FALSE(Run("Enter F9"));
   EXPECT_NE(Line(10).find("Nr.:      42"), std::string::npos) << Line(10);
   EXPECT_NE(Line(12).find("4900 Sonstige Kosten"), std::string::npos) << Line(12);

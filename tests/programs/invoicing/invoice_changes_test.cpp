@@ -23,8 +23,8 @@ class InvoiceChangesTest : public InvoicingTest {
     AddArticle("B-2", "Locher", 10.00, 8);
     AddInvoice(MakeInvoice(7, "20240305", 10001, 16), {{10, "A-1", 2, 11.60}, {20, "TEXT", 1, 0, "Lieferung frei Haus"}});
     testsupport::ResetAllModules();
-    for (bool (*open)() : {records::OpenInvoiceFile, records::OpenInvoicePositionFile, records::OpenInvoiceTextFile,
-                           records::OpenArticleFile, records::OpenCashBookFile, records::OpenCustomerFile})
+    for (bool (*open)() : {records::OpenFileOf<records::InvoiceUnit>, records::OpenFileOf<records::InvoicePositionUnit>, records::OpenFileOf<records::InvoiceTextUnit>,
+                           records::OpenFileOf<records::ArticleUnit>, records::OpenFileOf<records::CashBookUnit>, records::OpenFileOf<records::CustomerUnit>})
       ASSERT_TRUE(open());
     invoicePosition_ = PositionOf(7);
   }
@@ -32,16 +32,16 @@ class InvoiceChangesTest : public InvoicingTest {
     InvoiceRecord rec;
     rec.Clear();
     rec.Set(InvoiceRecord::kNumber, number);
-    records::SetInvoiceKeyNumber(0);
-    if (!records::GetInvoiceRecord(records::kGetEqual, rec)) return 0;
-    return records::GetInvoicePosition();
+    records::InvoiceUnit().SetKeyNumber(0);
+    if (!records::InvoiceUnit().GetRecord(records::kGetEqual, rec)) return 0;
+    return records::InvoiceUnit().GetPosition();
   }
   static std::int32_t PositionRecordOf(std::int32_t invoice, std::int32_t number, InvoicePositionRecord& rec) {
     rec.Clear();
     rec.Set(InvoicePositionRecord::kInvoice, invoice);
     rec.Set(InvoicePositionRecord::kPosition, number);
-    if (!records::GetInvoicePositionRecord(records::kGetEqual, rec)) return 0;
-    return records::GetInvoicePositionPosition();
+    if (!records::InvoicePositionUnit().GetRecord(records::kGetEqual, rec)) return 0;
+    return records::InvoicePositionUnit().GetPosition();
   }
   static PositionChange NewArticlePosition(std::int32_t number, const char* article, std::int32_t quantity,
                                            double price) {
@@ -60,15 +60,15 @@ class InvoiceChangesTest : public InvoicingTest {
     InvoiceRecord rec;
     rec.Clear();
     rec.Set(InvoiceRecord::kNumber, number);
-    records::SetInvoiceKeyNumber(0);
-    return records::GetInvoiceRecord(records::kGetEqual, rec) ? rec.Value(InvoiceRecord::kNet) : -1;
+    records::InvoiceUnit().SetKeyNumber(0);
+    return records::InvoiceUnit().GetRecord(records::kGetEqual, rec) ? rec.Value(InvoiceRecord::kNet) : -1;
   }
   static double StockNow(const char* number) {
     ArticleRecord rec;
     rec.Clear();
     rec.SetText(ArticleRecord::kNumber, number);
-    records::SetArticleKeyNumber(0);
-    return records::GetArticleRecord(records::kGetEqual, rec) ? rec.Value(ArticleRecord::kStock) : -1;
+    records::ArticleUnit().SetKeyNumber(0);
+    return records::ArticleUnit().GetRecord(records::kGetEqual, rec) ? rec.Value(ArticleRecord::kStock) : -1;
   }
   std::int32_t invoicePosition_ = 0;
 };
@@ -160,7 +160,7 @@ TEST_F(InvoiceChangesTest, AStockReadThatFailsEndsTheChange) {
 
 TEST_F(InvoiceChangesTest, HeaderStoreSetsTheNetAgainForANewVatRate) {
   InvoiceRecord invoice;
-  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  ASSERT_TRUE(records::InvoiceUnit().GetDirect(invoicePosition_, invoice));
   const InvoiceRecord stored = invoice;
   invoice.SetValue(InvoiceRecord::kVatRate, 7);
   ASSERT_TRUE(StoreInvoiceHeader(invoicePosition_, invoice, stored, false, false));
@@ -170,7 +170,7 @@ TEST_F(InvoiceChangesTest, HeaderStoreSetsTheNetAgainForANewVatRate) {
 TEST_F(InvoiceChangesTest, AProposedNumberIsTakenAgainATypedOneIsKept) {
   InvoiceRecord proposed = MakeInvoice(8, "20240306", 10001, 16);
   InvoiceRecord meanwhile = MakeInvoice(8, "20240306", 10002, 16);
-  ASSERT_TRUE(records::InsertInvoiceRecord(meanwhile));  // another workplace was quicker
+  ASSERT_TRUE(records::InvoiceUnit().InsertRecord(meanwhile));  // another workplace was quicker
   ASSERT_TRUE(StoreInvoiceHeader(0, proposed, proposed, true, false));
   EXPECT_EQ(proposed.Get(InvoiceRecord::kNumber), 9);
 
@@ -184,9 +184,9 @@ TEST_F(InvoiceChangesTest, BookingWritesTheEntryAndKeepsItsNumberOnce) {
   records::CustomerRecord customer;
   customer.Clear();
   customer.Set(records::CustomerRecord::kNumber, 10001);
-  ASSERT_TRUE(records::GetCustomerRecord(records::kGetEqual, customer));
+  ASSERT_TRUE(records::CustomerUnit().GetRecord(records::kGetEqual, customer));
   InvoiceRecord invoice;
-  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  ASSERT_TRUE(records::InvoiceUnit().GetDirect(invoicePosition_, invoice));
   invoice.Set(InvoiceRecord::kNumber, 1234);
   invoice.SetValue(InvoiceRecord::kNet, 100);
   const char today[8] = {'2', '0', '2', '4', '0', '4', '0', '1'};
@@ -198,10 +198,10 @@ TEST_F(InvoiceChangesTest, BookingWritesTheEntryAndKeepsItsNumberOnce) {
   EXPECT_EQ(entry.Get(CashBookRecord::kNumber), 500);
 
   ASSERT_TRUE(BookInvoice(invoicePosition_, entry));
-  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+  ASSERT_TRUE(records::InvoiceUnit().GetDirect(invoicePosition_, invoice));
   EXPECT_EQ(invoice.Get(InvoiceRecord::kCashBookEntry), 500);
   EXPECT_FALSE(BookInvoice(invoicePosition_, entry));  // booked already: nothing more
-  EXPECT_EQ(records::CountCashBookRecords(), 1);
+  EXPECT_EQ(records::CashBookUnit().CountRecords(), 1);
 }
 
 // The entry was made from the invoice as the screen read it: when another
@@ -215,7 +215,7 @@ TEST_F(InvoiceChangesTest, ABookingOfAnInvoiceChangedSinceItsProposalBooksNothin
   for (const auto& c : cases) {
     SCOPED_TRACE(c.netMeanwhile);
     InvoiceRecord proposedFrom;
-    ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, proposedFrom));
+    ASSERT_TRUE(records::InvoiceUnit().GetDirect(invoicePosition_, proposedFrom));
     CashBookRecord entry;
     entry.Clear();
     entry.Set(CashBookRecord::kNumber, 500);
@@ -223,13 +223,13 @@ TEST_F(InvoiceChangesTest, ABookingOfAnInvoiceChangedSinceItsProposalBooksNothin
     if (c.netMeanwhile >= 0) {
       InvoiceRecord changed = proposedFrom;
       changed.SetValue(InvoiceRecord::kNet, c.netMeanwhile);
-      ASSERT_TRUE(records::UpdateInvoiceRecord(changed));
+      ASSERT_TRUE(records::InvoiceUnit().UpdateRecord(changed));
     }
     headless::ClearTones();
     headless::SetScript("Enter");  // the status box after the abort
     EXPECT_EQ(BookInvoice(invoicePosition_, entry, &proposedFrom), c.booked);
     EXPECT_EQ(testsupport::StatusBoxSounded(), !c.booked);
-    EXPECT_EQ(records::CountCashBookRecords(), c.booked ? 1 : 0);
+    EXPECT_EQ(records::CashBookUnit().CountRecords(), c.booked ? 1 : 0);
   }
 }
 
@@ -250,9 +250,9 @@ TEST_F(InvoiceChangesTest, AFailedBookingStoresNeitherEntryNorNumber) {
     entry.Set(CashBookRecord::kNumber, 500);
     EXPECT_FALSE(BookInvoice(invoicePosition_, entry));
     EXPECT_EQ(headless::KeysLeft(), 0u);
-    EXPECT_EQ(records::CountCashBookRecords(), 0);
+    EXPECT_EQ(records::CashBookUnit().CountRecords(), 0);
     InvoiceRecord invoice;
-    ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, invoice));
+    ASSERT_TRUE(records::InvoiceUnit().GetDirect(invoicePosition_, invoice));
     EXPECT_EQ(invoice.Get(InvoiceRecord::kCashBookEntry), 0);
   }
 }
@@ -260,28 +260,28 @@ TEST_F(InvoiceChangesTest, AFailedBookingStoresNeitherEntryNorNumber) {
 TEST_F(InvoiceChangesTest, CopyIsANewOpenInvoiceWithEveryPositionAndText) {
   const char today[8] = {'2', '0', '2', '4', '0', '4', '0', '1'};
   InvoiceRecord source;
-  ASSERT_TRUE(records::GetInvoiceDirect(invoicePosition_, source));
+  ASSERT_TRUE(records::InvoiceUnit().GetDirect(invoicePosition_, source));
   source.SetText(InvoiceRecord::kStatus, "B ");
   source.Set(InvoiceRecord::kCashBookEntry, 33);
-  ASSERT_TRUE(records::UpdateInvoiceRecord(source));
+  ASSERT_TRUE(records::InvoiceUnit().UpdateRecord(source));
   const std::optional<std::int32_t> copy = CopyInvoice(7, today);
   ASSERT_TRUE(copy.has_value());
   InvoiceRecord made;
-  ASSERT_TRUE(records::GetInvoiceDirect(*copy, made));
+  ASSERT_TRUE(records::InvoiceUnit().GetDirect(*copy, made));
   EXPECT_EQ(made.Get(InvoiceRecord::kNumber), 8);
   EXPECT_EQ(made.Text(InvoiceRecord::kStatus), "  ");
   EXPECT_EQ(made.Get(InvoiceRecord::kCashBookEntry), 0);
   EXPECT_EQ(made.Text(InvoiceRecord::kDate), "20240401");
   EXPECT_EQ(made.Get(InvoiceRecord::kCustomer), 10001);
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 4);
-  EXPECT_EQ(records::CountInvoiceTextRecords(), 2);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 4);
+  EXPECT_EQ(records::InvoiceTextUnit().CountRecords(), 2);
 
   headless::SetScript("Enter");
   testsupport::RecordCallWatch calls;
   calls.FailCall(4, 80, engine::kOpInsert);  // the text line of a second copy
   EXPECT_FALSE(CopyInvoice(7, today));
-  EXPECT_EQ(records::CountInvoiceRecords(), 2);
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 4);
+  EXPECT_EQ(records::InvoiceUnit().CountRecords(), 2);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 4);
 }
 
 TEST_F(InvoiceChangesTest, DeleteRemovesTextsPositionsAndHeaderOrNothing) {
@@ -291,12 +291,12 @@ TEST_F(InvoiceChangesTest, DeleteRemovesTextsPositionsAndHeaderOrNothing) {
     calls.FailCall(3, 80, engine::kOpDelete);
     EXPECT_FALSE(DeleteInvoice(invoicePosition_));
   }
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 2);
-  EXPECT_EQ(records::CountInvoiceTextRecords(), 1);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 2);
+  EXPECT_EQ(records::InvoiceTextUnit().CountRecords(), 1);
   ASSERT_TRUE(DeleteInvoice(invoicePosition_));
-  EXPECT_EQ(records::CountInvoiceRecords(), 0);
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 0);
-  EXPECT_EQ(records::CountInvoiceTextRecords(), 0);
+  EXPECT_EQ(records::InvoiceUnit().CountRecords(), 0);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 0);
+  EXPECT_EQ(records::InvoiceTextUnit().CountRecords(), 0);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ class InvoiceNumbersTest : public ::testing::Test {
     testsupport::ResetAllModules();
     dir_.Enter();
     ASSERT_TRUE(testsupport::PrepareDataDirectory(dir_.path(), {}));
-    ASSERT_TRUE(records::OpenInvoiceFile());
-    ASSERT_TRUE(records::OpenInvoicePositionFile());
+    ASSERT_TRUE(records::InvoiceUnit().OpenFile());
+    ASSERT_TRUE(records::InvoicePositionUnit().OpenFile());
   }
   void TearDown() override { testsupport::ResetAllModules(); }
 
@@ -44,7 +44,7 @@ class InvoiceNumbersTest : public ::testing::Test {
       rec.Clear();
       rec.Set(InvoicePositionRecord::kInvoice, invoice);
       rec.Set(InvoicePositionRecord::kPosition, number);
-      ASSERT_TRUE(records::InsertInvoicePositionRecord(rec));
+      ASSERT_TRUE(records::InvoicePositionUnit().InsertRecord(rec));
     }
   }
   testsupport::TempDir dir_;
@@ -58,11 +58,11 @@ TEST_F(InvoiceNumbersTest, NewInvoiceIsLastPlusOneOrTheFirstFromTheParameters) {
     rec.Clear();
     rec.Set(InvoiceRecord::kNumber, number);
     rec.SetText(InvoiceRecord::kDate, "20240101");
-    ASSERT_TRUE(records::InsertInvoiceRecord(rec));
+    ASSERT_TRUE(records::InvoiceUnit().InsertRecord(rec));
   }
-  records::SetInvoiceKeyNumber(records::kInvoiceDateKey);
+  records::InvoiceUnit().SetKeyNumber(records::kInvoiceDateKey);
   EXPECT_EQ(NextInvoiceNumber(), 8);
-  EXPECT_EQ(records::GetInvoiceKeyNumber(), records::kInvoiceNumberKey);
+  EXPECT_EQ(records::InvoiceUnit().KeyNumber(), records::kInvoiceNumberKey);
 }
 
 TEST_F(InvoiceNumbersTest, ArticlePositionsFollowTheStepTextPositionsItsNextMultiple) {
@@ -101,7 +101,7 @@ TEST_F(InvoiceNumbersTest, ALastNumberThatCannotBeReadGivesNoNumber) {
   InvoiceRecord invoice;
   invoice.Clear();
   invoice.Set(InvoiceRecord::kNumber, 1000);
-  ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+  ASSERT_TRUE(records::InvoiceUnit().InsertRecord(invoice));
   AddPositions(1000, {10});
   for (const records::RecordStatus status : {engine::kStatusFileInUse, engine::kStatusRecordInUse,
                                              engine::kStatusIoError}) {

@@ -250,13 +250,13 @@ TEST_F(InvoicingScenarioTest, ATextLineThatIsMissingIsInsertedNotWrittenOverAnot
   AddInvoice(MakeInvoice(6, "20240306", 10001, 16), {{10, "TEXT", 1, 0, "Rechnung 6 bleibt"}});
   {  // invoice 5 loses its text line
     testsupport::ResetAllModules();
-    ASSERT_TRUE(records::OpenInvoiceTextFile());
+    ASSERT_TRUE(records::InvoiceTextUnit().OpenFile());
     InvoiceTextRecord text;
     text.Clear();
     text.Set(InvoiceTextRecord::kInvoice, 5);
     text.Set(InvoiceTextRecord::kPosition, 10);
-    ASSERT_TRUE(records::GetInvoiceTextRecord(records::kGetEqual, text));
-    ASSERT_TRUE(records::DeleteInvoiceTextRecord(records::GetInvoiceTextPosition()));
+    ASSERT_TRUE(records::InvoiceTextUnit().GetRecord(records::kGetEqual, text));
+    ASSERT_TRUE(records::InvoiceTextUnit().DeleteRecord(records::InvoiceTextUnit().GetPosition()));
     testsupport::ResetAllModules();
   }
   ASSERT_TRUE(Run("Down Enter Enter \"Neu\" F2 Esc Esc"));  // invoice 5 is the second row

@@ -20,8 +20,8 @@ namespace programs::invoicing::test {
 namespace {
 
 void OpenFiles() {
-  for (bool (*open)() : {records::OpenInvoiceFile, records::OpenInvoicePositionFile, records::OpenInvoiceTextFile,
-                         records::OpenArticleFile, records::OpenCashBookFile, records::OpenCustomerFile})
+  for (bool (*open)() : {records::OpenFileOf<records::InvoiceUnit>, records::OpenFileOf<records::InvoicePositionUnit>, records::OpenFileOf<records::InvoiceTextUnit>,
+                         records::OpenFileOf<records::ArticleUnit>, records::OpenFileOf<records::CashBookUnit>, records::OpenFileOf<records::CustomerUnit>})
     if (!open()) _exit(3);
 }
 
@@ -34,7 +34,7 @@ void OpenFiles() {
     const std::optional<std::int32_t> copy = CopyInvoice(1, today);
     if (!copy) _exit(4);
     InvoiceRecord invoice;
-    if (!records::GetInvoiceDirect(*copy, invoice)) _exit(5);
+    if (!records::InvoiceUnit().GetDirect(*copy, invoice)) _exit(5);
     CashBookRecord entry;
     entry.Clear();
     entry.SetText(CashBookRecord::kKind, "E ");

@@ -132,7 +132,7 @@ TEST_F(BookingTextTest, PrintCutShortShowsTheStatus) {
 TEST_F(BookingTextTest, PrintedListOfAnEmptyFile) {
   testsupport::ResetAllModules();
   ASSERT_EQ(mask::OpenMaskFile("QDMODBT.MSK"), mask::kMaskFileOpened);
-  ASSERT_TRUE(records::OpenBookingTextFile());
+  ASSERT_TRUE(records::BookingTextUnit().OpenFile());
   BookingTexts().listOutputName = "LISTE.TXT";
   platform::console::headless::SetScript("Enter");
   PrintBookingTextList();

@@ -190,7 +190,7 @@ TEST_F(ClosingTextTest, PrintCutShortShowsTheStatus) {
 TEST_F(ClosingTextTest, PrintedListOfAnEmptyFile) {
   testsupport::ResetAllModules();
   ASSERT_EQ(mask::OpenMaskFile("QDMODAT.MSK"), mask::kMaskFileOpened);
-  ASSERT_TRUE(records::OpenClosingTextFile());
+  ASSERT_TRUE(records::ClosingTextUnit().OpenFile());
   ClosingTexts().listOutputName = "LISTE.TXT";
   platform::console::headless::SetScript("Enter");
   PrintClosingTextList();

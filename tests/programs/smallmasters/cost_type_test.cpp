@@ -110,8 +110,8 @@ TEST_F(CostTypeTest, PrintIsTheCashBooksTrialBalance) {
   const std::string printed = dir_.Read("LISTE.TXT");
   testsupport::ExpectGolden("programs/smallmasters/golden/trial_balance_gross.txt", printed);
   testsupport::ResetAllModules();
-  ASSERT_TRUE(records::OpenCostTypeFile());
-  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::CostTypeUnit().OpenFile());
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
   trialbalance::SetTrialBalanceDates("20250101", "20251231");
   tools::ListOutput output;
   ASSERT_EQ(output.Open("BUCH.TXT"), 0);

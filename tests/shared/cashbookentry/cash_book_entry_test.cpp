@@ -30,7 +30,7 @@ class CashBookEntryTest : public ::testing::Test {
   void SetUp() override {
     platform::console::UseHeadless();
     platform::recordengine::ResetRecordEngine();
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
     params::InitParameterFileUnit();
     dir_.Enter();
     setup::SetupOptions options;
@@ -38,10 +38,10 @@ class CashBookEntryTest : public ::testing::Test {
     options.dataSource = std::string(SUITE_SOURCE_DIR) + "/data";
     std::ostringstream report, errors;
     ASSERT_TRUE(setup::SetUpDataDirectory(options, report, errors)) << errors.str();
-    ASSERT_TRUE(records::OpenCashBookFile());
+    ASSERT_TRUE(records::CashBookUnit().OpenFile());
   }
   void TearDown() override {
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
     platform::recordengine::ResetRecordEngine();
   }
   static void SetParameter(int number, const std::string& value) {
@@ -73,7 +73,7 @@ TEST_F(CashBookEntryTest, NextNumberIsTheLastPlusOneOrTheFirstFromTheParameters)
   EXPECT_EQ(rec.Get(CashBookRecord::kNumber), 500);
   EXPECT_EQ(NextEntryNumber(), 501);
   // An empty file and no first number to read: 1.
-  ASSERT_TRUE(records::DeleteCashBookRecord(position));
+  ASSERT_TRUE(records::CashBookUnit().DeleteRecord(position));
   std::filesystem::remove(params::kMainParameterFile);
   params::InitParameterFileUnit();
   EXPECT_EQ(NextEntryNumber(), 1);
@@ -90,7 +90,7 @@ TEST_F(CashBookEntryTest, InsertTakesTheNumberAgain) {
   EXPECT_EQ(second.Get(CashBookRecord::kNumber), first.Get(CashBookRecord::kNumber) + 1);
   EXPECT_NE(p1, p2);
   CashBookRecord read;
-  ASSERT_TRUE(records::GetCashBookDirect(p2, read));
+  ASSERT_TRUE(records::CashBookUnit().GetDirect(p2, read));
   EXPECT_EQ(read.bytes, second.bytes);
 }
 

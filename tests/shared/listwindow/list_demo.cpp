@@ -47,12 +47,12 @@ bool Insert(int i, const std::string& text) {
   rec.Clear();
   rec.SetText(BookingTextRecord::kLetter, std::string{static_cast<char>('A' + i / 26 % 26), static_cast<char>('A' + i % 26)});
   rec.SetText(BookingTextRecord::kText, text);
-  return records::InsertBookingTextRecord(rec);
+  return records::BookingTextUnit().InsertRecord(rec);
 }
 
 void PickFromRow(std::int32_t& position, std::int16_t) {
   BookingTextRecord rec;
-  if (!records::GetBookingTextDirect(position, rec)) return;
+  if (!records::BookingTextUnit().GetDirect(position, rec)) return;
   listwindow::ShowBookingTextPickList(25, 26, rec);
 }
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     return 1;
   if (!platform::console::UseTerminal()) return 2;
   int status = 0;
-  if (mask::OpenMaskFile("LISTDEMO.MSK") == mask::kMaskFileOpened && records::OpenBookingTextFile()) {
+  if (mask::OpenMaskFile("LISTDEMO.MSK") == mask::kMaskFileOpened && records::BookingTextUnit().OpenFile()) {
     for (int i = 0; i < count; ++i) Insert(i, "Buchungstext Nummer " + std::to_string(i + 1));
     listwindow::ListWindow<BookingTextListRow> list(records::BookingTextUnit(), record.bytes, listwindow::kAscending, Fill);
     list.BindList({.mask = 1, .fieldsPerRow = 2, .bindRow = BindRow});
@@ -93,15 +93,15 @@ int main(int argc, char** argv) {
                   listwindow::NewRecordEntry(list.Window(), [count](std::int32_t& position, std::int16_t) {
                     ++added;
                     if (Insert(count + added, "Neuer Text " + std::to_string(added)))
-                      position = records::GetBookingTextPosition();
+                      position = records::BookingTextUnit().GetPosition();
                   }, false);
                 } else if (k == key::kF8 && list.RowCount() > 0) {
-                  static_cast<void>(records::DeleteBookingTextRecord(list.RowAt(list.CursorRow()).position));
+                  static_cast<void>(records::BookingTextUnit().DeleteRecord(list.RowAt(list.CursorRow()).position));
                   list.ScrollList(listwindow::kFromStart);
                 }
                 return true;
               }});
-    records::CloseBookingTextFile();
+    records::BookingTextUnit().CloseFile();
   } else {
     status = 1;
   }

@@ -95,8 +95,8 @@ TEST_F(ListLoopTest, EntryScreenDeletingItsRecordRestartsTheListAndKeepsTheKey) 
   ListProgram program{.entryScreen = [&](std::int32_t& position, std::int16_t row) {
     seenRow = row;
     stackInEntry = mask::SavedScreenCount();
-    records::SetBookingTextKeyNumber(1);  // the entry screen looks something up by text
-    ASSERT_TRUE(records::DeleteBookingTextRecord(position));
+    records::BookingTextUnit().SetKeyNumber(1);  // the entry screen looks something up by text
+    ASSERT_TRUE(records::BookingTextUnit().DeleteRecord(position));
     position = 0;
   }};
   headless::SetScript("PgDn Down Down Enter Idle Esc");
@@ -104,7 +104,7 @@ TEST_F(ListLoopTest, EntryScreenDeletingItsRecordRestartsTheListAndKeepsTheKey) 
   EXPECT_EQ(seenRow, 3);
   EXPECT_EQ(stackInEntry, 1);
   EXPECT_EQ(mask::SavedScreenCount(), 0);
-  EXPECT_EQ(records::GetBookingTextKeyNumber(), 0);
+  EXPECT_EQ(records::BookingTextUnit().KeyNumber(), 0);
   EXPECT_EQ(HighlightedRow(), 1);
   EXPECT_EQ(CapturedText(1).substr(0, 6), "Text 1");
 }
@@ -117,7 +117,7 @@ TEST_F(ListLoopTest, EmptyListPromptLeadsToANewRecordOrEndsTheLoop) {
       EXPECT_EQ(row, 0);
       if (++entries == 1) return;  // Esc in the entry screen: nothing stored
       InsertBookingText("11", "neu");
-      position = records::GetBookingTextPosition();
+      position = records::BookingTextUnit().GetPosition();
     }, false);
     return true;
   }};
@@ -132,7 +132,7 @@ TEST_F(ListLoopTest, EmptyListPromptLeadsToANewRecordOrEndsTheLoop) {
   EXPECT_EQ(mask::SavedScreenCount(), 0);
 
   // Emptied again, any key but F3 ends the loop.
-  ASSERT_TRUE(records::DeleteBookingTextRecord(list_.RowAt(1).position));
+  ASSERT_TRUE(records::BookingTextUnit().DeleteRecord(list_.RowAt(1).position));
   list_.ScrollList(kFromStart);
   headless::SetScript("A");
   list_.Run(program);

@@ -179,8 +179,8 @@ TEST_F(ListScrollTest, FillFromTheInsertedRecord) {
     EXPECT_EQ(list->CursorRow(), c.cursorRow) << c.key;
     records::BookingTextRecord rec;
     rec.SetText(records::BookingTextRecord::kLetter, c.key);
-    ASSERT_TRUE(records::GetBookingTextRecord(5, rec));
-    ASSERT_TRUE(records::DeleteBookingTextRecord(records::GetBookingTextPosition()));
+    ASSERT_TRUE(records::BookingTextUnit().GetRecord(5, rec));
+    ASSERT_TRUE(records::BookingTextUnit().DeleteRecord(records::BookingTextUnit().GetPosition()));
   }
 }
 

@@ -33,10 +33,10 @@ struct TestRow {
 };
 
 inline void ResetUnits() {
-  records::ResetBookingTextUnit();
-  records::ResetCostTypeUnit();
-  records::ResetCustomerUnit();
-  records::ResetSupplierUnit();
+  records::BookingTextUnit().Reset();
+  records::CostTypeUnit().Reset();
+  records::CustomerUnit().Reset();
+  records::SupplierUnit().Reset();
 }
 
 // The key of booking text i: the two digits of 2 × i, so that a text can be
@@ -57,7 +57,7 @@ class ListWindowTest : public ::testing::Test {
     for (const records::RecordFileDescription* file :
          {&records::kBookingTextFile, &records::kCustomerFile, &records::kSupplierFile, &records::kCostTypeFile})
       ASSERT_EQ(platform::recordengine::CreateRecordFile(records::TrimmedFileName(*file), records::DefinitionText(*file)), 0);
-    ASSERT_TRUE(records::OpenBookingTextFile());
+    ASSERT_TRUE(records::BookingTextUnit().OpenFile());
   }
   void TearDown() override {
     records::SetRecordCallObserver(nullptr);
@@ -82,7 +82,7 @@ class ListWindowTest : public ::testing::Test {
     rec.Clear();
     rec.SetText(records::BookingTextRecord::kLetter, key);
     rec.SetText(records::BookingTextRecord::kText, text);
-    ASSERT_TRUE(records::InsertBookingTextRecord(rec));
+    ASSERT_TRUE(records::BookingTextUnit().InsertRecord(rec));
   }
   // Booking texts 1..n.
   static void FillBookingTexts(int n) {

@@ -26,9 +26,9 @@ class PickListTest : public ListWindowTest {
   void SetUp() override {
     ListWindowTest::SetUp();
     OpenMasks();
-    ASSERT_TRUE(records::OpenCustomerFile());
-    ASSERT_TRUE(records::OpenCostTypeFile());
-    ASSERT_TRUE(records::OpenSupplierFile());
+    ASSERT_TRUE(records::CustomerUnit().OpenFile());
+    ASSERT_TRUE(records::CostTypeUnit().OpenFile());
+    ASSERT_TRUE(records::SupplierUnit().OpenFile());
     platform::console::SetIdleHandler(CapturePick, 1000);
     pickScreen.clear();
   }
@@ -53,7 +53,7 @@ class PickListTest : public ListWindowTest {
     rec.Set(records::CustomerRecord::kNumber, number);
     rec.SetText(records::CustomerRecord::kShortName, shortName);
     rec.SetText(records::CustomerRecord::kName1, name);
-    ASSERT_TRUE(records::InsertCustomerRecord(rec));
+    ASSERT_TRUE(records::CustomerUnit().InsertRecord(rec));
   }
   static records::CustomerRecord Customer(int number) {
     records::CustomerRecord rec;
@@ -106,7 +106,7 @@ TEST_F(PickListTest, FewRecordsShowAllAndTheBottomKeysStay) {
     rec.Clear();
     rec.SetText(records::CostTypeRecord::kNumber, number);
     rec.SetText(records::CostTypeRecord::kName, std::string("Art ") + number);
-    ASSERT_TRUE(records::InsertCostTypeRecord(rec));
+    ASSERT_TRUE(records::CostTypeUnit().InsertRecord(rec));
   }
   records::CostTypeRecord chosen;
   chosen.Clear();
@@ -177,17 +177,17 @@ TEST_F(PickListTest, LetterSearchOnTheShortNameKey) {
   for (const Case& c : {Case{1, "m Enter", 30}, Case{1, "\"ü\" Enter", 31}, Case{1, "y Enter", 32},
                         Case{1, "7 Enter", 1}, Case{0, "m Enter", 1}, Case{7, "m Enter", 1}}) {
     WriteListKeys(c.listKey);
-    records::SetCustomerKeyNumber(2);
+    records::CustomerUnit().SetKeyNumber(2);
     records::CustomerRecord rec = Customer(0);
     headless::SetScript(c.keys);
     ASSERT_TRUE(ShowCustomerPickList(25, 26, rec)) << c.keys;
     EXPECT_EQ(rec.Get(records::CustomerRecord::kNumber), c.picked) << c.listKey << " " << c.keys;
-    EXPECT_EQ(records::GetCustomerKeyNumber(), 2) << c.keys;
+    EXPECT_EQ(records::CustomerUnit().KeyNumber(), 2) << c.keys;
   }
   records::CustomerRecord rec = Customer(0);
   headless::SetScript("m Esc");
   EXPECT_FALSE(ShowCustomerPickList(25, 26, rec));
-  EXPECT_EQ(records::GetCustomerKeyNumber(), 2);
+  EXPECT_EQ(records::CustomerUnit().KeyNumber(), 2);
 }
 
 // The record of the row is deleted by another program while the list
@@ -207,7 +207,7 @@ TEST_F(PickListTest, EnterOnARecordThatIsGoneReturnsFalse) {
   otherProgram = &other;
   doomedPosition = other.GetPosition();
   platform::console::SetIdleHandler(DeleteDoomed, 1000);
-  records::SetCustomerKeyNumber(2);
+  records::CustomerUnit().SetKeyNumber(2);
   records::CustomerRecord rec = Customer(4);
   rec.SetText(records::CustomerRecord::kName1, "vorher");
   const records::CustomerRecord before = rec;
@@ -217,13 +217,13 @@ TEST_F(PickListTest, EnterOnARecordThatIsGoneReturnsFalse) {
   EXPECT_EQ(rec.bytes, before.bytes);
   EXPECT_EQ(headless::Tones().size(), 1u);
   EXPECT_EQ(headless::KeysLeft(), 0u);
-  EXPECT_EQ(records::GetCustomerKeyNumber(), 2);
+  EXPECT_EQ(records::CustomerUnit().KeyNumber(), 2);
   EXPECT_EQ(mask::SavedScreenCount(), 0);
 }
 
 TEST_F(PickListTest, EmptyFileShowsTheMessageOverTheCallersScreen) {
   WriteListKeys(1);
-  records::SetSupplierKeyNumber(3);
+  records::SupplierUnit().SetKeyNumber(3);
   mask::ShowMask(1);
   const std::vector<std::string> before = headless::ScreenLines();
   records::SupplierRecord rec;
@@ -237,7 +237,7 @@ TEST_F(PickListTest, EmptyFileShowsTheMessageOverTheCallersScreen) {
   EXPECT_EQ(pickScreen.at(7), before.at(7));  // the caller's screen, not the pick window, under it
   EXPECT_EQ(headless::ScreenLines(), before);
   EXPECT_EQ(mask::SavedScreenCount(), 0);
-  EXPECT_EQ(records::GetSupplierKeyNumber(), 3);
+  EXPECT_EQ(records::SupplierUnit().KeyNumber(), 3);
 }
 
 // A list without a title field (the article list's form): rows from field 1.

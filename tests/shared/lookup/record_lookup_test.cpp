@@ -19,8 +19,8 @@ class RecordLookupTest : public ListWindowTest {
  protected:
   void SetUp() override {
     ListWindowTest::SetUp();
-    ASSERT_TRUE(records::OpenCustomerFile());
-    ASSERT_TRUE(records::OpenCostTypeFile());
+    ASSERT_TRUE(records::CustomerUnit().OpenFile());
+    ASSERT_TRUE(records::CostTypeUnit().OpenFile());
     // Numbers and short names in opposite orders.
     InsertCustomer(1, "ZETA", "Kunde Eins");
     InsertCustomer(2, "MITTE", "Kunde Zwei");
@@ -33,14 +33,14 @@ class RecordLookupTest : public ListWindowTest {
     rec.Set(CustomerRecord::kNumber, number);
     rec.SetText(CustomerRecord::kShortName, shortName);
     rec.SetText(CustomerRecord::kName1, name);
-    ASSERT_TRUE(records::InsertCustomerRecord(rec));
+    ASSERT_TRUE(records::CustomerUnit().InsertRecord(rec));
   }
   static void InsertCostType(const char* number, const std::string& name) {
     CostTypeRecord rec;
     rec.Clear();
     rec.SetText(CostTypeRecord::kNumber, number);
     rec.SetText(CostTypeRecord::kName, name);
-    ASSERT_TRUE(records::InsertCostTypeRecord(rec));
+    ASSERT_TRUE(records::CostTypeUnit().InsertRecord(rec));
   }
   static CustomerRecord Customer(int number) {
     CustomerRecord rec;
@@ -59,10 +59,10 @@ class RecordLookupTest : public ListWindowTest {
 // A refused number keeps nothing of the record shown before.
 TEST_F(RecordLookupTest, EnterCheckFindsOrLeavesOnlyTheNumber) {
   CustomerRecord rec = Customer(2);
-  records::SetCustomerKeyNumber(1);
+  records::CustomerUnit().SetKeyNumber(1);
   EXPECT_TRUE(lookup::FindByNumber(lookup::kCustomerLookup, rec));
   EXPECT_EQ(rec.Text(CustomerRecord::kName1).substr(0, 10), "Kunde Zwei");
-  EXPECT_EQ(records::GetCustomerKeyNumber(), 0);
+  EXPECT_EQ(records::CustomerUnit().KeyNumber(), 0);
   rec.Set(CustomerRecord::kNumber, 99);
   EXPECT_FALSE(lookup::FindByNumber(lookup::kCustomerLookup, rec));
   EXPECT_EQ(rec.Get(CustomerRecord::kNumber), 99);
@@ -121,7 +121,7 @@ TEST_F(RecordLookupTest, StepsAlongTheKeyAndFromNoNumberToTheEnds) {
   ASSERT_TRUE(lookup::FindByNumber(lookup::kCustomerLookup, rec));
   EXPECT_TRUE(lookup::StepRecord(lookup::kCustomerLookup, rec, true, 1));
   EXPECT_EQ(rec.Get(CustomerRecord::kNumber), 2);
-  EXPECT_EQ(records::GetCustomerKeyNumber(), 1);
+  EXPECT_EQ(records::CustomerUnit().KeyNumber(), 1);
   CustomerRecord none = Customer(0);
   EXPECT_FALSE(lookup::StepRecord(lookup::kCustomerLookup, none, true, 0));
   EXPECT_TRUE(lookup::StepRecord(lookup::kCustomerLookup, none, false, 0));

@@ -13,7 +13,7 @@ using records::ArticleRecord;
 
 ArticleRecord Article(const char* number, const char* description, std::int32_t supplier, double stock) {
   ArticleRecord rec;
-  records::ClearArticleRecord(rec);
+  records::ArticleUnit().ClearRecord(rec);
   rec.SetText(ArticleRecord::kNumber, number);
   rec.SetText(ArticleRecord::kDescription, description);
   rec.Set(ArticleRecord::kSupplier, supplier);
@@ -26,16 +26,16 @@ class ArticleUnitTest : public recordstest::RecordsTest {
   void SetUp() override {
     RecordsTest::SetUp();
     CreateAllFiles();
-    ASSERT_TRUE(records::OpenArticleFile());
+    ASSERT_TRUE(records::ArticleUnit().OpenFile());
     for (ArticleRecord rec : {Article("20-1", "ordner", 7, 10), Article("10-1", "Papier", 3, 0.1),
                               Article("30-1", "Ablage", 3, 2)})
-      ASSERT_TRUE(records::InsertArticleRecord(rec));
+      ASSERT_TRUE(records::ArticleUnit().InsertRecord(rec));
   }
   static std::vector<std::string> Walk(std::int16_t key) {
-    records::SetArticleKeyNumber(key);
+    records::ArticleUnit().SetKeyNumber(key);
     std::vector<std::string> numbers;
     ArticleRecord rec;
-    for (bool found = records::GetArticleRecord(12, rec); found; found = records::GetArticleRecord(6, rec))
+    for (bool found = records::ArticleUnit().GetRecord(12, rec); found; found = records::ArticleUnit().GetRecord(6, rec))
       numbers.push_back(rec.Text(ArticleRecord::kNumber).substr(0, 4));
     return numbers;
   }
@@ -43,7 +43,7 @@ class ArticleUnitTest : public recordstest::RecordsTest {
 
 TEST_F(ArticleUnitTest, ClearedRecordIsBlanksWithZeroNumbers) {
   ArticleRecord rec;
-  records::ClearArticleRecord(rec);
+  records::ArticleUnit().ClearRecord(rec);
   EXPECT_EQ(rec.Text(ArticleRecord::kUnit), "      ");
   EXPECT_EQ(rec.Get(ArticleRecord::kSupplier), 0);
   EXPECT_TRUE(rec.Get(ArticleRecord::kStock).IsZero());
@@ -60,21 +60,21 @@ TEST_F(ArticleUnitTest, ThreeOrdersNumberDescriptionWithoutCaseAndSupplier) {
 TEST_F(ArticleUnitTest, DuplicateNumberIsRefusedWithTheStatusBox) {
   platform::console::headless::SetScript("A");
   ArticleRecord rec = Article("10-1", "noch einmal", 0, 0);
-  EXPECT_FALSE(records::InsertArticleRecord(rec));
-  EXPECT_EQ(records::LastArticleStatus(), 5);
+  EXPECT_FALSE(records::ArticleUnit().InsertRecord(rec));
+  EXPECT_EQ(records::ArticleUnit().LastStatus(), 5);
   EXPECT_EQ(ToneCount(), 1u);
 }
 
 TEST_F(ArticleUnitTest, StockChangeAddsExactlyAndKeepsTheKeyNumber) {
-  records::SetArticleKeyNumber(records::kArticleDescriptionKey);
+  records::ArticleUnit().SetKeyNumber(records::kArticleDescriptionKey);
   ArticleRecord rec;
   ASSERT_TRUE(records::ChangeArticleStock("10-1", 0.2, rec));
   EXPECT_EQ(rec.Value(ArticleRecord::kStock), Article("", "", 0, 0.1 + 0.2).Value(ArticleRecord::kStock));
-  EXPECT_EQ(records::GetArticleKeyNumber(), records::kArticleDescriptionKey);
+  EXPECT_EQ(records::ArticleUnit().KeyNumber(), records::kArticleDescriptionKey);
   ASSERT_TRUE(records::ChangeArticleStock("20-1", -3, rec));
-  records::SetArticleKeyNumber(0);
+  records::ArticleUnit().SetKeyNumber(0);
   ArticleRecord stored = Article("20-1", "", 0, 0);
-  ASSERT_TRUE(records::GetArticleRecord(5, stored));
+  ASSERT_TRUE(records::ArticleUnit().GetRecord(5, stored));
   EXPECT_EQ(stored.Value(ArticleRecord::kStock), 7.0);
 
   EXPECT_FALSE(records::ChangeArticleStock("99-9", 1, rec));

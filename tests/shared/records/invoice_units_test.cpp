@@ -42,27 +42,27 @@ class InvoiceUnitsTest : public recordstest::RecordsTest {
   // Writes to two files: the invoice and its position 10.
   static void InsertInvoiceWithPosition(std::int32_t number) {
     InvoiceRecord invoice = Invoice(number);
-    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+    ASSERT_TRUE(records::InvoiceUnit().InsertRecord(invoice));
     InvoicePositionRecord position = Position(number, 10);
-    ASSERT_TRUE(records::InsertInvoicePositionRecord(position));
+    ASSERT_TRUE(records::InvoicePositionUnit().InsertRecord(position));
   }
   void SetUp() override {
     RecordsTest::SetUp();
     ResetInvoiceUnits();
     CreateAllFiles();
-    ASSERT_TRUE(records::OpenInvoiceFile());
-    ASSERT_TRUE(records::OpenInvoicePositionFile());
-    ASSERT_TRUE(records::OpenInvoiceTextFile());
+    ASSERT_TRUE(records::InvoiceUnit().OpenFile());
+    ASSERT_TRUE(records::InvoicePositionUnit().OpenFile());
+    ASSERT_TRUE(records::InvoiceTextUnit().OpenFile());
   }
   void TearDown() override {
     ResetInvoiceUnits();
     RecordsTest::TearDown();
   }
   static void ResetInvoiceUnits() {
-    records::ResetInvoiceUnit();
-    records::ResetInvoicePositionUnit();
-    records::ResetInvoiceTextUnit();
-    records::ResetClosingTextUnit();
+    records::InvoiceUnit().Reset();
+    records::InvoicePositionUnit().Reset();
+    records::InvoiceTextUnit().Reset();
+    records::ClosingTextUnit().Reset();
   }
 };
 
@@ -93,12 +93,12 @@ TEST_F(InvoiceUnitsTest, EmptyRecordsAreBlanksWithZeroNumbersAndAmounts) {
 TEST_F(InvoiceUnitsTest, PositionsOrderByInvoiceThenPositionAsNumbers) {
   for (auto [invoice, number] : std::vector<std::pair<int, int>>{{2, 10}, {1, 300}, {1, 20}, {1, 10000000}, {10, 1}}) {
     InvoicePositionRecord rec = Position(invoice, number);
-    ASSERT_TRUE(records::InsertInvoicePositionRecord(rec));
+    ASSERT_TRUE(records::InvoicePositionUnit().InsertRecord(rec));
   }
   std::vector<std::pair<int, int>> walk;
   InvoicePositionRecord rec;
-  for (bool found = records::GetInvoicePositionRecord(records::kGetFirst, rec); found;
-       found = records::GetInvoicePositionRecord(records::kGetNext, rec))
+  for (bool found = records::InvoicePositionUnit().GetRecord(records::kGetFirst, rec); found;
+       found = records::InvoicePositionUnit().GetRecord(records::kGetNext, rec))
     walk.emplace_back(rec.Get(InvoicePositionRecord::kInvoice), rec.Get(InvoicePositionRecord::kPosition));
   EXPECT_EQ(walk, (std::vector<std::pair<int, int>>{{1, 20}, {1, 300}, {1, 10000000}, {2, 10}, {10, 1}}));
 }
@@ -107,11 +107,11 @@ TEST_F(InvoiceUnitsTest, InvoicesHaveNumberAndDateOrder) {
   for (auto [number, date] : std::vector<std::pair<int, const char*>>{{1, "20240310"}, {2, "20240101"}}) {
     InvoiceRecord rec = Invoice(number);
     rec.SetText(InvoiceRecord::kDate, date);
-    ASSERT_TRUE(records::InsertInvoiceRecord(rec));
+    ASSERT_TRUE(records::InvoiceUnit().InsertRecord(rec));
   }
   InvoiceRecord rec;
-  records::SetInvoiceKeyNumber(records::kInvoiceDateKey);
-  ASSERT_TRUE(records::GetInvoiceRecord(records::kGetLast, rec));
+  records::InvoiceUnit().SetKeyNumber(records::kInvoiceDateKey);
+  ASSERT_TRUE(records::InvoiceUnit().GetRecord(records::kGetLast, rec));
   EXPECT_EQ(rec.Get(InvoiceRecord::kNumber), 1);
 }
 
@@ -122,8 +122,8 @@ TEST_F(InvoiceUnitsTest, TransactionKeepsAllWritesWhenCommitted) {
     InsertInvoiceWithPosition(5);
     EXPECT_TRUE(group.Commit());
   }
-  EXPECT_EQ(records::CountInvoiceRecords(), 1);
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 1);
+  EXPECT_EQ(records::InvoiceUnit().CountRecords(), 1);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 1);
 }
 
 TEST_F(InvoiceUnitsTest, FailedWriteInATransactionDropsTheOthersAndShowsItsBoxAfterTheAbort) {
@@ -135,14 +135,14 @@ TEST_F(InvoiceUnitsTest, FailedWriteInATransactionDropsTheOthersAndShowsItsBoxAf
     records::RecordTransaction group;
     ASSERT_TRUE(group.Begun());
     InvoiceRecord invoice = Invoice(5);
-    EXPECT_FALSE(records::InsertInvoiceRecord(invoice));  // held back: no key is read here
+    EXPECT_FALSE(records::InvoiceUnit().InsertRecord(invoice));  // held back: no key is read here
     EXPECT_EQ(ToneCount(), tonesBefore);
     InvoicePositionRecord position = Position(5, 10);
-    ASSERT_TRUE(records::InsertInvoicePositionRecord(position));
+    ASSERT_TRUE(records::InvoicePositionUnit().InsertRecord(position));
   }  // no commit: aborted, then the box
   EXPECT_EQ(ToneCount(), tonesBefore + 1);
-  EXPECT_EQ(records::CountInvoiceRecords(), 0);
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 0);
+  EXPECT_EQ(records::InvoiceUnit().CountRecords(), 0);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 0);
 }
 
 // Whether a transaction could be begun while the status box waited for its
@@ -176,31 +176,31 @@ TEST_F(InvoiceUnitsTest, AFailedEndDropsEveryWriteShowsItsBoxAfterTheAbortAndThe
   EXPECT_EQ(ToneCount(), tonesBefore + 1);
   EXPECT_TRUE(filesFreeAtTheBox) << "the box waited with the transaction still open";
   EXPECT_EQ(platform::console::headless::KeysLeft(), 0u);
-  EXPECT_EQ(records::CountInvoiceRecords(), 0);
-  EXPECT_EQ(records::CountInvoicePositionRecords(), 0);
+  EXPECT_EQ(records::InvoiceUnit().CountRecords(), 0);
+  EXPECT_EQ(records::InvoicePositionUnit().CountRecords(), 0);
   {
     records::RecordTransaction next;
     ASSERT_TRUE(next.Begun());
     InvoiceRecord invoice = Invoice(6);
-    ASSERT_TRUE(records::InsertInvoiceRecord(invoice));
+    ASSERT_TRUE(records::InvoiceUnit().InsertRecord(invoice));
     EXPECT_TRUE(next.Commit());
   }
-  EXPECT_EQ(records::CountInvoiceRecords(), 1);
+  EXPECT_EQ(records::InvoiceUnit().CountRecords(), 1);
 }
 
 TEST_F(InvoiceUnitsTest, ClosingTextsOrderByKindThenNumber) {
-  ASSERT_TRUE(records::OpenClosingTextFile());
+  ASSERT_TRUE(records::ClosingTextUnit().OpenFile());
   for (auto [kind, number] : std::vector<std::pair<const char*, int>>{{"RE", 10}, {"AB", 2}, {"RE", 2}}) {
     records::ClosingTextRecord rec;
     rec.Clear();
     rec.SetText(records::ClosingTextRecord::kKind, kind);
     rec.Set(records::ClosingTextRecord::kNumber, number);
-    ASSERT_TRUE(records::InsertClosingTextRecord(rec));
+    ASSERT_TRUE(records::ClosingTextUnit().InsertRecord(rec));
   }
   std::vector<std::string> walk;
   records::ClosingTextRecord rec;
-  for (bool found = records::GetClosingTextRecord(records::kGetFirst, rec); found;
-       found = records::GetClosingTextRecord(records::kGetNext, rec))
+  for (bool found = records::ClosingTextUnit().GetRecord(records::kGetFirst, rec); found;
+       found = records::ClosingTextUnit().GetRecord(records::kGetNext, rec))
     walk.push_back(rec.Text(records::ClosingTextRecord::kKind) +
                    std::to_string(rec.Get(records::ClosingTextRecord::kNumber)));
   EXPECT_EQ(walk, (std::vector<std::string>{"AB2", "RE2", "RE10"}));

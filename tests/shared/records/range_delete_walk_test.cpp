@@ -44,7 +44,7 @@ class RangeDeleteWalkTest : public recordstest::RecordsTest {
     ASSERT_EQ(mask::OpenMaskFile("TEST.MSK"), 0);
     testsupport::AddCashBookEntries(
         {{1, "20240101", "E ", 1}, {2, "20240102", "E ", 2}, {3, "20240103", "E ", 3}, {4, "20240104", "E ", 4}});
-    ASSERT_TRUE(records::OpenCashBookFile());
+    ASSERT_TRUE(records::CashBookUnit().OpenFile());
     questionWaitedWithFilesFree = false;
     console::SetIdleHandler(NoteTransactionAtTheQuestion, 10);
   }
@@ -58,11 +58,11 @@ class RangeDeleteWalkTest : public recordstest::RecordsTest {
   static bool DeleteAll(std::int32_t& count) {
     CashBookRecord entry;
     entry.Clear();
-    records::SetCashBookKeyNumber(0);
+    records::CashBookUnit().SetKeyNumber(0);
     const records::RangeDeleteSteps steps{
-        [&] { return records::GetCashBookRecord(records::kGetFirst, entry); },
-        [&] { return records::GetCashBookRecord(records::kGetNext, entry); }, [] { return true; },
-        [] { return records::DeleteCashBookRecord(records::GetCashBookPosition()); }, [] {}};
+        [&] { return records::CashBookUnit().GetRecord(records::kGetFirst, entry); },
+        [&] { return records::CashBookUnit().GetRecord(records::kGetNext, entry); }, [] { return true; },
+        [] { return records::CashBookUnit().DeleteRecord(records::CashBookUnit().GetPosition()); }, [] {}};
     return records::DeleteRange(steps, count, kStopQuestion, records::StopCheck::kAfterEachDelete);
   }
 
@@ -93,7 +93,7 @@ TEST_F(RangeDeleteWalkTest, TheStopQuestionWaitsWithTheFilesFree) {
     EXPECT_EQ(headless::KeysLeft(), 0u);
     EXPECT_EQ(count, step.count);
     EXPECT_EQ(StoredNumbers(), step.left);
-    ASSERT_TRUE(records::OpenCashBookFile());
+    ASSERT_TRUE(records::CashBookUnit().OpenFile());
   }
 }
 

@@ -20,12 +20,12 @@
 namespace recordstest {
 
 inline void ResetSharedUnits() {
-  records::ResetCashBookUnit();
-  records::ResetCostTypeUnit();
-  records::ResetBookingTextUnit();
-  records::ResetCustomerUnit();
-  records::ResetSupplierUnit();
-  records::ResetArticleUnit();
+  records::CashBookUnit().Reset();
+  records::CostTypeUnit().Reset();
+  records::BookingTextUnit().Reset();
+  records::CustomerUnit().Reset();
+  records::SupplierUnit().Reset();
+  records::ArticleUnit().Reset();
 }
 
 class RecordsTest : public ::testing::Test {

@@ -31,30 +31,30 @@ std::string Zeros(std::size_t from, std::size_t count) {
 TEST(SharedRecordsTest, ClearRulesBlankTheTextsAndZeroTheNumbers) {
   CashBookRecord cash;
   cash.bytes.fill(0xAA);
-  ClearCashBookRecord(cash);
+  CashBookUnit().ClearRecord(cash);
   EXPECT_EQ(NonBlank(cash), Zeros(14, 4) + Zeros(82, 12));  // the number stays four blanks
 
   CostTypeRecord cost;
-  ClearCostTypeRecord(cost);
+  CostTypeUnit().ClearRecord(cost);
   EXPECT_EQ(NonBlank(cost), Zeros(34, 12));
 
   BookingTextRecord text;
   text.bytes.fill(0);
-  ClearBookingTextRecord(text);
+  BookingTextUnit().ClearRecord(text);
   EXPECT_EQ(NonBlank(text), "");
 
   CustomerRecord customer;
-  ClearCustomerRecord(customer);
+  CustomerUnit().ClearRecord(customer);
   EXPECT_EQ(NonBlank(customer), Zeros(0, 4) + Zeros(630, 8));
 
   SupplierRecord supplier;
-  ClearSupplierRecord(supplier);
+  SupplierUnit().ClearRecord(supplier);
   EXPECT_EQ(NonBlank(supplier), Zeros(0, 4) + Zeros(390, 8));
 }
 
 TEST(SharedRecordsTest, FieldsLieWhereTheFilesHoldThem) {
   CashBookRecord cash;
-  ClearCashBookRecord(cash);
+  CashBookUnit().ClearRecord(cash);
   cash.Set(CashBookRecord::kNumber, 0x01020304);
   cash.Set(CashBookRecord::kPartner, -2);
   cash.SetText(CashBookRecord::kKind, "A");
@@ -71,7 +71,7 @@ TEST(SharedRecordsTest, FieldsLieWhereTheFilesHoldThem) {
   EXPECT_EQ(cash.bytes[88], 129 + 3);  // 12.5 = 1.5625 * 2^3
 
   SupplierRecord supplier;
-  ClearSupplierRecord(supplier);
+  SupplierUnit().ClearRecord(supplier);
   supplier.Set(SupplierRecord::kValue15, -1);
   supplier.SetText(SupplierRecord::kLetterSalutation, "Sehr geehrte Damen und Herren,");
   EXPECT_EQ(supplier.bytes[396], 0xFF);

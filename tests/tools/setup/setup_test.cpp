@@ -50,7 +50,7 @@ class SetupTest : public ::testing::Test {
     original_ = fs::current_path();
   }
   void TearDown() override {
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
     platform::recordengine::ResetRecordEngine();
     fs::current_path(original_);
   }
@@ -78,7 +78,7 @@ TEST_F(SetupTest, MakesADirectoryThatEveryUnitOpens) {
     }
     unit.Reset();
   }
-  EXPECT_TRUE(records::OpenCashBookFile());
+  EXPECT_TRUE(records::CashBookUnit().OpenFile());
 }
 
 // The expense and income defaults and the VAT accounts of QD.PRM are on
@@ -87,7 +87,7 @@ TEST_F(SetupTest, ANewCompanyHoldsTheCostTypesItsParametersPropose) {
   ASSERT_EQ(RunSetup(Target().string(), Log()), 0) << dir_.Read("log.txt");
   fs::current_path(Target());
   params::InitParameterFileUnit();
-  ASSERT_TRUE(records::OpenCostTypeFile());
+  ASSERT_TRUE(records::CostTypeUnit().OpenFile());
   EXPECT_EQ(records::CostTypeUnit().CountRecords(), 4);
   for (const int parameter : {34, 35, 113, 114}) {
     std::string number;
@@ -95,21 +95,21 @@ TEST_F(SetupTest, ANewCompanyHoldsTheCostTypesItsParametersPropose) {
     records::CostTypeRecord costType;
     costType.Clear();
     costType.SetText(records::CostTypeRecord::kNumber, number.substr(0, 4));
-    EXPECT_TRUE(records::GetCostTypeRecord(records::kGetEqual, costType)) << parameter << " " << number;
+    EXPECT_TRUE(records::CostTypeUnit().GetRecord(records::kGetEqual, costType)) << parameter << " " << number;
     EXPECT_NE(costType.Text(records::CostTypeRecord::kName), std::string(30, ' ')) << parameter;
   }
-  records::ResetCostTypeUnit();
+  records::CostTypeUnit().Reset();
 }
 
 TEST_F(SetupTest, RefusesToOverwriteUnlessForced) {
   ASSERT_EQ(RunSetup(Target().string(), Log()), 0);
   fs::current_path(Target());
-  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
   records::CashBookRecord entry;
-  records::ClearCashBookRecord(entry);
+  records::CashBookUnit().ClearRecord(entry);
   entry.Set(records::CashBookRecord::kNumber, 1);
-  ASSERT_TRUE(records::InsertCashBookRecord(entry));
-  records::CloseCashBookFile();
+  ASSERT_TRUE(records::CashBookUnit().InsertRecord(entry));
+  records::CashBookUnit().CloseFile();
   platform::recordengine::ResetRecordEngine();
   fs::rename(Target() / "QDKA.000", Target() / "qdka.000");  // a name in another case counts
 
@@ -117,15 +117,15 @@ TEST_F(SetupTest, RefusesToOverwriteUnlessForced) {
   const std::string refused = dir_.Read("log.txt");
   EXPECT_NE(refused.find("QDKB.000: exists already"), std::string::npos) << refused;
   EXPECT_NE(refused.find("qdka.000: exists already"), std::string::npos) << refused;
-  ASSERT_TRUE(records::OpenCashBookFile());
-  EXPECT_EQ(records::CountCashBookRecords(), 1);
-  records::CloseCashBookFile();
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
+  EXPECT_EQ(records::CashBookUnit().CountRecords(), 1);
+  records::CashBookUnit().CloseFile();
   platform::recordengine::ResetRecordEngine();
 
   EXPECT_EQ(RunSetup("--force " + Target().string(), Log()), 0) << dir_.Read("log.txt");
   EXPECT_FALSE(fs::exists(Target() / "qdka.000"));
-  ASSERT_TRUE(records::OpenCashBookFile());
-  EXPECT_EQ(records::CountCashBookRecords(), 0);
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
+  EXPECT_EQ(records::CashBookUnit().CountRecords(), 0);
 }
 
 TEST_F(SetupTest, CommandLineErrors) {

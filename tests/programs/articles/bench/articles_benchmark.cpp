@@ -55,7 +55,7 @@ bool MakeDataDirectory() {
     }
     Dir().Enter();
     ResetModules();
-    if (!records::OpenArticleFile() || records::BeginTransaction() != 0) return false;
+    if (!records::ArticleUnit().OpenFile() || records::BeginTransaction() != 0) return false;
     for (int i = 0; i < kArticles; ++i) {
       ArticleRecord a;
       a.Clear();
@@ -66,7 +66,7 @@ bool MakeDataDirectory() {
       a.SetValue(ArticleRecord::kPurchasePrice, 0.5 + i % 100 * 0.25);
       a.SetValue(ArticleRecord::kSalesPrice, 1 + i % 100 * 0.5);
       a.SetValue(ArticleRecord::kStock, i % 250);
-      if (!records::InsertArticleRecord(a)) return false;
+      if (!records::ArticleUnit().InsertRecord(a)) return false;
     }
     if (records::EndTransaction() != 0) return false;
     ResetModules();
@@ -125,7 +125,7 @@ void BM_StockValue(benchmark::State& state) {
   Sums sums;
   for (auto _ : state) {
     ResetModules();
-    if (mask::OpenMaskFile("QDMODAR.MSK") != 0 || !records::OpenArticleFile())
+    if (mask::OpenMaskFile("QDMODAR.MSK") != 0 || !records::ArticleUnit().OpenFile())
       return state.SkipWithError("mask file or article file did not open");
     headless::SetScript("Enter");
     auto start = std::chrono::steady_clock::now();

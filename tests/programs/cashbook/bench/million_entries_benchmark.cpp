@@ -146,15 +146,15 @@ std::string StoredSumsDiffer(const reportfloor::CostTypeSums& floor) {
     return "the VAT accounts are not in the parameters";
   outputVat.resize(4, ' ');
   inputVat.resize(4, ' ');
-  records::ResetCostTypeUnit();
+  records::CostTypeUnit().Reset();
   platform::recordengine::ResetRecordEngine();
-  if (!records::OpenCostTypeFile()) return "QDKA.000 did not open";
+  if (!records::CostTypeUnit().OpenFile()) return "QDKA.000 did not open";
   std::string differs;
   records::CostTypeRecord rec;
   rec.Clear();
   int compared = 0;
-  for (bool more = records::GetCostTypeRecord(platform::recordengine::kOpGetFirst, rec); more && differs.empty();
-       more = records::GetCostTypeRecord(platform::recordengine::kOpGetNext, rec)) {
+  for (bool more = records::CostTypeUnit().GetRecord(platform::recordengine::kOpGetFirst, rec); more && differs.empty();
+       more = records::CostTypeUnit().GetRecord(platform::recordengine::kOpGetNext, rec)) {
     const std::string number = rec.Text(records::CostTypeRecord::kNumber);
     if (number == outputVat.substr(0, 4) || number == inputVat.substr(0, 4)) continue;
     std::uint32_t key = 0;
@@ -168,7 +168,7 @@ std::string StoredSumsDiffer(const reportfloor::CostTypeSums& floor) {
                 std::to_string(sums[0]) + " / " + std::to_string(sums[1]);
     ++compared;
   }
-  records::CloseCostTypeFile();
+  records::CostTypeUnit().CloseFile();
   if (differs.empty() && compared == 0) differs = "no cost type compared";
   return differs;
 }
@@ -228,11 +228,11 @@ bool RunHeadless(const std::string& script) {
 }
 
 std::int32_t CountEntries() {
-  records::ResetCashBookUnit();
+  records::CashBookUnit().Reset();
   platform::recordengine::ResetRecordEngine();
-  if (!records::OpenCashBookFile()) return -1;
-  const std::int32_t count = records::CountCashBookRecords();
-  records::CloseCashBookFile();
+  if (!records::CashBookUnit().OpenFile()) return -1;
+  const std::int32_t count = records::CashBookUnit().CountRecords();
+  records::CashBookUnit().CloseFile();
   return count;
 }
 
@@ -258,23 +258,23 @@ std::filesystem::path TwinDirectory() {
 // The walk of the program's range delete through the record unit: the
 // entries from..from+kDeletes-1 deleted in one transaction; its seconds.
 double DeleteInOneTransaction(std::int32_t from) {
-  records::ResetCashBookUnit();
+  records::CashBookUnit().Reset();
   platform::recordengine::ResetRecordEngine();
-  if (!records::OpenCashBookFile()) return -1;
-  records::SetCashBookKeyNumber(0);
+  if (!records::CashBookUnit().OpenFile()) return -1;
+  records::CashBookUnit().SetKeyNumber(0);
   const auto start = Clock::now();
   records::CashBookRecord rec;
   rec.Clear();
   rec.Set(records::CashBookRecord::kNumber, from);
   records::BeginTransaction();
-  bool found = records::GetCashBookRecord(platform::recordengine::kOpGetGreaterOrEqual, rec);
+  bool found = records::CashBookUnit().GetRecord(platform::recordengine::kOpGetGreaterOrEqual, rec);
   while (found && rec.Get(records::CashBookRecord::kNumber) < from + kDeletes) {
-    if (!records::DeleteCashBookRecord(records::GetCashBookPosition())) break;
-    found = records::GetCashBookRecord(platform::recordengine::kOpGetNext, rec);
+    if (!records::CashBookUnit().DeleteRecord(records::CashBookUnit().GetPosition())) break;
+    found = records::CashBookUnit().GetRecord(platform::recordengine::kOpGetNext, rec);
   }
   records::EndTransaction();
   const double seconds = Seconds(Clock::now() - start);
-  records::CloseCashBookFile();
+  records::CashBookUnit().CloseFile();
   return seconds;
 }
 
@@ -296,13 +296,13 @@ void BM_RangeDelete(benchmark::State& state) {
     const auto start = Clock::now();
     if (RunHeadless(script)) return state.SkipWithError("the program ended before the count");
     program.push_back(Seconds(Clock::now() - start) - startUp);
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
     if (before - CountEntries() != kDeletes) return state.SkipWithError("the program did not delete 1,000 entries");
     std::filesystem::current_path(twin);
     const std::int32_t twinBefore = CountEntries();
     transaction.push_back(DeleteInOneTransaction(from));
     const bool deleted = twinBefore - CountEntries() == kDeletes;
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
     platform::recordengine::ResetRecordEngine();
     std::filesystem::current_path(data);
     if (!deleted) return state.SkipWithError("the transaction did not delete 1,000 entries");

@@ -156,7 +156,7 @@ TEST_F(CalculationTest, ShortReportRatiosAreZeroWithoutRevenues) {
 // amount stays in its column.
 TEST_F(CalculationTest, JournalKeepsColumnsWithoutMoneyAccount) {
   AddEntries({E(1, "20240102", "E ", "8400", 0, 100, ' ')});
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   const std::string out = Print(58, [](tools::PrintPage& p) { cb::WriteJournal(p, cb::JournalRange{}, cb::kKeyNumber, "1776", "1576"); });
   EXPECT_NE(out.find("\r\n 02.01.2024       1" + std::string(7, ' ') + "    100,00\r\n"), std::string::npos) << out;
 }
@@ -168,7 +168,7 @@ TEST_F(CalculationTest, JournalDebitEqualsCredit) {
       {E(1, "20240102", "A ", "3100", 7, 33.33), E(2, "20240103", "E ", "8400", 19, 0.01, 'X')},
   };
   for (std::size_t b = 0; b < books.size(); ++b) {
-    records::SetCashBookKeyNumber(cb::kKeyNumber);
+    records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
     for (const Entry& e : books[b]) AddEntry({e.number + static_cast<std::int32_t>(10 * b), e.date, e.kind, 0, "",
                                              e.costType, e.text, e.rate, e.net, e.payment});
     cb::JournalRange range;
@@ -223,19 +223,19 @@ TEST_F(CalculationTest, CashShortfall) {
       {{E(1, "20240105", "E ", "8400", 0, 100), E(2, "20240106", "A ", "1000", 0, 80)}, 0},
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
-    records::ResetCashBookUnit();
+    records::CashBookUnit().Reset();
     platform::recordengine::ResetRecordEngine();
     std::filesystem::remove("QDKB.000");
     ASSERT_EQ(platform::recordengine::CreateRecordFile("QDKB.000", records::DefinitionText(records::kCashBookFile)), 0);
-    ASSERT_TRUE(records::OpenCashBookFile());
-    ASSERT_TRUE(records::OpenCostTypeFile());
+    ASSERT_TRUE(records::CashBookUnit().OpenFile());
+    ASSERT_TRUE(records::CostTypeUnit().OpenFile());
     AddEntries(cases[k].entries);
-    records::SetCashBookKeyNumber(cb::kKeyCostType);
+    records::CashBookUnit().SetKeyNumber(cb::kKeyCostType);
     const std::int32_t pos = cb::FindCashShortfall();
     std::int32_t number = 0;
     if (pos != 0) {
       CashBookRecord rec;
-      ASSERT_TRUE(records::GetCashBookDirect(pos, rec));
+      ASSERT_TRUE(records::CashBookUnit().GetDirect(pos, rec));
       number = rec.Get(CashBookRecord::kNumber);
     }
     EXPECT_EQ(number, cases[k].shortfallNumber) << "case " << k;
@@ -244,7 +244,7 @@ TEST_F(CalculationTest, CashShortfall) {
 
 TEST_F(CalculationTest, FailedReadEndsTheWalkAndIsShown) {
   AddEntries();
-  records::CloseCashBookFile();
+  records::CashBookUnit().CloseFile();
   headless::SetScript("Enter Enter");
   headless::ClearTones();
   EXPECT_EQ(cb::FindCashShortfall(), 0);
@@ -261,13 +261,13 @@ TEST_F(CalculationTest, FailedReadInTheMiddleOfAWalk) {
   headless::ClearTones();
   int seen = 0;
   const auto closeAfterTwo = [&seen] {
-    if (++seen == 2) records::CloseCashBookFile();
+    if (++seen == 2) records::CashBookUnit().CloseFile();
     return true;
   };
   cb::VatRateTable t;
   EXPECT_FALSE(cb::SumVatRates(t, "20240101", "20241231", closeAfterTwo));
   EXPECT_EQ(seen, 2);
-  ASSERT_TRUE(records::OpenCashBookFile());
+  ASSERT_TRUE(records::CashBookUnit().OpenFile());
   seen = 0;
   cb::PaymentTotals totals;
   EXPECT_FALSE(cb::SumPaymentTotals(totals, [&](const cb::PaymentTotals&) { return closeAfterTwo(); }));

@@ -70,7 +70,7 @@ TEST_F(DialogTest, CashBookPrintFilterNumbersWaitForTheirCheck) {
   } cases[] = {{"Enter Enter \"8400\" Enter Up ", "\"9999\"", 10},
                {"Enter Enter Enter \"1\" Enter Up ", "\"9999999\"", 11},
                {"Enter Enter Enter Enter \"1\" Enter Up ", "\"9999999\"", 12}};
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     for (const char* check : {"", " Enter"}) {
@@ -91,7 +91,7 @@ TEST_F(DialogTest, CashBookPrintFilterNumbersWaitForTheirCheck) {
 // output name.
 TEST_F(DialogTest, CashBookPrintFromTheDialog) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   headless::SetScript("F10 Enter");
   cb::PrintCashBook(List(cb::kKeyNumber));
   EXPECT_EQ(headless::KeysLeft(), 0u);
@@ -101,7 +101,7 @@ TEST_F(DialogTest, CashBookPrintFromTheDialog) {
 // Esc while printing and "J": the rest is not printed, no foot, no page end.
 TEST_F(DialogTest, CashBookPrintStoppedWithEsc) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   headless::SetScript("F10 Enter ahead:Esc Enter");
   cb::PrintCashBook(List(cb::kKeyNumber));
   const std::string out = dir_.Read("LISTE.TXT");
@@ -113,7 +113,7 @@ TEST_F(DialogTest, CashBookPrintStoppedWithEsc) {
 // all the same and nothing passes it.
 TEST_F(DialogTest, CashBookPrintWithAnUnknownSupplier) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   headless::ClearTones();
   headless::SetScript("Down Down Down Down \"9\" Enter F10 Enter");
   cb::PrintCashBook(List(cb::kKeyNumber));
@@ -126,7 +126,7 @@ TEST_F(DialogTest, CashBookPrintWithAnUnknownSupplier) {
 
 TEST_F(DialogTest, CustomerTurnoverGross) {
   AddEntries();
-  records::SetCustomerKeyNumber(0);
+  records::CustomerUnit().SetKeyNumber(0);
   headless::SetScript("Enter Enter \"1\" Enter F10 Esc");
   cb::EvaluateCustomerTurnover(List(cb::kKeyNumber, 1, false));
   // Entries 1 and 6 of customer 1: 116 + 580.
@@ -139,7 +139,7 @@ TEST_F(DialogTest, CustomerTurnoverGross) {
 // beep, and the number stays.
 TEST_F(DialogTest, PartnerNumberFieldsStepWithPgDnAndPgUp) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   headless::ClearTones();
   headless::SetScript("Enter Enter PgDn PgDn F10 Esc");
   cb::EvaluateCustomerTurnover(List(cb::kKeyNumber));
@@ -157,7 +157,7 @@ TEST_F(DialogTest, PartnerNumberFieldsStepWithPgDnAndPgUp) {
 
 TEST_F(DialogTest, PaymentKindTotals) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   headless::SetScript("Esc");
   cb::ShowPaymentTypeTotals();
   // K: 116 + 214 - 29.58; B: -58 - 300; P: 580.

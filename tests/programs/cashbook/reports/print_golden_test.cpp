@@ -14,7 +14,7 @@ class PrintGoldenTest : public ReportTest {};
 // The cash-book list in each layout, by number, net; layout 3 gross.
 TEST_F(PrintGoldenTest, CashBookInEveryLayout) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   cb::CashBookSelection all;
   for (std::int16_t layout = 1; layout <= 3; ++layout) {
     const cb::ListState list = List(cb::kKeyNumber, layout, layout != 3);
@@ -27,7 +27,7 @@ TEST_F(PrintGoldenTest, CashBookInEveryLayout) {
 // the extract line and a foot with the VAT and amount sums.
 TEST_F(PrintGoldenTest, CashBookFilteredByCostTypeAndPaymentKind) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyDate);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyDate);
   cb::CashBookSelection s;
   s.fromDate = "20240101";
   s.toDate = "20240331";
@@ -41,7 +41,7 @@ TEST_F(PrintGoldenTest, CashBookFilteredByCostTypeAndPaymentKind) {
 // opens with the carry-over of page 1's foot.
 TEST_F(PrintGoldenTest, CashBookOverTwoPagesCarriesTheSumsOver) {
   AddEntries(ManyEntries());
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   const std::string out =
       Print(58, [&](tools::PrintPage& p) { cb::WriteCashBookList(p, cb::CashBookSelection{}, List(cb::kKeyNumber)); });
   ExpectGolden("cashbook_two_pages.txt", out);
@@ -51,7 +51,7 @@ TEST_F(PrintGoldenTest, CashBookOverTwoPagesCarriesTheSumsOver) {
 
 TEST_F(PrintGoldenTest, CashBookRangeWithoutEntries) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   cb::CashBookSelection s;
   s.fromNumber = 7;
   EXPECT_EQ(Print(58, [&](tools::PrintPage& p) { cb::WriteCashBookList(p, s, List(cb::kKeyNumber)); }),
@@ -60,12 +60,12 @@ TEST_F(PrintGoldenTest, CashBookRangeWithoutEntries) {
 
 TEST_F(PrintGoldenTest, JournalByNumberAndByDateOverTwoPages) {
   AddEntries(ManyEntries());
-  records::SetCashBookKeyNumber(cb::kKeyNumber);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyNumber);
   cb::JournalRange byNumber;
   const std::string numbers =
       Print(58, [&](tools::PrintPage& p) { cb::WriteJournal(p, byNumber, cb::kKeyNumber, "1776", "1576"); });
   ExpectGolden("journal_by_number.txt", numbers);
-  records::SetCashBookKeyNumber(cb::kKeyDate);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyDate);
   cb::JournalRange byDate;
   byDate.fromDate = "20240101";
   byDate.toDate = "20240331";
@@ -91,10 +91,10 @@ TEST_F(PrintGoldenTest, TrialBalanceWithAndWithoutSums) {
 
 TEST_F(PrintGoldenTest, AccountSheetsWithPagingOnAndOff) {
   AddEntries();
-  records::SetCashBookKeyNumber(cb::kKeyCostType);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyCostType);
   ExpectGolden("account_sheets_paging.txt",
                Print(60, [](tools::PrintPage& p) { cb::WriteAccountSheets(p, "20240101", "20240310", true); }));
-  records::SetCashBookKeyNumber(cb::kKeyCostType);
+  records::CashBookUnit().SetKeyNumber(cb::kKeyCostType);
   ExpectGolden("account_sheets_running.txt",
                Print(60, [](tools::PrintPage& p) { cb::WriteAccountSheets(p, "20240101", "20240310", false); }));
 }
@@ -123,7 +123,7 @@ TEST_F(PrintGoldenTest, AFailedReadCutsEveryListShortWithoutItsFoot) {
        [](tools::PrintPage& p) { cb::WriteAccountSheets(p, "20240101", "20240310", true); }},
   };
   for (const auto& c : cases) {
-    records::SetCashBookKeyNumber(c.cashBookKey);
+    records::CashBookUnit().SetKeyNumber(c.cashBookKey);
     testsupport::RecordCallWatch calls;
     calls.FailCall(c.failingNext, platform::recordengine::kStatusIoError, platform::recordengine::kOpGetNext);
     headless::SetScript("Space");

@@ -88,10 +88,10 @@ class ReportTest : public ::testing::Test {
     WriteParameters({});
     for (const records::RecordFileDescription& file : records::AllRecordFiles())
       ASSERT_EQ(platform::recordengine::CreateRecordFile(records::TrimmedFileName(file), records::DefinitionText(file)), 0);
-    ASSERT_TRUE(records::OpenCashBookFile());
-    ASSERT_TRUE(records::OpenCostTypeFile());
-    ASSERT_TRUE(records::OpenCustomerFile());
-    ASSERT_TRUE(records::OpenSupplierFile());
+    ASSERT_TRUE(records::CashBookUnit().OpenFile());
+    ASSERT_TRUE(records::CostTypeUnit().OpenFile());
+    ASSERT_TRUE(records::CustomerUnit().OpenFile());
+    ASSERT_TRUE(records::SupplierUnit().OpenFile());
     for (const auto& [number, name] : kCostTypes) AddCostType(number, name);
     AddPartners();
   }
@@ -125,7 +125,7 @@ class ReportTest : public ::testing::Test {
     ct.Clear();
     ct.SetText(CostTypeRecord::kNumber, number);
     ct.SetText(CostTypeRecord::kName, name);
-    ASSERT_TRUE(records::InsertCostTypeRecord(ct));
+    ASSERT_TRUE(records::CostTypeUnit().InsertRecord(ct));
   }
 
   static void AddPartners() {
@@ -134,13 +134,13 @@ class ReportTest : public ::testing::Test {
     customer.Set(records::CustomerRecord::kNumber, 1);
     customer.SetText(records::CustomerRecord::kName1, "M\x81ller GmbH");
     customer.SetText(records::CustomerRecord::kTown, "K\x94ln");
-    ASSERT_TRUE(records::InsertCustomerRecord(customer));
+    ASSERT_TRUE(records::CustomerUnit().InsertRecord(customer));
     records::SupplierRecord supplier;
     supplier.Clear();
     supplier.Set(records::SupplierRecord::kNumber, 1);
     supplier.SetText(records::SupplierRecord::kName1, "Gro\xE1handel Schmidt");
     supplier.SetText(records::SupplierRecord::kTown, "Bonn");
-    ASSERT_TRUE(records::InsertSupplierRecord(supplier));
+    ASSERT_TRUE(records::SupplierUnit().InsertRecord(supplier));
   }
 
   static void AddEntry(const Entry& e) {
@@ -156,7 +156,7 @@ class ReportTest : public ::testing::Test {
     rec.SetValue(CashBookRecord::kVatRate, e.rate);
     rec.SetValue(CashBookRecord::kAmount, e.net);
     rec.SetText(CashBookRecord::kPaymentKind, std::string(1, e.payment));
-    ASSERT_TRUE(records::InsertCashBookRecord(rec));
+    ASSERT_TRUE(records::CashBookUnit().InsertRecord(rec));
   }
 
   static void AddEntries(const std::vector<Entry>& entries = kEntries) {
@@ -208,7 +208,7 @@ class ReportTest : public ::testing::Test {
     CostTypeRecord ct;
     ct.Clear();
     ct.SetText(CostTypeRecord::kNumber, number);
-    EXPECT_TRUE(records::GetCostTypeRecord(5, ct)) << number;
+    EXPECT_TRUE(records::CostTypeUnit().GetRecord(5, ct)) << number;
     return ct.Value(income ? CostTypeRecord::kIncomeSum : CostTypeRecord::kExpenseSum);
   }
 

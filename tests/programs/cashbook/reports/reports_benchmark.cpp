@@ -61,14 +61,14 @@ void MakeCashBook() {
   Dir().Enter();
   for (const records::RecordFileDescription* file : {&records::kCashBookFile, &records::kCostTypeFile})
     platform::recordengine::CreateRecordFile(records::TrimmedFileName(*file), records::DefinitionText(*file));
-  if (!records::OpenCashBookFile() || !records::OpenCostTypeFile()) std::abort();
+  if (!records::CashBookUnit().OpenFile() || !records::CostTypeUnit().OpenFile()) std::abort();
   records::BeginTransaction();
   for (const char* number : kCostTypes) {
     records::CostTypeRecord ct;
     ct.Clear();
     ct.SetText(records::CostTypeRecord::kNumber, number);
     ct.SetText(records::CostTypeRecord::kName, "Kostenart");
-    if (!records::InsertCostTypeRecord(ct)) std::abort();
+    if (!records::CostTypeUnit().InsertRecord(ct)) std::abort();
   }
   CashBookRecord rec;
   for (int i = 0; i < kEntries; ++i) {
@@ -83,7 +83,7 @@ void MakeCashBook() {
     rec.SetValue(CashBookRecord::kVatRate, kRates[static_cast<std::size_t>(i / 7) % kRates.size()]);
     rec.SetValue(CashBookRecord::kAmount, (i % 10000) / 100.0);
     rec.SetText(CashBookRecord::kPaymentKind, "K");
-    if (!records::InsertCashBookRecord(rec)) std::abort();
+    if (!records::CashBookUnit().InsertRecord(rec)) std::abort();
   }
   records::EndTransaction();
 }
@@ -256,13 +256,13 @@ void BM_DateWalk(benchmark::State& state) {
   MakeCashBook();
   std::int64_t count = 0;
   for (auto _ : state) {
-    records::SetCashBookKeyNumber(cb::kKeyDate);
+    records::CashBookUnit().SetKeyNumber(cb::kKeyDate);
     CashBookRecord rec;
     count = 0;
-    bool more = records::GetCashBookRecord(12, rec);
+    bool more = records::CashBookUnit().GetRecord(12, rec);
     while (more) {
       ++count;
-      more = records::GetCashBookRecord(6, rec);
+      more = records::CashBookUnit().GetRecord(6, rec);
     }
     benchmark::DoNotOptimize(count);
   }
@@ -324,8 +324,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
-  records::ResetCashBookUnit();
-  records::ResetCostTypeUnit();
+  records::CashBookUnit().Reset();
+  records::CostTypeUnit().Reset();
   platform::recordengine::ResetRecordEngine();
   return 0;
 }

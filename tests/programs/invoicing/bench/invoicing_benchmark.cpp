@@ -73,7 +73,7 @@ bool InsertPosition(std::int32_t invoice, std::int32_t number) {
   rec.SetText(InvoicePositionRecord::kArticle, "10-1001");
   rec.Set(InvoicePositionRecord::kQuantity, 2);
   rec.SetValue(InvoicePositionRecord::kPrice, 4.49);
-  return records::InsertInvoicePositionRecord(rec);
+  return records::InvoicePositionUnit().InsertRecord(rec);
 }
 
 bool FillCustomersAndArticles() {
@@ -86,7 +86,7 @@ bool FillCustomersAndArticles() {
     rec.SetText(CustomerRecord::kName1, i == 0 ? "Steuerb\x81ro Hartmann" : "Kunde " + std::to_string(i));
     rec.SetText(CustomerRecord::kName2, "Kassel");
     rec.SetText(CustomerRecord::kTown, "Kassel");
-    filled = records::InsertCustomerRecord(rec);
+    filled = records::CustomerUnit().InsertRecord(rec);
   }
   for (std::int32_t i = 0; filled && i < kArticles; ++i) {
     ArticleRecord rec;
@@ -96,7 +96,7 @@ bool FillCustomersAndArticles() {
     rec.SetText(ArticleRecord::kNumber, number);
     rec.SetText(ArticleRecord::kDescription, "Artikel " + std::to_string(i));
     rec.SetValue(ArticleRecord::kSalesPrice, 1 + i % 100 * 0.5);
-    filled = records::InsertArticleRecord(rec);
+    filled = records::ArticleUnit().InsertRecord(rec);
   }
   return filled;
 }
@@ -115,7 +115,7 @@ bool FillInvoices() {
     rec.SetValue(InvoiceRecord::kVatRate, number % 3 ? 19 : 7);
     rec.SetValue(InvoiceRecord::kNet, 10 + number % 1000 * 0.25);
     const std::int32_t positions = number == kInvoices ? kLongInvoicePositions : 2;
-    filled = records::InsertInvoiceRecord(rec);
+    filled = records::InvoiceUnit().InsertRecord(rec);
     for (std::int32_t p = 1; filled && p <= positions; ++p) filled = InsertPosition(number, p * 10);
   }
   return filled;
@@ -123,8 +123,8 @@ bool FillInvoices() {
 
 bool FillFiles() {
   testsupport::ResetAllModules();
-  if (!records::OpenInvoiceFile() || !records::OpenInvoicePositionFile() || !records::OpenCustomerFile() ||
-      !records::OpenArticleFile())
+  if (!records::InvoiceUnit().OpenFile() || !records::InvoicePositionUnit().OpenFile() || !records::CustomerUnit().OpenFile() ||
+      !records::ArticleUnit().OpenFile())
     return false;
   bool filled = records::BeginTransaction() == records::kStatusOk && FillCustomersAndArticles() && FillInvoices();
   filled = records::EndTransaction() == records::kStatusOk && filled;
