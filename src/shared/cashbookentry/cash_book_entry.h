@@ -16,7 +16,7 @@
 //     ... rec holds the number it was stored under (keep it in the invoice)
 //   }
 //
-// QDKB.000 must be open (records::OpenFileOf<records::CashBookUnit>). The number is taken
+// QDKB.000 must be open (records::CashBookUnit().OpenFile()). The number is taken
 // again at the insert, so a number shown beforehand (NextEntryNumber) may
 // change when another program has booked meanwhile. A failed insert has
 // shown the status box and stored nothing. Nothing here opens a

@@ -1,7 +1,6 @@
-// The unit of the articles (QDAR.000): the operations of unit_operations.h
-// named for Article (OpenFileOf<ArticleUnit>, GetArticleRecord ...), kept by the
-// article program and read by invoicing, which changes the stock through
-// ChangeArticleStock.
+// The unit of the articles (QDAR.000), typed for ArticleRecord (typed_unit.h),
+// kept by the article program and read by invoicing, which changes the
+// stock through ChangeArticleStock.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
-// The unit of the booking-text proposals (QDBT.000): the operations of unit_operations.h
-// named for BookingText (OpenFileOf<BookingTextUnit>, GetBookingTextRecord ...).
+// The unit of the booking-text proposals (QDBT.000), typed for
+// BookingTextRecord (typed_unit.h).
 #pragma once
 
 #include "shared/records/shared_records.h"

@@ -1,5 +1,5 @@
-// The unit of the cash-book entries (QDKB.000): the operations of unit_operations.h
-// named for CashBook (OpenFileOf<CashBookUnit>, GetCashBookRecord ...).
+// The unit of the cash-book entries (QDKB.000), typed for CashBookRecord
+// (typed_unit.h): records::CashBookUnit().GetRecord(op, entry) ...
 #pragma once
 
 #include "shared/records/shared_records.h"

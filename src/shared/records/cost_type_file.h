@@ -1,5 +1,5 @@
-// The unit of the cost types (QDKA.000): the operations of unit_operations.h
-// named for CostType (OpenFileOf<CostTypeUnit>, GetCostTypeRecord ...).
+// The unit of the cost types (QDKA.000), typed for CostTypeRecord
+// (typed_unit.h).
 #pragma once
 
 #include "shared/records/shared_records.h"

@@ -1,5 +1,5 @@
-// The unit of the customers (QDKU.000): the operations of unit_operations.h
-// named for Customer (OpenFileOf<CustomerUnit>, GetCustomerRecord ...).
+// The unit of the customers (QDKU.000), typed for CustomerRecord
+// (typed_unit.h).
 #pragma once
 
 #include "shared/records/shared_records.h"

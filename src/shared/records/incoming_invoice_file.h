@@ -1,8 +1,7 @@
 // The incoming invoices (QDER.000): the invoices received from suppliers,
-// in date order, and the unit with the operations of unit_operations.h
-// named for IncomingInvoice (OpenFileOf<IncomingInvoiceUnit> ...). Amounts are
-// stored net with their VAT rate; a paid invoice names the cash-book entry
-// that paid it.
+// in date order, and the unit typed for IncomingInvoiceRecord (typed_unit.h).
+// Amounts are stored net with their VAT rate; a paid invoice names the
+// cash-book entry that paid it.
 #pragma once
 
 #include "shared/records/record_bytes.h"

@@ -1,5 +1,5 @@
-// The units of the invoicing files: the operations of unit_operations.h
-// named for Invoice (QDF1.000), InvoicePosition (QDF2.000) and InvoiceText
+// The units of the invoicing files, typed for their records (typed_unit.h):
+// InvoiceUnit (QDF1.000), InvoicePositionUnit (QDF2.000) and InvoiceTextUnit
 // (QDF3.000). Their deletes show no status box of their own: a failed read
 // by position has shown it.
 #pragma once

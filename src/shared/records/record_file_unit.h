@@ -1,8 +1,8 @@
 // One record file as a program reaches it: the unit owns the file's
 // position block, its own record buffer, a key buffer per key, the current
 // key number, the last status and the last position asked for. Every file
-// has one unit built from this class and its entry in record_files.h; the
-// role headers (cash_book_file.h ...) give the operations their names.
+// has one unit of this class, typed for its record (records::Unit<Record>
+// in typed_unit.h), declared in its role header (cash_book_file.h ...).
 //
 // Records are passed as their bytes and must be exactly the record length.
 #pragma once

@@ -1,5 +1,5 @@
-// The unit of the suppliers (QDLI.000): the operations of unit_operations.h
-// named for Supplier (OpenFileOf<SupplierUnit>, GetSupplierRecord ...).
+// The unit of the suppliers (QDLI.000), typed for SupplierRecord
+// (typed_unit.h).
 #pragma once
 
 #include "shared/records/shared_records.h"

@@ -1,8 +1,7 @@
 // The letter templates (QDTV.000): which template text becomes a letter,
 // where the document goes and which command opens it. The file is prepared
-// outside the programs (qdsetup) and only read. The unit's operations are
-// those of unit_operations.h named for TextTemplate (OpenFileOf<TextTemplateUnit>,
-// GetTextTemplateRecord ...).
+// outside the programs (qdsetup) and only read, through its typed unit
+// records::TextTemplateUnit() (typed_unit.h).
 #pragma once
 
 #include "shared/records/record_bytes.h"
