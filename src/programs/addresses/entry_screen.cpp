@@ -166,14 +166,10 @@ records::EntryUpdate StoreAddress(std::int32_t& position) {
   return InsertAddress(position) ? records::EntryUpdate::kWritten : records::EntryUpdate::kRefused;
 }
 
-// F8, once the frame has asked and found the address as the screen read it:
-// the address, then its memo. True when the address was deleted.
-bool RemoveAddress(std::int32_t position) {
-  records::RecordFileUnit& unit = AddressUnit();
-  if (!unit.DeleteRecord(position)) {
-    unit.ShowLastStatus();
-    return false;
-  }
+// F8, once the frame has asked: the address as the screen read it, then its
+// memo. True when the address was deleted.
+bool RemoveAddress(std::int32_t /*position*/) {
+  if (!AddressUnit().DeleteCurrentRecord()) return false;
   tools::DiscardFlag(helpwindow::DeleteMemo(Kind().memoFileName, Open().numbers.number));
   return true;
 }

@@ -263,10 +263,6 @@ bool OwnKey(mask::KeyCode k, std::int16_t /*edited*/, std::int16_t& field, bool&
   return true;
 }
 
-// The unit reads the invoice by its position before it deletes and shows
-// what failed.
-bool Remove(std::int32_t position) { return records::IncomingInvoiceUnit().DeleteRecord(position); }
-
 const entryform::EntryForm& Form() {
   static const entryform::EntryForm form{
       .unit = records::AsFileUnit<records::IncomingInvoiceUnit>,
@@ -280,7 +276,6 @@ const entryform::EntryForm& Form() {
       .beforeSave = BeforeSave,
       .deletes = true,
       .staysWhenGone = true,
-      .remove = Remove,
       .hardcopy = {.row1 = 7, .row2 = 20}};
   return form;
 }

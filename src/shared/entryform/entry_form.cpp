@@ -1,12 +1,9 @@
 #include "shared/entryform/entry_form.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "platform/recordengine/recordengine.h"
 #include "shared/mask/mask.h"
 #include "shared/records/entry_update.h"
-#include "shared/records/record_manager.h"
 #include "shared/tools/list_output.h"
 #include "shared/tools/print_settings.h"
 #include "shared/tools/question_box.h"
@@ -44,10 +41,7 @@ class FormRun {
       if (!start_.copy && form_.prepareNew) form_.prepareNew();
       return true;
     }
-    if (start_.recordRead || form_.unit().GetDirect(start_.position, form_.record())) {
-      asRead_.assign(form_.record().begin(), form_.record().end());
-      return true;
-    }
+    if (start_.recordRead || form_.unit().GetDirect(start_.position, form_.record())) return true;
     start_.position = 0;
     return false;
   }
@@ -94,10 +88,6 @@ class FormRun {
   // the screen read it. A refused write has shown the status box.
   bool Save() {
     if (!Checked()) return false;
-    if (changedMeanwhile_) {
-      records::ShowRecordStatus(platform::recordengine::kStatusConflict, form_.unit().FileName());
-      return false;
-    }
     if (form_.beforeSave) form_.beforeSave();
     const records::EntryUpdate written =
         form_.store ? form_.store(start_.position) : StoreRecord(form_, start_.position);
@@ -106,32 +96,17 @@ class FormRun {
     return true;
   }
 
-  // F8 on a stored record, asked first. A failed delete has been shown by
-  // the unit (as its file's delete rule says) or is shown here, once; the
-  // screen stays. Only the record as the screen read it is deleted: one
-  // another program has changed meanwhile is a conflict, and so is every
-  // save after it, since the delete's read has become the unit's current
-  // record.
+  // F8 on a stored record, asked first. The unit's current record is the
+  // one the screen read (or last wrote itself): it is deleted as it stands,
+  // so the engine refuses with 80 when another program has changed it
+  // meanwhile, and the screen's read stays the basis of a later save. A
+  // failed delete has shown its status box; the screen stays, or ends when
+  // the record has gone (unless the form stays then).
   bool Delete() {
     if (start_.position == 0 || start_.copy || !tools::AskYesNo(mask::kDeleteQuestionMask, 'J')) return false;
     records::RecordFileUnit& unit = form_.unit();
-    if (!StoredAsRead(unit)) return !form_.staysWhenGone && records::RecordGone(unit) && Gone();
-    if (form_.remove) {
-      if (!form_.remove(start_.position)) return false;
-    } else if (!unit.DeleteRecord(start_.position)) {
-      if (unit.File().deleteRule == records::DeleteRule::kQuiet) unit.ShowLastStatus();
-      return false;
-    }
-    return Gone();
-  }
-
-  // The stored record is still the one the screen read; false with the
-  // status box when it cannot be read or another program has changed it.
-  bool StoredAsRead(records::RecordFileUnit& unit) {
-    std::vector<std::uint8_t> stored(asRead_.size());
-    if (!unit.GetDirect(start_.position, stored)) return false;
-    changedMeanwhile_ = !records::StillAsRead(unit, stored, asRead_);
-    return !changedMeanwhile_;
+    if (form_.remove ? form_.remove(start_.position) : unit.DeleteCurrentRecord()) return Gone();
+    return !form_.staysWhenGone && records::RecordGone(unit) && Gone();
   }
 
   bool Gone() {
@@ -142,8 +117,6 @@ class FormRun {
   const EntryForm& form_;
   const EntryStart& start_;
   std::int16_t field_ = 1;
-  std::vector<std::uint8_t> asRead_;  // the stored record as the screen read it
-  bool changedMeanwhile_ = false;     // the delete found it changed: every save is a conflict
 };
 
 }  // namespace

@@ -82,8 +82,9 @@ struct EntryForm {
   // F8 on a record gone meanwhile: the screen stays after the status box
   // (else it ends as after a delete).
   bool staysWhenGone = false;
-  // The delete at position, true when done, a failure shown; without it the
-  // unit deletes and its status is shown when that fails.
+  // The delete of the record at position (the unit's current record), true
+  // when done, a failure shown; without it the unit deletes its current
+  // record and shows the status when that fails.
   bool (*remove)(std::int32_t position) = nullptr;
   HardcopyArea hardcopy{};
   std::int16_t mask = mask::kEntryMask;

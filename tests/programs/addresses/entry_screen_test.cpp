@@ -61,6 +61,7 @@ int RunOtherProgram() {
 constexpr std::int16_t kOpGetLast = 13;
 constexpr std::int16_t kOpGetDirect = 23;
 constexpr std::int16_t kOpUpdate = 3;
+constexpr std::int16_t kOpDelete = 4;
 // The start-up reads two records by position (the list order set on the
 // current record, and the top row of a list shorter than the window); the
 // entry screen's reads come after those.
@@ -215,7 +216,7 @@ TEST_P(AddressEntryTest, AnAddressGoneBeforeTheSaveOrTheDeleteIsNeitherWrittenNo
   // Gone before F8 takes it: the memo of the number stays.
   ResetAllModules();
   AddAddresses({{5, "Alt", "Bonn"}});
-  Interfere({kOpGetDirect}, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
+  Interfere({kOpGetDirect, kOpDelete}, kListFillReads + 2, [](records::RecordFileUnit& u) { DeleteNumber(u, 5); });
   EXPECT_FALSE(Run("Enter F8 Enter Enter"));
   EXPECT_NE(Line(8).find("Alt"), std::string::npos);
   EXPECT_TRUE(HasMemo(5));
@@ -241,12 +242,12 @@ TEST_P(AddressEntryTest, AnAddressChangedByAnotherProgramIsNotDeletedNorOverwrit
   AddAddresses({{5, "Alt", "Bonn"}});
   AddMemo(5, "Notiz");
   const std::string conflict = "(80) Conflict " + records::TrimmedFileName(Unit().File());
-  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Andere"); });
+  Interfere({kOpGetDirect, kOpUpdate, kOpDelete}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Andere"); });
   EXPECT_FALSE(Run("Enter F8 Enter"));
   EXPECT_NE(Line(24).find(conflict), std::string::npos) << Line(24);
   EXPECT_EQ(Name1Of(5), "Andere");
   EXPECT_TRUE(HasMemo(5));
-  Interfere({kOpGetDirect, kOpUpdate}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Dritte"); });
+  Interfere({kOpGetDirect, kOpUpdate, kOpDelete}, kListFillReads + 2, [](records::RecordFileUnit& u) { RenameNumber(u, 5, "Dritte"); });
   EXPECT_FALSE(Run("Enter F8 Enter Space Down Down Ctrl-E \"Neu\" F2"));
   EXPECT_NE(Line(24).find(conflict), std::string::npos) << Line(24);
   EXPECT_EQ(Name1Of(5), "Dritte");

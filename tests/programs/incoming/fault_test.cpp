@@ -144,14 +144,13 @@ TEST_F(FaultTest, WalkCutShortShowsTheStatus) {
 // gone meanwhile: its status box once, and the invoice and the screen stay.
 TEST_F(FaultTest, RefusedDeleteInTheScreenIsShownOnce) {
   AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
-  const int opening = testsupport::CountCalls(engine::kOpGetDirect, [] { EXPECT_FALSE(Run("Enter")); });
   struct Case {
     records::RecordStatus status;
     records::RecordOperation op;
     int nth;
   };
   for (const Case& c : {Case{kConflict, engine::kOpDelete, 1},
-                        Case{engine::kStatusInvalidRecordAddress, engine::kOpGetDirect, opening + 1}}) {
+                        Case{engine::kStatusInvalidRecordAddress, engine::kOpDelete, 1}}) {
     SCOPED_TRACE(c.status);
     testsupport::RecordCallWatch calls;
     calls.FailCall(c.nth, c.status, c.op);

@@ -46,6 +46,16 @@ TEST_F(PaymentTest, PaymentBooksTheExpenseAndMarksTheInvoice) {
   EXPECT_DOUBLE_EQ(invoices[0].Value(IncomingInvoiceRecord::kAmount), 100);
 }
 
+// After the payment the screen stands on the invoice as the payment left
+// it: F8 deletes that one (no conflict with the screen's own write).
+TEST_F(PaymentTest, F8AfterThePaymentDeletesTheInvoiceAsPaid) {
+  AddInvoices({{"R-1", "20250110", 100, 19, 70001}});
+  EXPECT_FALSE(Run("Enter F9 F10 F8 Enter"));
+  EXPECT_EQ(Line(24).find("Conflict"), std::string::npos) << Line(24);
+  EXPECT_TRUE(StoredInvoices().empty());
+  EXPECT_EQ(StoredEntries().size(), 1u);
+}
+
 // The next number follows the highest entry; the dialog shows the defaults
 // of QD.PRM 34 and 38.
 TEST_F(PaymentTest, DialogShowsNumberAndDefaults) {

@@ -107,11 +107,12 @@ class SmallMasterOtherProgramTest : public ::testing::TestWithParam<SmallMaster>
     unit.CloseFile();
     return texts;
   }
-  // Between the screen's read when it opened and its save, another program
-  // acts on the record: at the first read by position or update after the
-  // reads that opened the screen.
+  // Between the screen's read when it opened and its save or delete, another
+  // program acts on the record: at the first read by position, update or
+  // delete after the reads that opened the screen.
   void OtherProgramActs(testsupport::RecordCallWatch& calls, std::function<void(records::RecordFileUnit&)> act) const {
-    calls.OtherProgramActs(GetParam().file, {engine::kOpGetDirect, engine::kOpUpdate}, openingReads_ + 1, std::move(act));
+    calls.OtherProgramActs(GetParam().file, {engine::kOpGetDirect, engine::kOpUpdate, engine::kOpDelete}, openingReads_ + 1,
+                           std::move(act));
   }
   // Another program writes its text ("Theirs") into the text of the first record.
   void OtherProgramChangesIt(testsupport::RecordCallWatch& calls, std::string_view theirs = "Theirs") const {
