@@ -120,7 +120,6 @@ listwindow::ProgramList<ArticleListRow>& ArticleRows() {
 ArticleList& ArticleListWindow() { return ArticleRows().Get(); }
 
 void FillArticleListRow(int n) { ArticleListWindow().FillListRow(n); }
-void ClearArticleList() { ArticleListWindow().ClearList(); }
 bool ScrollArticleList(int n) { return ArticleListWindow().ScrollList(n); }
 std::int16_t ArticleListFieldCount() { return ArticleListWindow().ListFieldCount(); }
 

@@ -45,7 +45,6 @@ std::string SupplierNameAndTown(std::int32_t number, bool& found);
 
 // Row n from the list's record buffer and the file's current position.
 void FillArticleListRow(int n);
-void ClearArticleList();
 bool ScrollArticleList(int n);
 std::int16_t ArticleListFieldCount();
 

@@ -151,7 +151,6 @@ void AmountListText(const real48::Real48& amount, char (&text)[10]) {
 }
 
 void FillCashBookListRow(int n) { CashBookListWindow().FillListRow(n); }
-void ClearCashBookList() { CashBookListWindow().ClearList(); }
 bool ScrollCashBookList(int n) { return CashBookListWindow().ScrollList(n); }
 std::int16_t CashBookListFieldCount() { return CashBookListWindow().ListFieldCount(); }
 

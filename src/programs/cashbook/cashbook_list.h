@@ -52,7 +52,6 @@ std::string PartnerNameAndTown(const records::CashBookRecord& entry, bool custom
 
 // Row n from the list's record buffer and the file's current position.
 void FillCashBookListRow(int n);
-void ClearCashBookList();
 bool ScrollCashBookList(int n);
 std::int16_t CashBookListFieldCount();
 

@@ -91,7 +91,6 @@ listwindow::ProgramList<IncomingInvoiceListRow>& IncomingInvoiceRows() {
 IncomingInvoiceList& IncomingInvoiceListWindow() { return IncomingInvoiceRows().Get(); }
 
 void FillIncomingInvoiceListRow(int n) { IncomingInvoiceListWindow().FillListRow(n); }
-void ClearIncomingInvoiceList() { IncomingInvoiceListWindow().ClearList(); }
 bool ScrollIncomingInvoiceList(int n) { return IncomingInvoiceListWindow().ScrollList(n); }
 std::int16_t IncomingInvoiceListFieldCount() { return IncomingInvoiceListWindow().ListFieldCount(); }
 

@@ -35,7 +35,6 @@ IncomingInvoiceList& IncomingInvoiceListWindow();
 
 // Row n from the invoice buffer and the file's current position.
 void FillIncomingInvoiceListRow(int n);
-void ClearIncomingInvoiceList();
 bool ScrollIncomingInvoiceList(int n);
 std::int16_t IncomingInvoiceListFieldCount();
 

@@ -151,9 +151,7 @@ class ListProgram {
       return true;
     }
     if (d_.print && k == mask::key::kF5) {
-      mask::PushScreen();
-      d_.print();
-      mask::PopScreen();
+      mask::OverSavedScreen(d_.print);
       return true;
     }
     if (d_.chooseOrder && k == mask::key::kF7) {
